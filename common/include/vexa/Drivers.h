@@ -1,0 +1,173 @@
+/*
+ * Drivers.h — the call contract shared by the program, the protocol driver
+ * protdrv32 and the serial driver serdrv32.
+ *
+ * Both driver libraries export one entry point of the shape TDriverProc.
+ * Only the low seven bits of a command number count (command & 127).
+ * len and aux always point to valid integers, also where a command does not
+ * use them. Results: 0 success, negative the driver's own errors (DRV_E_*),
+ * positive a system error number, a count or a status from the Vexa.
+ *
+ * This header is plain C so that it can be included from either side of the
+ * library boundary.
+ */
+#ifndef VEXA_DRIVERS_H
+#define VEXA_DRIVERS_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- Entry point and callbacks ---------------------------------------- */
+
+typedef int32_t (*TDriverProc)(int32_t command, void* data, int32_t* len, int32_t* aux);
+
+/* The serial driver calls the idle function while it waits for bytes;
+ * a non-zero result ends the wait with DRV_E_ABORT. */
+typedef int32_t (*TIdleFunc)(void);
+
+/* The program's byte stream, handed to protocol command DRV_READ with
+ * selector RD_ARCHIVEDATA. The program owns it; the driver only appends. */
+typedef struct TDriverStream {
+    void* Context;
+    int64_t (*Size)(void* context);                                     /* current size in bytes */
+    int32_t (*Append)(void* context, const void* bytes, int32_t count); /* 0 = appended, else failed */
+} TDriverStream;
+
+#define DRIVER_ENTRY_NAME "DriverProc"
+#define DRIVER_COMMAND_MASK 127
+
+/* ---- Commands common to both drivers ----------------------------------- */
+
+#define DRV_INIT 0
+#define DRV_ATTACH 1 /* protocol only */
+#define DRV_OPEN 2
+#define DRV_WRITE 3
+#define DRV_READ 4
+#define DRV_CLOSE 6
+#define DRV_DETACH 7 /* protocol only */
+#define DRV_DONE 8
+#define DRV_STATUS 9
+#define DRV_IDENT 10
+
+/* ---- Serial driver commands -------------------------------------------- */
+
+#define SER_PURGE 5
+#define SER_SETPARAM 11
+#define SER_INQUEUE 12
+#define SER_TRACE 13
+
+/* SER_PURGE flags (len) */
+#define PURGE_TX 1
+#define PURGE_RX 2
+
+/* SER_SETPARAM options (len); the value goes in aux */
+#define OPT_BAUD 0
+#define OPT_TIMEOUT 1
+#define OPT_DATABITS 2
+#define OPT_PARITY 3
+#define OPT_STOPBITS 4
+#define OPT_IDLEFUNC 5 /* the function goes in data */
+#define OPT_CTRLLINES 6
+#define OPT_INTERNALTO 7
+#define OPT_CHECKPARITY 8
+
+/* OPT_PARITY codes */
+#define PARITY_NONE 0
+#define PARITY_ODD 1
+#define PARITY_EVEN 2
+#define PARITY_MARK 3
+#define PARITY_SPACE 4
+
+/* OPT_STOPBITS codes */
+#define STOPBITS_ONE 0
+#define STOPBITS_ONE5 1
+#define STOPBITS_TWO 2
+
+/* OPT_CTRLLINES bits: lines that must be present while receiving */
+#define CTRL_CTS 1
+#define CTRL_DSR 2
+#define CTRL_RLSD 4
+
+/* SER_TRACE: len 0 asks whether the trace file is open, len 1 switches
+ * logging (aux 1 on, any other value off) */
+#define TRACE_QUERY 0
+#define TRACE_SWITCH 1
+
+/* Line error flags reported in aux by the serial DRV_STATUS */
+#define LINE_E_OVERRUN 1 /* receive buffer overrun */
+#define LINE_E_RXPARITY 4 /* the parity flag; alone it may be ignored */
+#define LINE_E_FRAME 8
+#define LINE_E_BREAK 16
+
+/* Identification (aux of DRV_IDENT) */
+#define SER_IDENT 204
+#define PROT_IDENT 101
+
+/* ---- Protocol driver commands ------------------------------------------ */
+
+#define PROT_ISOPEN 5
+#define PROT_CLEARDEVICE 12
+#define PROT_LINKCHECK 13
+
+/* DRV_OPEN flags (aux) */
+#define OPEN_KEEPBAUD 1
+#define OPEN_KEEPFORMAT 2
+
+/* DRV_READ selectors (len) */
+#define RD_UNITDATA 0
+#define RD_DEVICE 1
+#define RD_ARCHIVEINFO 2
+#define RD_ARCHIVEDATA 3
+
+/* DRV_WRITE value indexes (len) */
+#define WV_DATETIME 0
+#define WV_SERIALNO 1
+#define WV_READER 2
+#define WV_ACCESSCODE 3
+#define WV_NUMBER6 4
+#define WV_IOSIGN 5
+#define WV_RIGHTS 6
+
+/* Buffer sizes the program provides */
+#define PROT_OPEN_BUFSIZE 5001
+#define PROT_READ_BUFSIZE 4097
+
+/* ---- State bits (len of DRV_STATUS) ------------------------------------ */
+
+#define ST_INIT 1
+#define ST_ATTACHED 4
+#define ST_OPEN 8
+
+/* ---- Result codes ------------------------------------------------------- */
+
+#define DRV_OK 0
+#define DRV_E_LINK (-1)
+#define DRV_E_PORT (-3)
+#define DRV_E_TIMEOUT (-13)
+#define DRV_E_TELEGRAM (-14) /* reserved; no driver returns it */
+#define DRV_E_CHECKSUM (-15)
+#define DRV_E_NOACK (-16)
+#define DRV_E_BUSY (-20)
+#define DRV_E_COMMAND (-21)
+#define DRV_E_SELECTOR (-22)
+#define DRV_E_NOTINIT (-23)
+#define DRV_E_NOTOPEN (-24)
+#define DRV_E_NOLOWER (-25)
+#define DRV_E_LOWERSTATE (-26)
+#define DRV_E_STILLOPEN (-28)
+#define DRV_E_NOENTRY (-29)
+#define DRV_E_LINE (-30)
+#define DRV_E_ABORT (-31)
+#define DRV_E_VALUE (-32)
+#define DRV_E_CTS (-33)
+#define DRV_E_DSR (-34)
+#define DRV_E_RLSD (-35)
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* VEXA_DRIVERS_H */
