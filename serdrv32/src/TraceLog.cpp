@@ -1,0 +1,1 @@
+// The trace log: filled in with the trace implementation.
