@@ -48,6 +48,12 @@ public:
 
 private:
     std::string TimeStamp();
+    std::string WallClockStamp();
+    std::string CounterStamp();
+    void WriteHeader();
+    void WriteByteLines(const uint8_t* bytes, size_t count, bool sent);
+    bool AtSizeLimit() const;
+    void Append(std::string_view text);
 
     Clock clock_;
     std::FILE* file_ = nullptr;

@@ -62,6 +62,10 @@ std::string TimeToStr(TDateTime value, const RegionalSettings& rs = RegionalSett
 // (short date order, the date separator, optionally a blank and a time with
 // the time separator). Raises EConvertError
 // "'%s' ist keine gültige Datums- und Uhrzeitangabe" when it is not one.
+// The date needs all three parts, in the order of the short date pattern;
+// years of one or two digits are 2000-2049 (00-49) and 1950-1999 (50-99).
+// The time has two or three parts (hh:nn or hh:nn:ss) and may end with the
+// AM/PM string (or "AM"/"PM"). Blanks around the parts are allowed.
 TDateTime StrToDateTime(std::string_view text, const RegionalSettings& rs = RegionalSettings::Current());
 bool TryStrToDateTime(std::string_view text, TDateTime& result,
                       const RegionalSettings& rs = RegionalSettings::Current());

@@ -23,11 +23,11 @@ std::string Utf8ToCp1252(std::string_view text);
 // code page 1252 (device texts end up in messages this way).
 std::string ToDisplayText(std::string_view text);
 
-std::string Trim(std::string_view text);      // blanks and control characters on both ends
+std::string Trim(std::string_view text); // blanks and control characters on both ends
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
-std::string UpperCase(std::string_view text); // ASCII letters only
-std::string LowerCase(std::string_view text); // ASCII letters only
+std::string UpperCase(std::string_view text);          // ASCII letters only
+std::string LowerCase(std::string_view text);          // ASCII letters only
 bool SameText(std::string_view a, std::string_view b); // ASCII case-insensitive
 
 } // namespace vexa

@@ -1,0 +1,223 @@
+// Reads the demo scenario from the simulated Vexa through both drivers, wired
+// as the program wires them, with the line paced at 4800 baud, and prints the
+// wall time against the wire time: every byte both ways at 480 bytes per second
+// plus the waits the scenario asks of the Vexa. Target: the drivers add less
+// than 3 %.
+#include "Scenario.hpp"
+#include "SimulatorProcess.hpp"
+#include "vexa/Drivers.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <limits.h>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using vexasim::testing::SimulatorProcess;
+
+constexpr double kBytesPerSecond = 480.0; // 4800 baud, 10 bits per byte
+constexpr double kTargetOverhead = 0.03;
+
+std::string OwnDirectory() {
+    char path[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) throw std::runtime_error("cannot find the benchmark's own directory");
+    std::string text(path, static_cast<size_t>(n));
+    return text.substr(0, text.find_last_of('/'));
+}
+
+class DriverLibrary {
+public:
+    explicit DriverLibrary(const std::string& path) : handle_(::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+        if (handle_ == nullptr) throw std::runtime_error(std::string("dlopen: ") + ::dlerror());
+        proc_ = reinterpret_cast<TDriverProc>(::dlsym(handle_, DRIVER_ENTRY_NAME));
+        if (proc_ == nullptr) throw std::runtime_error(path + " exports no " DRIVER_ENTRY_NAME);
+    }
+    ~DriverLibrary() { ::dlclose(handle_); }
+    DriverLibrary(const DriverLibrary&) = delete;
+    DriverLibrary& operator=(const DriverLibrary&) = delete;
+
+    TDriverProc Proc() const { return proc_; }
+    int32_t Call(int32_t command, void* data = nullptr, int32_t len = 0, int32_t aux = 0) const {
+        return proc_(command, data, &len, &aux);
+    }
+
+private:
+    void* handle_;
+    TDriverProc proc_ = nullptr;
+};
+
+struct MemoryStream {
+    std::vector<uint8_t> Bytes;
+
+    static int64_t Size(void* context) {
+        return static_cast<int64_t>(static_cast<MemoryStream*>(context)->Bytes.size());
+    }
+    static int32_t Append(void* context, const void* bytes, int32_t count) {
+        const auto* first = static_cast<const uint8_t*>(bytes);
+        static_cast<MemoryStream*>(context)->Bytes.insert(static_cast<MemoryStream*>(context)->Bytes.end(),
+                                                          first, first + count);
+        return 0;
+    }
+};
+
+// The program's progress callback does its window work here; the benchmark's
+// does nothing, so what is measured is the drivers.
+extern "C" int32_t Progress(int32_t, void*, int32_t*, int32_t*) {
+    return 0;
+}
+
+void Check(int32_t result, const char* what) {
+    if (result != 0) throw std::runtime_error(std::string(what) + " failed with " + std::to_string(result));
+}
+
+size_t CountStreamLines(const std::vector<uint8_t>& stream) {
+    size_t lines = 0;
+    for (uint8_t byte : stream)
+        lines += byte == 'x' ? 1 : 0;
+    return lines;
+}
+
+struct ReadoutFigures {
+    size_t Loggers = 0;
+    size_t Archives = 0;
+    size_t StreamLines = 0;
+};
+
+// The readout loop of the program: per logger selector 1, per archive
+// selectors 2 (Kyto-20) and 3, then the deletion.
+ReadoutFigures ReadEverything(const DriverLibrary& protocol) {
+    ReadoutFigures figures;
+    TDriverProc progress = Progress;
+    std::vector<char> buffer(PROT_READ_BUFSIZE);
+    while (true) {
+        int32_t selector = RD_DEVICE;
+        int32_t rc =
+            protocol.Proc()(DRV_READ, buffer.data(), &selector, reinterpret_cast<int32_t*>(&progress));
+        if (rc == 1 || rc == 2) return figures;
+        Check(rc, "reading a logger");
+        const bool kyto20 = std::string(buffer.data()).find("DEVCLASS=KYTO20") != std::string::npos;
+        while (rc == 0) {
+            if (kyto20) {
+                selector = RD_ARCHIVEINFO;
+                rc = protocol.Proc()(DRV_READ, buffer.data(), &selector,
+                                     reinterpret_cast<int32_t*>(&progress));
+                if (rc != 0) break;
+            }
+            MemoryStream stream;
+            TDriverStream view{&stream, &MemoryStream::Size, &MemoryStream::Append};
+            selector = RD_ARCHIVEDATA;
+            rc = protocol.Proc()(DRV_READ, &view, &selector, reinterpret_cast<int32_t*>(&progress));
+            if (rc != 0 && rc != 5) break;
+            ++figures.Archives;
+            figures.StreamLines += CountStreamLines(stream.Bytes);
+            rc = kyto20 ? 0 : 6; // a Kyto-10 has one archive
+        }
+        if (rc != 6 && rc != 0) Check(rc, "reading an archive");
+        Check(protocol.Call(PROT_CLEARDEVICE), "deleting a logger");
+        ++figures.Loggers;
+    }
+}
+
+struct JournalFigures {
+    uint64_t Bytes = 0;
+    uint64_t WaitedMs = 0;
+};
+
+JournalFigures SumConnections(const std::vector<std::string>& journal) {
+    JournalFigures figures;
+    for (const std::string& line : journal) {
+        unsigned long long rx = 0, tx = 0, waited = 0;
+        if (std::sscanf(line.c_str(), "END rx=%llu tx=%llu wait_ms=%llu", &rx, &tx, &waited) == 3) {
+            figures.Bytes += rx + tx;
+            figures.WaitedMs += waited;
+        }
+    }
+    return figures;
+}
+
+int Run() {
+    const std::string dir = OwnDirectory();
+    ::setenv("VEXA_BIN_DIR", dir.c_str(), 0);
+    const std::string scenarioPath = vexasim::testing::SourceScenario("demo.json");
+    const vexasim::Scenario scenario = vexasim::LoadScenarioFile(scenarioPath);
+    size_t expectedArchives = 0, expectedLines = 0;
+    for (const vexasim::Logger& logger : scenario.Loggers) {
+        if (const auto* k20 = std::get_if<vexasim::Kyto20Logger>(&logger.Kind)) {
+            expectedArchives += k20->Archives.size();
+            for (const auto& archive : k20->Archives)
+                expectedLines += archive.Records.size();
+        } else {
+            const auto& k10 = std::get<vexasim::Kyto10Logger>(logger.Kind);
+            expectedArchives += 1;
+            expectedLines += (k10.Values.size() + k10.ValuesPerTelegram - 1) / k10.ValuesPerTelegram;
+        }
+    }
+
+    SimulatorProcess sim(scenarioPath, {"--throttle", "--baud", "4800"});
+    DriverLibrary serial(dir + "/serdrv32.so");
+    DriverLibrary protocol(dir + "/protdrv32.so");
+
+    std::string parameters = sim.LinkPath() + ":4800,N,8,1,BIN,RS0,DS0";
+    Check(serial.Call(DRV_INIT), "serial DRV_INIT");
+    Check(serial.Call(DRV_OPEN, parameters.data()), "serial DRV_OPEN");
+    Check(protocol.Call(DRV_INIT), "protocol DRV_INIT");
+    Check(protocol.Call(DRV_IDENT), "protocol DRV_IDENT");
+    Check(protocol.Call(DRV_ATTACH, reinterpret_cast<void*>(serial.Proc())), "protocol DRV_ATTACH");
+    Check(serial.Call(SER_SETPARAM, nullptr, OPT_IDLEFUNC), "serial OPT_IDLEFUNC");
+
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<char> own(PROT_OPEN_BUFSIZE);
+    Check(protocol.Call(DRV_OPEN, own.data()), "connecting");
+    const ReadoutFigures read = ReadEverything(protocol);
+    const int32_t closed = protocol.Call(DRV_CLOSE);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    protocol.Call(DRV_DETACH);
+    protocol.Call(DRV_DONE);
+    serial.Call(DRV_CLOSE);
+    serial.Call(DRV_DONE);
+    Check(closed, "closing the connection");
+
+    const JournalFigures line = SumConnections(sim.WaitForJournalPrefix("END "));
+    sim.Stop();
+    const double handshakeDrain = 0.5; // the drivers' own 500 ms of silence before the first probe
+    const double wire =
+        static_cast<double>(line.Bytes) / kBytesPerSecond + static_cast<double>(line.WaitedMs) / 1000.0;
+    const double overhead = wall / wire - 1.0;
+    const double overheadWithoutDrain = (wall - handshakeDrain) / wire - 1.0;
+
+    std::printf(
+        "bench_readout: demo scenario through serdrv32.so and protdrv32.so, throttled at 4800 baud\n");
+    std::printf("  read:        %zu loggers, %zu archives, %zu stream lines (scenario: %zu, %zu, %zu)\n",
+                read.Loggers, read.Archives, read.StreamLines, scenario.Loggers.size(), expectedArchives,
+                expectedLines);
+    std::printf("  line:        %llu bytes both ways, %llu ms of the Vexa's own waits\n",
+                static_cast<unsigned long long>(line.Bytes), static_cast<unsigned long long>(line.WaitedMs));
+    std::printf("  wire time:   %.3f s\n", wire);
+    std::printf("  wall time:   %.3f s\n", wall);
+    std::printf("  added:       %.2f %% of the wire time (target below %.0f %%: %s)\n", overhead * 100.0,
+                kTargetOverhead * 100.0, overhead < kTargetOverhead ? "met" : "NOT met");
+    std::printf("  of which the handshake's fixed 500 ms drain: %.2f %%; without it %.2f %%\n",
+                handshakeDrain / wire * 100.0, overheadWithoutDrain * 100.0);
+    const bool complete = read.Loggers == scenario.Loggers.size() && read.Archives == expectedArchives &&
+                          read.StreamLines == expectedLines;
+    if (!complete) std::printf("  the readout is INCOMPLETE: the figures do not describe a full read\n");
+    return complete ? 0 : 1;
+}
+
+} // namespace
+
+int main() {
+    try {
+        return Run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_readout: %s\n", e.what());
+        return 1;
+    }
+}

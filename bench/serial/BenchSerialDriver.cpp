@@ -1,0 +1,146 @@
+// bench_serdrv32: what the serial driver costs the CPU.
+//   receive  - CPU time per received byte while a peer sends at full speed
+//              (bound: 20 us per byte);
+//   silence  - CPU share while a receive waits out a silence, the idle
+//              function installed as the program does (bound: 1 % of a core).
+// Each figure is printed with its ratio to the bound (below 1 is within).
+// --quick runs shorter (for the demo).
+#include "DriverLibraryLoader.hpp"
+#include "PtyPair.hpp"
+#include "vexa/DriverCall.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using vexa::CallDriver;
+using vexa::serial::testing::DriverLibrary;
+using vexa::serial::testing::PtyPair;
+
+constexpr double kBoundUsPerByte = 20.0;
+constexpr double kBoundCoreShare = 0.01;
+
+double Seconds(clockid_t clock) {
+    timespec now{};
+    ::clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// Fixed-point text that does not depend on the C locale.
+std::string Fixed(double value, int decimals) {
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return std::string(text, result.ptr);
+}
+
+void Print(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+}
+
+int g_idleCalls = 0;
+int32_t CountingIdle() {
+    ++g_idleCalls;
+    return 0;
+}
+
+// A child process sends the bytes, so that the sender's CPU time is not
+// counted against the driver.
+pid_t StartSender(const PtyPair& pty, size_t count) {
+    const pid_t child = ::fork();
+    if (child != 0) return child;
+    std::vector<uint8_t> chunk(512);
+    for (size_t i = 0; i < chunk.size(); ++i)
+        chunk[i] = static_cast<uint8_t>(i * 7);
+    size_t sent = 0;
+    while (sent < count) {
+        const size_t n = std::min(chunk.size(), count - sent);
+        chunk.resize(n);
+        pty.Send(chunk);
+        sent += n;
+    }
+    ::_exit(0);
+}
+
+bool BenchReceive(TDriverProc proc, const PtyPair& pty, size_t count) {
+    std::vector<uint8_t> buffer(count);
+    const pid_t sender = StartSender(pty, count);
+    if (sender < 0) return false;
+    const double cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double wall0 = Seconds(CLOCK_MONOTONIC);
+    const auto r = CallDriver(proc, DRV_READ, buffer.data(), static_cast<int32_t>(count));
+    const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
+    const double wall = Seconds(CLOCK_MONOTONIC) - wall0;
+    int status = 0;
+    ::waitpid(sender, &status, 0);
+    if (r.result != DRV_OK || r.aux != static_cast<int32_t>(count)) {
+        Print("receive: failed with result " + std::to_string(r.result) + " after " + std::to_string(r.aux) +
+              " bytes");
+        return false;
+    }
+    const double usPerByte = cpu * 1e6 / static_cast<double>(count);
+    Print("receive: " + std::to_string(count) + " bytes in " + Fixed(wall, 3) + " s, CPU " +
+          Fixed(usPerByte, 3) + " us per byte (bound " + Fixed(kBoundUsPerByte, 0) + " us): ratio " +
+          Fixed(usPerByte / kBoundUsPerByte, 4));
+    return true;
+}
+
+bool BenchSilence(TDriverProc proc, int32_t silenceMs) {
+    if (CallDriver(proc, SER_SETPARAM, reinterpret_cast<void*>(&CountingIdle), OPT_IDLEFUNC).result !=
+            DRV_OK ||
+        CallDriver(proc, SER_SETPARAM, nullptr, OPT_TIMEOUT, silenceMs).result != DRV_OK) {
+        Print("silence: setting the options failed");
+        return false;
+    }
+    g_idleCalls = 0;
+    uint8_t byte = 0;
+    const double cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double wall0 = Seconds(CLOCK_MONOTONIC);
+    const auto r = CallDriver(proc, DRV_READ, &byte, 1);
+    const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
+    const double wall = Seconds(CLOCK_MONOTONIC) - wall0;
+    if (r.result != DRV_E_TIMEOUT) {
+        Print("silence: expected a time-out, got " + std::to_string(r.result));
+        return false;
+    }
+    const double share = cpu / wall;
+    Print("silence: " + Fixed(wall, 3) + " s waited, idle function called " + std::to_string(g_idleCalls) +
+          " times, CPU " + Fixed(share * 100.0, 4) + " % of a core (bound " +
+          Fixed(kBoundCoreShare * 100.0, 0) + " %): ratio " + Fixed(share / kBoundCoreShare, 4));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+    const size_t bytes = quick ? 5000 : 20000;
+    const int32_t silenceMs = quick ? 1000 : 5000;
+    try {
+        PtyPair pty;
+        DriverLibrary library;
+        const TDriverProc proc = library.Proc();
+        std::string parameters = pty.SlavePath() + ":4800,N,8,1,BIN,RS0,DS0,TO2000";
+        if (CallDriver(proc, DRV_INIT).result != DRV_OK ||
+            CallDriver(proc, DRV_OPEN, parameters.data()).result != DRV_OK) {
+            Print("bench_serdrv32: cannot open " + pty.SlavePath());
+            return 1;
+        }
+        Print("bench_serdrv32: serdrv32.so over " + pty.SlavePath());
+        const bool ok = BenchReceive(proc, pty, bytes) && BenchSilence(proc, silenceMs);
+        CallDriver(proc, DRV_CLOSE);
+        CallDriver(proc, DRV_DONE);
+        return ok ? 0 : 1;
+    } catch (const std::exception& e) {
+        Print(std::string("bench_serdrv32: ") + e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,82 @@
+#include "vexa/common/Text.hpp"
+
+#include <gtest/gtest.h>
+
+namespace vexa {
+namespace {
+
+TEST(TextCharMap, MapsTheTwelveNationalCharacters) {
+    const struct {
+        char from;
+        char to;
+    } cases[] = {{'[', '\xC4'}, {'^', '\xD6'}, {']', '\xDC'}, {'<', '\xE4'},  {'@', '\xF6'}, {'>', '\xFC'},
+                 {'?', '\xDF'}, {'{', '\xB0'}, {'|', '/'},    {'\\', '\xD6'}, {'=', '\xF6'}, {'\'', '*'}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TextCharMap(c.from), c.to) << c.from;
+}
+
+TEST(TextCharMap, LeavesEveryOtherByte) {
+    const std::string mapped = "[^]<@>?{|\\='";
+    for (int i = 0; i < 256; ++i) {
+        const auto c = static_cast<char>(i);
+        if (mapped.find(c) == std::string::npos) {
+            EXPECT_EQ(TextCharMap(c), c) << i;
+        }
+    }
+}
+
+TEST(TextCharMap, MapsWholeTexts) {
+    EXPECT_EQ(TextCharMap("M<nchen 20{C |=l"), "M\xE4nchen 20\xB0"
+                                               "C /\xF6l");
+    EXPECT_EQ(Cp1252ToUtf8(TextCharMap("Gr>?e")), "Grüße");
+}
+
+TEST(Cp1252, KnownCharacters) {
+    EXPECT_EQ(Cp1252ToUtf8("\x80"), "€");
+    EXPECT_EQ(Cp1252ToUtf8("\x84\x93\x94"), "„“”");
+    EXPECT_EQ(Cp1252ToUtf8("\x9F"), "Ÿ");
+    EXPECT_EQ(Cp1252ToUtf8("\xE4\xF6\xFC\xDF\xB0"), "äöüß°");
+    EXPECT_EQ(Cp1252ToUtf8("\x81"), "\xC2\x81");
+    EXPECT_EQ(Utf8ToCp1252("€ äöü ß"), "\x80 \xE4\xF6\xFC \xDF");
+    EXPECT_EQ(Utf8ToCp1252("Ÿ"), "\x9F");
+}
+
+TEST(Cp1252, EveryByteSurvivesTheRoundTrip) {
+    std::string all;
+    for (int i = 0; i < 256; ++i)
+        all += static_cast<char>(i);
+    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
+}
+
+TEST(Cp1252, UnmappableAndMalformedBecomeQuestionMarks) {
+    EXPECT_EQ(Utf8ToCp1252("a漢b"), "a?b");
+    EXPECT_EQ(Utf8ToCp1252("a😀b"), "a?b");
+    EXPECT_EQ(Utf8ToCp1252("\x80"), "?");           // stray continuation byte
+    EXPECT_EQ(Utf8ToCp1252("\xC3"), "?");           // cut sequence
+    EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "??");      // overlong
+    EXPECT_EQ(Utf8ToCp1252("\xED\xA0\x80"), "???"); // surrogate
+    EXPECT_EQ(Utf8ToCp1252("\xC2\x80"), "?");       // U+0080 has no byte
+}
+
+TEST(ToDisplayText, KeepsUtf8AndReadsTheRestAsCp1252) {
+    EXPECT_EQ(ToDisplayText("Grüße"), "Grüße");
+    EXPECT_EQ(ToDisplayText("Gr\xFC\xDF"
+                            "e"),
+              "Grüße");
+    EXPECT_EQ(ToDisplayText(""), "");
+}
+
+TEST(TextHelpers, TrimAndCase) {
+    EXPECT_EQ(Trim(" \t abc def\r\n"), "abc def");
+    EXPECT_EQ(TrimLeft("  x "), "x ");
+    EXPECT_EQ(TrimRight("  x \x01"), "  x");
+    EXPECT_EQ(Trim(" \n "), "");
+    EXPECT_EQ(UpperCase("abc-Xyz \xE4"), "ABC-XYZ \xE4");
+    EXPECT_EQ(LowerCase("ABC-xYZ \xC4"), "abc-xyz \xC4");
+    EXPECT_TRUE(SameText("VexaRead", "vEXAREAD"));
+    EXPECT_FALSE(SameText("abc", "abd"));
+    EXPECT_FALSE(SameText("abc", "abcd"));
+}
+
+} // namespace
+} // namespace vexa

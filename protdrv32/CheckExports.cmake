@@ -1,0 +1,21 @@
+# Fails unless the library's only defined dynamic symbol is DriverProc.
+# Usage: cmake -DLIBRARY=<path> -P CheckExports.cmake
+execute_process(COMMAND nm -D --defined-only ${LIBRARY}
+    OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${symbols}")
+set(found_entry FALSE)
+foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^.* " "" name "${line}")
+    if(name STREQUAL "DriverProc")
+        set(found_entry TRUE)
+    else()
+        message(FATAL_ERROR "unexpected export: ${line}")
+    endif()
+endforeach()
+if(NOT found_entry)
+    message(FATAL_ERROR "DriverProc is not exported by ${LIBRARY}")
+endif()
+message(STATUS "exports of ${LIBRARY}: DriverProc only")

@@ -1,0 +1,27 @@
+#include "BlockRead.hpp"
+
+#include "FieldConversion.hpp"
+
+namespace vexa::prot {
+
+int32_t BlockRead(TelegramLayer& telegrams, std::span<const KeyEntry> table, int32_t timeoutMs,
+                  const RegionalSettings& rs, NameValueLines& lines) {
+    Telegram block;
+    char lastLetter = 0;
+    for (const KeyEntry& entry : table) {
+        if (entry.letter != lastLetter) {
+            lastLetter = entry.letter;
+            int32_t result = telegrams.RequestBlock(entry.letter, timeoutMs, block);
+            if (result == DRV_OK && block.IsStatus()) result = block.StatusDigit();
+            if (result != DRV_OK) return result;
+        }
+        if (entry.length <= 0 || entry.position >= block.length) continue;
+        // A field running past the received data is cut there.
+        const std::string_view field = block.Bytes().substr(static_cast<std::size_t>(entry.position),
+                                                            static_cast<std::size_t>(entry.length));
+        if (const auto value = ConvertField(entry.type, field, rs)) lines.Set(entry.name, *value);
+    }
+    return DRV_OK;
+}
+
+} // namespace vexa::prot

@@ -1,0 +1,20 @@
+// Reads the blocks a key table names and turns their fields into
+// NAME=VALUE lines.
+#pragma once
+
+#include "KeyTables.hpp"
+#include "NameValueLines.hpp"
+#include "TelegramLayer.hpp"
+#include "vexa/common/RegionalSettings.hpp"
+
+#include <span>
+
+namespace vexa::prot {
+
+// Requests each letter's block once, in table order. A status answer Ed
+// gives d (E0 counts as a block with the data "E0"); any non-zero result
+// ends the read. The lines converted so far stay in `lines`.
+int32_t BlockRead(TelegramLayer& telegrams, std::span<const KeyEntry> table, int32_t timeoutMs,
+                  const RegionalSettings& rs, NameValueLines& lines);
+
+} // namespace vexa::prot

@@ -1,0 +1,86 @@
+#include "DeviceReads.hpp"
+
+#include "ArchiveStream.hpp"
+#include "BlockRead.hpp"
+#include "BoundedText.hpp"
+#include "vexa/common/RegionalSettings.hpp"
+
+namespace vexa::prot {
+
+namespace {
+
+constexpr std::string_view kKyto10Class = "DEVCLASS=KYTO10";
+constexpr std::string_view kKyto20Class = "DEVCLASS=KYTO20";
+
+// Hands the text to the caller's buffer; a cut text turns success into an error.
+int32_t Deliver(const BoundedText& text, char* buffer, int32_t result) {
+    text.WriteTo(buffer);
+    return result == DRV_OK && text.WasCut() ? DRV_E_TELEGRAM : result;
+}
+
+int32_t ReadBlocksInto(TelegramLayer& telegrams, std::span<const KeyEntry> table, int32_t timeoutMs,
+                       std::string_view initialText, char* buffer, std::size_t capacity) {
+    NameValueLines lines(initialText);
+    const int32_t result = BlockRead(telegrams, table, timeoutMs, RegionalSettings::Current(), lines);
+    BoundedText text(capacity);
+    text.Assign(lines.ToText());
+    return Deliver(text, buffer, result);
+}
+
+} // namespace
+
+int32_t ReadUnitData(TelegramLayer& telegrams, char* buffer, std::size_t capacity) {
+    if (buffer == nullptr) return DRV_OK;
+    return ReadBlocksInto(telegrams, VexaDataTable(), kUnitDataTimeout, {}, buffer, capacity);
+}
+
+int32_t ReadDevice(TelegramLayer& telegrams, bool& kyto20, TDriverProc progress, char* buffer,
+                   std::size_t capacity) {
+    kyto20 = false;
+    if (buffer == nullptr) return 1;
+
+    const int32_t result =
+        ReadBlocksInto(telegrams, Kyto10DataTable(), kDeviceDataTimeout, kKyto10Class, buffer, capacity);
+    if (result != 1) return result;
+
+    // E1 to "A" or "I": no Kyto-10 record here; ask for a Kyto-20 list.
+    BoundedText text(capacity);
+    text.Assign(kKyto20Class);
+    const int32_t listed = telegrams.ListRead('K', progress, kDeviceDataTimeout, text);
+    const int32_t delivered = Deliver(text, buffer, listed);
+    if (delivered == DRV_OK) {
+        kyto20 = true;
+        return DRV_OK;
+    }
+    return delivered == DRV_E_TIMEOUT ? 1 : delivered;
+}
+
+int32_t ReadArchiveInfo(TelegramLayer& telegrams, bool kyto20, TDriverProc progress, char* buffer,
+                        std::size_t capacity) {
+    if (buffer == nullptr) return 1;
+    BoundedText text(capacity);
+    text.WriteTo(buffer);
+    if (!kyto20) return 1;
+    const int32_t result = telegrams.ListRead('L', progress, kArchiveInfoTimeout, text);
+    return Deliver(text, buffer, result);
+}
+
+int32_t ReadArchiveData(TelegramLayer& telegrams, bool kyto20, TDriverProc progress, TDriverStream* stream) {
+    if (stream == nullptr) return DRV_OK;
+    int32_t result = telegrams.ExchangeLetter(kyto20 ? 'M' : 'B');
+    if (result != DRV_OK) return result;
+
+    Telegram telegram;
+    int32_t blockCounter = 0;
+    while (result == DRV_OK) {
+        ++blockCounter;
+        if (progress != nullptr) result = CallProgress(progress, blockCounter);
+        if (result != DRV_OK) break;
+        result = telegrams.ReceiveTelegram(kArchiveDataTimeout, telegram);
+        if (result == DRV_OK && telegram.IsStatus()) result = telegram.StatusDigit() + 1;
+        if (result == DRV_OK) result = AppendArchiveLine(*stream, kyto20, blockCounter, telegram.Bytes());
+    }
+    return result == 1 ? DRV_OK : result;
+}
+
+} // namespace vexa::prot

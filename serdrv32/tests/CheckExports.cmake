@@ -1,0 +1,28 @@
+# Fails when the library exports anything but DriverProc (and the symbols
+# the linker adds to every shared object).
+# Usage: cmake -DNM=<nm> -DLIBRARY=<file> -P CheckExports.cmake
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
+                OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+set(allowed DriverProc _init _fini _edata _end __bss_start)
+string(REPLACE "\n" ";" lines "${symbols}")
+set(found_entry FALSE)
+foreach(line IN LISTS lines)
+    if(line STREQUAL "")
+        continue()
+    endif()
+    string(REGEX REPLACE "^.* " "" name "${line}")
+    string(REGEX REPLACE "@.*$" "" name "${name}")
+    if(name STREQUAL "DriverProc")
+        set(found_entry TRUE)
+    endif()
+    if(NOT name IN_LIST allowed)
+        message(SEND_ERROR "unexpected export: ${line}")
+    endif()
+endforeach()
+if(NOT found_entry)
+    message(FATAL_ERROR "DriverProc is not exported by ${LIBRARY}")
+endif()

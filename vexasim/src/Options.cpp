@@ -1,0 +1,195 @@
+#include "Options.hpp"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace vexasim {
+
+namespace {
+
+constexpr const char* kHelp =
+    R"HELP(Usage: vexasim --scenario FILE --link PATH [--journal FILE] [--throttle] [--baud N]
+               [fault options]
+
+The simulated Vexa: serves the Vexa's side of the serial line on a
+pseudo-terminal, with the contents of a scenario file.
+
+  --scenario FILE   the scenario (JSON, below)
+  --link PATH       make a symlink to the pseudo-terminal at PATH (an existing
+                    symlink there is replaced, any other file is refused) and
+                    register it for the port list as
+                    $XDG_RUNTIME_DIR/vexa-ports/<basename of PATH>, or
+                    /tmp/vexa-ports-<uid>/<basename> without XDG_RUNTIME_DIR;
+                    both links are removed on exit
+  --journal FILE    write one line per received event (below), flushed per line
+  --throttle        pace every byte at the line speed: start bit, data bits,
+                    parity bit and stop bits per byte (2.083 ms at 4800 8N1),
+                    against absolute deadlines; the host's bytes occupy the
+                    line for the same time before the Vexa answers
+  --baud N          pace at N baud instead of the speed the host set on the
+                    port (4800 when it set none); the frame is the host's
+  --help            this text
+
+Once it serves it prints "READY <link path>" on stdout. It runs until SIGTERM or
+SIGINT and serves any number of connections in a row. A line speed of 9600 baud
+set by the host puts it into the download mode; any other speed is the
+protocol mode.
+
+Fault options (N and K are counts from 1; "NxK" hits the N-th event and the
+K-1 following ones, "N" alone hits one):
+  --bad-checksum N[xK]        telegrams the Vexa sends (counted from the start,
+                              repeats and status answers included) go out with
+                              a wrong checksum
+  --silence-after N           after N bytes sent the Vexa sends nothing more
+                              (it still reads and journals)
+  --wrong-echo N[xK]          the N-th received command letter is echoed as a
+                              different byte
+  --no-echo LETTERS           these command letters are never answered, for
+                              example K: the Vexa stays silent
+  --no-ack N[xK]              telegrams received intact from the host (value
+                              writes, counted with repeats) get no "+"; the
+                              value is not taken
+  --unconfirmed-delete N[xK]  deletion requests ("C"/"N") get no "+" and the
+                              logger stays
+  --delete-delay MS           wait MS milliseconds before confirming a deletion
+                              (slow deletion; overrides the scenario)
+  --download-delay MS         wait MS milliseconds after the last program line
+                              before answering (overrides the scenario)
+The same faults may stand in the scenario under "faults", with the names
+bad_checksum, silence_after, wrong_echo, no_echo, no_ack, unconfirmed_delete
+(texts "N" or "NxK" where a trigger is asked for, numbers otherwise); the
+command line wins.
+
+Scenario (JSON object; texts are the Vexa's 7-bit bytes, national characters in
+their 7-bit form, e.g. "M<ller" for Mueller with umlaut):
+  "vexa": the Vexa's own values, the fields of its "D" block:
+      "VEXASERIALNO" (12 digits), "VEXAREADER" (12 characters),
+      "VEXAZUTCODE" (8 digits), "VEXADATE" (ddmmyy), "VEXATIME" (hhmmss),
+      "VEXASWVERSION" (4 characters, e.g. "1.23"), "VEXARIGHTS" (number 0-255),
+      "VEXAIOSIGN" (2 hexadecimal digits), "NUMBER6" (6 digits, written by "Z",
+      sent after the table fields), "clock": "fixed" (default) or "running"
+      (date and time advance from the values above).
+      The writes E, F, G, H, X, Y, Z change what the next "D" returns.
+  "delete_delay_ms": time the Vexa takes to confirm a deletion (default 0)
+  "download": {"ok_delay_ms": 1000, "idle_ms": 2000, "answer": "OK"}
+      the download mode takes CR-terminated lines; after an end record
+      (":00000001FF", S7, S8, S9) or "idle_ms" of silence after a line it waits
+      "ok_delay_ms" and sends "answer" (empty: no answer)
+  "faults": see above
+  "loggers": array, read and deleted front to back; each one is
+    {"class": "KYTO10",
+     "data": {NAME: field text, ...}   fields of the "A" and "I" blocks by the
+                                       names of the device data table
+                                       (DEVICE-CUR, DATE-READOUT, ...);
+                                       missing bytes are zero
+     "values": [0..65535, ...]         the "B" archive, 16-bit big-endian
+     "values_per_telegram": 64         (1 to 127)
+     "end_status": 0}                  status digit after the archive (E0)
+    or
+    {"class": "KYTO20",
+     "data_sets": ["1:180.0(4711)", ...]  the "K" list, one telegram per line
+     "archives": [                         one "L"/"M" pair each, in order
+       {"info": ["3:A01.0(3)", "3:A32.0(3)", ...],
+        "columns": "(Nr)(Zeit)(Stand)",    the four last lines of the "L" list:
+        "units":   "()()(m3)",             column names, name/unit record,
+        "formats": "(0)(19)(2)",           format record, type record
+        "types":   "(4)(10)(4)",
+        "records": [[1, "2024-03-15 12:30:45", 12345], ...]
+           one "M" telegram per record; a field of type 2-7 takes a number,
+           type 9 a number (4 decimals), type 10 "yyyy-mm-dd hh:nn:ss",
+           other types a text (blank-padded) or "hex:..." (zero-padded);
+           a whole record may be one text of hexadecimal digits
+        "end_status": 0}],                 status digit after the records
+     "end_status": 5}                      answer to the "L" after the last
+                                           archive (E5 ends the logger)
+  The "A", "I" and "B" requests of a Kyto-20 and every request without a
+  logger left are answered with E1.
+
+Journal (one line per event; bytes outside 32..126 and the backslash as \xHH):
+  PROBE                        probe 02 answered with "+"
+  LETTER <c>                   command letter received
+  ECHO-REJECTED <c>            the host answered the echo with "-"
+  NAK <c>                      the host rejected a telegram the Vexa sent
+  WRITE <c> <text>             value write taken (letter E F G H X Y Z)
+  WRITE-REJECTED <c>           value telegram with a wrong checksum, "-" sent
+  WRITE-UNACKED <c> <text>     intact value telegram left unanswered (fault)
+  DELETE <c> <device>          logger deleted and confirmed ("-" when none)
+  DELETE-UNCONFIRMED <c> <device>
+  END rx=<n> tx=<n> wait_ms=<n> end mark 03: bytes received and sent and the
+                               Vexa's own waits since the previous END
+  ABORT                        abort mark "-----"
+  DOWNLOAD <line>              program line received in the download mode
+  DOWNLOAD-ANSWER <text>       answer sent after the download
+  SILENT                       the --silence-after limit was reached
+  UNKNOWN <byte>               byte that means nothing here, ignored
+)HELP";
+
+uint64_t ParseNumber(const std::string& text, const std::string& option) {
+    uint64_t value = 0;
+    const auto* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end)
+        throw std::invalid_argument(option + ": '" + text + "' is not a number");
+    return value;
+}
+
+uint32_t ParseNumber32(const std::string& text, const std::string& option) {
+    const uint64_t value = ParseNumber(text, option);
+    if (value > UINT32_MAX) throw std::invalid_argument(option + ": '" + text + "' is too large");
+    return static_cast<uint32_t>(value);
+}
+
+} // namespace
+
+const char* HelpText() {
+    return kHelp;
+}
+
+Options ParseOptions(const std::vector<std::string>& args) {
+    Options options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw std::invalid_argument(option + " needs a value");
+            return args[++i];
+        };
+        if (option == "--help" || option == "-h") {
+            options.ShowHelp = true;
+        } else if (option == "--scenario") {
+            options.ScenarioPath = value();
+        } else if (option == "--link") {
+            options.LinkPath = value();
+        } else if (option == "--journal") {
+            options.JournalPath = value();
+        } else if (option == "--throttle") {
+            options.Throttle = true;
+        } else if (option == "--baud") {
+            const uint32_t baud = ParseNumber32(value(), option);
+            if (baud < 50) throw std::invalid_argument("--baud: a speed of at least 50 is needed");
+            options.Baud = baud;
+        } else if (option == "--bad-checksum") {
+            options.Faults.BadChecksum = ParseTrigger(value(), option);
+        } else if (option == "--silence-after") {
+            options.Faults.SilenceAfter = ParseNumber(value(), option);
+        } else if (option == "--wrong-echo") {
+            options.Faults.WrongEcho = ParseTrigger(value(), option);
+        } else if (option == "--no-echo") {
+            options.Faults.NoEcho = value();
+        } else if (option == "--no-ack") {
+            options.Faults.NoAck = ParseTrigger(value(), option);
+        } else if (option == "--unconfirmed-delete") {
+            options.Faults.UnconfirmedDelete = ParseTrigger(value(), option);
+        } else if (option == "--delete-delay") {
+            options.Faults.DeleteDelayMs = ParseNumber32(value(), option);
+        } else if (option == "--download-delay") {
+            options.Faults.DownloadDelayMs = ParseNumber32(value(), option);
+        } else {
+            throw std::invalid_argument("unknown option '" + option + "' (see --help)");
+        }
+    }
+    if (!options.ShowHelp && (options.ScenarioPath.empty() || options.LinkPath.empty()))
+        throw std::invalid_argument("--scenario and --link are required (see --help)");
+    return options;
+}
+
+} // namespace vexasim

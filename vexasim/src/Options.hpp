@@ -1,0 +1,29 @@
+// Command line of vexasim.
+#pragma once
+
+#include "Faults.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vexasim {
+
+struct Options {
+    std::string ScenarioPath;
+    std::string LinkPath;
+    std::string JournalPath;
+    bool Throttle = false;
+    std::optional<uint32_t> Baud; // fixed pacing speed; otherwise the host's setting
+    FaultOverrides Faults;
+    bool ShowHelp = false;
+};
+
+// Parses argv; throws std::invalid_argument with a message naming the option.
+Options ParseOptions(const std::vector<std::string>& args);
+
+// The full --help text: usage, scenario format, journal format, fault options.
+const char* HelpText();
+
+} // namespace vexasim

@@ -1,0 +1,73 @@
+// vexasim: the simulated Vexa on a pseudo-terminal.
+#include "Journal.hpp"
+#include "Line.hpp"
+#include "Options.hpp"
+#include "PtyLink.hpp"
+#include "Scenario.hpp"
+#include "VexaProtocol.hpp"
+
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <sys/signalfd.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// SIGTERM and SIGINT arrive as a readable descriptor, so that every wait can
+// end on them without a handler racing the main loop.
+int StopSignalDescriptor() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGHUP);
+    if (sigprocmask(SIG_BLOCK, &signals, nullptr) != 0) return -1;
+    return signalfd(-1, &signals, SFD_CLOEXEC);
+}
+
+int Run(const std::vector<std::string>& args) {
+    const vexasim::Options options = vexasim::ParseOptions(args);
+    if (options.ShowHelp) {
+        std::fputs(vexasim::HelpText(), stdout);
+        return 0;
+    }
+    vexasim::Scenario scenario = vexasim::LoadScenarioFile(options.ScenarioPath);
+    vexasim::FaultOverrides faults = options.Faults;
+    faults.FillFrom(scenario.Faults);
+
+    std::signal(SIGPIPE, SIG_IGN);
+    const int stopFd = StopSignalDescriptor();
+    if (stopFd < 0) {
+        std::perror("vexasim: signalfd");
+        return 1;
+    }
+    vexasim::Journal journal =
+        options.JournalPath.empty() ? vexasim::Journal() : vexasim::Journal(options.JournalPath);
+    vexasim::PtyLink link(options.LinkPath);
+    vexasim::Line line(link.Master(), link.Slave(), stopFd,
+                       vexasim::LineConfig{options.Throttle, options.Baud, faults.SilenceAfter}, journal);
+    vexasim::VexaProtocol vexa(std::move(scenario), faults, line, journal);
+
+    std::printf("READY %s\n", link.LinkPath().c_str());
+    std::fflush(stdout);
+    vexa.Serve();
+    close(stopFd);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "vexasim: %s\n", e.what());
+        return 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vexasim: %s\n", e.what());
+        return 1;
+    }
+}

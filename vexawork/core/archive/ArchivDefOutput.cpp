@@ -1,0 +1,202 @@
+// The archive file side of TArchivDef: device column texts, header entries,
+// header lines and data rows.
+#include "archive/ArchivDef.hpp"
+#include "archive/TimeStampColumn.hpp"
+#include "hexstream/HexLineStream.hpp"
+#include "tokens/Tokenlib.hpp"
+#include "vexa/common/Format.hpp"
+#include "vexa/common/Text.hpp"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace vexa {
+namespace {
+
+const std::string EmptyText;
+constexpr std::string_view LineEnd = "\r\n";
+
+// DESC and the header lines come from a file anyone may edit; they go only
+// through the checked Format. Its message quotes the format text, which is
+// code page 1252 and has to become message text.
+std::string FormatDefinitionText(const std::string& format, std::initializer_list<FormatArg> args) {
+    try {
+        return Format(format, args);
+    } catch (const EConvertError& error) {
+        std::string message = error.Message();
+        const std::string display = ToDisplayText(format);
+        const auto pos = message.find(format);
+        if (display != format && pos != std::string::npos) message.replace(pos, format.size(), display);
+        throw EConvertError(message);
+    }
+}
+
+void AppendMarkerLine(std::string& buffer, char marker, const TStringArray& texts, int32_t colCount) {
+    buffer += marker;
+    for (int32_t i = 2; i <= colCount; ++i) {
+        buffer += '\t';
+        buffer += texts[i];
+    }
+    buffer += LineEnd;
+}
+
+} // namespace
+
+void TArchivDef::SetColumnTexts(int32_t kind, std::string_view recordText) {
+    if (kind < ctName || kind > ctSource) return;
+    TStringArray& texts = FColumnTexts[static_cast<std::size_t>(kind)];
+    const auto sourceBegin = FColumnSource.begin();
+    const auto sourceEnd = sourceBegin + std::max(FColCount, 0);
+
+    std::string rest(recordText);
+    std::string token;
+    for (int32_t i = 1; i <= FColCount; ++i) {
+        const auto found = std::find(sourceBegin, sourceEnd, i);
+        const int32_t column = found == sourceEnd ? 0 : static_cast<int32_t>(found - sourceBegin) + 1;
+        GetToken(rest, '(', token);
+        GetToken(rest, ')', token);
+        const std::string value = Trim(token);
+        if (column > 0 && !value.empty()) texts[column] = value;
+    }
+
+    if (kind != ctName) return;
+    // In column order, so a template sees the expanded names of lower columns.
+    for (int32_t i = 1; i <= FColCount; ++i) {
+        const std::string& nameTemplate = FColumnTexts[ctTemplate][i];
+        if (!nameTemplate.empty()) texts[i] = ExpandTemplate(nameTemplate);
+    }
+}
+
+std::vector<std::string> TArchivDef::BuildHeadLines() {
+    FHeadType = FArchiveType.empty() ? std::string() : FIniFile.ReadString(FArchiveType, "HEAD", "");
+    std::vector<std::string> lines;
+    if (FHeadType.empty()) return lines;
+
+    // Channel a, archive number, and the second index b of the archive.
+    const int32_t number = FArchiveNo;
+    const int32_t channel = (number + 1) / 2;
+    const bool even = number == 2 || number == 4 || number == 6 || number == 8;
+    const int32_t second = even ? channel + 4 : 3;
+
+    const int32_t count = std::min(FIniFile.ReadInteger(FHeadType, "CNT", 0), ArchivDefMaxNumberedKeys);
+    for (int32_t k = 1; k <= count; ++k) {
+        const std::string line = FIniFile.ReadString(FHeadType, "DATA" + std::to_string(k), "");
+        if (line.empty()) continue;
+        lines.push_back(FormatDefinitionText(line, {channel, number, second}));
+    }
+    return lines;
+}
+
+std::string TArchivDef::LookupDataValue(const std::vector<std::string>& deviceData,
+                                        std::string_view address) {
+    if (address.empty()) return {};
+    return GetDataSetValue(deviceData, address);
+}
+
+void TArchivDef::BuildHeader(const std::vector<std::string>& deviceData) {
+    FHeaderList.clear();
+    if (FArchiveNo == 0) {
+        const auto line = std::find_if(deviceData.begin(), deviceData.end(), [](const std::string& text) {
+            return text.find(":A01.") != std::string::npos;
+        });
+        if (line != deviceData.end()) {
+            std::string text = *line;
+            FArchiveNo = static_cast<uint16_t>(GetIntToken(text, ':'));
+        }
+        if (FArchiveNo == 0) throw ED2ANoArchiveNo("Keine Archivnummer für Archiv gesetzt");
+    }
+
+    for (std::string name : BuildHeadLines()) {
+        std::string source;
+        GetToken(name, ',', source);
+        std::string value;
+        if (!source.empty() && source.front() == '$') {
+            value = ExpandKeyword(source);
+            if (SameText(std::string_view(source).substr(0, 7), "$VEXA20"))
+                value = LookupDataValue(deviceData, value);
+        } else {
+            value = LookupDataValue(deviceData, source);
+        }
+        FHeaderList.push_back(name + "=" + value);
+    }
+}
+
+void TArchivDef::WriteHeader(std::string_view deviceNo, std::string& buffer) const {
+    const std::string description = FormatDefinitionText(FDescription, {std::to_string(FArchiveNo)});
+    buffer.clear();
+    buffer += "[DATA]";
+    buffer += LineEnd;
+    buffer += "M\t";
+    buffer += description;
+    buffer += '\t';
+    buffer += deviceNo;
+    buffer += '\t';
+    buffer += FDeviceType;
+    buffer += LineEnd;
+    for (int i = 0; i < 3; ++i) {
+        buffer += ';';
+        buffer += LineEnd;
+    }
+    for (const std::string& entry : FHeaderList) {
+        buffer += ';';
+        buffer += entry;
+        buffer += LineEnd;
+    }
+    buffer += ';';
+    buffer += LineEnd;
+    AppendMarkerLine(buffer, '#', FColumnTexts[ctName], FColCount);
+    AppendMarkerLine(buffer, 'E', FColumnTexts[ctUnit], FColCount);
+    AppendMarkerLine(buffer, 'O', FColumnTexts[ctThird], FColCount);
+}
+
+std::string TArchivDef::ConvertRecord(std::string_view decoded) {
+    std::string rows;
+    ConvertRecord(decoded, rows);
+    return rows;
+}
+
+void TArchivDef::ConvertRecord(std::string_view decoded, std::string& rows) {
+    rows.clear();
+    std::size_t pos = 0;
+    while (pos < decoded.size()) {
+        // One record up to a CR. Values beyond slot 100 have no place and
+        // are dropped; the count stops growing there.
+        int32_t count = 0;
+        bool open = false;
+        while (pos < decoded.size()) {
+            const char c = decoded[pos++];
+            if (c == '\r') break;
+            if (c == '\t' || c == '\n') continue;
+            if (c == '(') {
+                if (count <= ArchivDefSize) ++count;
+                if (TStringArray::InRange(count)) FSlots[count].clear();
+                open = true;
+            } else if (c == ')') {
+                open = false;
+            } else if (open && TStringArray::InRange(count)) {
+                FSlots[count] += c;
+            }
+        }
+
+        if (!rows.empty()) rows += LineEnd;
+        bool firstValue = true;
+        for (int32_t i = 1; i <= FColCount; ++i) {
+            const int32_t source = FColumnSource[static_cast<std::size_t>(i - 1)];
+            if (source == 0) continue;
+            if (!firstValue) rows += '\t';
+            firstValue = false;
+            if (source > 0)
+                rows += SlotValue(source);
+            else
+                rows += ReformatTimeStamp(SlotValue(source));
+        }
+    }
+}
+
+// Slot |source|; a slot outside the table reads as empty text.
+const std::string& TArchivDef::SlotValue(int32_t source) const {
+    const int64_t slot = source < 0 ? -static_cast<int64_t>(source) : source;
+    return slot <= ArchivDefSize ? FSlots[static_cast<int32_t>(slot)] : EmptyText;
+}
+
+} // namespace vexa

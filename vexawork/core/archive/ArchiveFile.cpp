@@ -1,0 +1,60 @@
+#include "archive/ArchiveFile.hpp"
+
+#include "files/OutputFile.hpp"
+#include "files/UniqueNames.hpp"
+#include "hexstream/HexLineStream.hpp"
+#include "vexa/common/Convert.hpp"
+
+namespace vexa {
+namespace {
+
+constexpr std::string_view LineEnd = "\r\n";
+
+std::string LineFromEnd(const std::vector<std::string>& lines, std::size_t fromEnd) {
+    return lines.size() >= fromEnd ? lines[lines.size() - fromEnd] : std::string();
+}
+
+} // namespace
+
+TArchiveFileSource ArchiveFileSourceFromInfo(std::vector<std::string> infoList, std::string deviceNo) {
+    TArchiveFileSource source;
+    source.ColumnNames = LineFromEnd(infoList, 4);
+    source.ColumnUnits = LineFromEnd(infoList, 3);
+    source.DeviceData = std::move(infoList);
+    source.DeviceNo = std::move(deviceNo);
+    return source;
+}
+
+TArchiveFileBuilder::TArchiveFileBuilder(TArchivDef& def, const TArchiveFileSource& source) : def_(def) {
+    def_.FVexaKeysEnabled = true;
+    def_.SetDeviceType(GetDataSetValue(source.DeviceData, "1:181"));
+    def_.SelectArchiveType(StrToInt(GetDataSetValue(source.DeviceData, "A32")));
+    def_.SetColumnTexts(ctName, source.ColumnNames);
+    def_.SetColumnTexts(ctUnit, source.ColumnUnits);
+    def_.BuildHeader(source.DeviceData);
+    def_.WriteHeader(source.DeviceNo, content_);
+}
+
+const std::string& TArchiveFileBuilder::AddRecord(std::string_view decodedRecord) {
+    def_.ConvertRecord(decodedRecord, row_);
+    content_ += row_;
+    content_ += LineEnd;
+    return row_;
+}
+
+std::string BuildArchiveFileContent(TArchivDef& def, const TArchiveFileSource& source,
+                                    const std::vector<std::string>& decodedRecords) {
+    TArchiveFileBuilder builder(def, source);
+    for (const std::string& record : decodedRecords)
+        builder.AddRecord(record);
+    return builder.TakeContent();
+}
+
+std::string WriteArchiveFile(const std::string& directory, std::string_view content) {
+    const std::string name = GetUniqueNameArc(directory);
+    WriteFileAtomically(directory, name, content);
+    if (directory.empty()) return name;
+    return directory.back() == '/' ? directory + name : directory + "/" + name;
+}
+
+} // namespace vexa

@@ -1,0 +1,71 @@
+#include "archive/IniFile.hpp"
+
+#include "vexa/common/Convert.hpp"
+#include "vexa/common/Text.hpp"
+
+#include <fstream>
+#include <iterator>
+
+namespace vexa {
+namespace {
+
+std::string_view TrimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+bool ReadWholeFile(const std::string& fileName, std::string& content) {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) return false;
+    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+} // namespace
+
+bool TIniFile::FindValue(std::string_view content, std::string_view section, std::string_view key,
+                         std::string& value) {
+    bool inSection = false;
+    while (!content.empty()) {
+        const auto end = content.find('\n');
+        std::string_view line = content.substr(0, end);
+        content = end == std::string_view::npos ? std::string_view() : content.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+
+        line = TrimBlanks(line);
+        if (line.empty() || line.front() == ';') continue;
+        if (line.front() == '[') {
+            // Only the first section of a name counts.
+            if (inSection) return false;
+            const auto close = line.find(']');
+            const std::string_view name =
+                TrimBlanks(line.substr(1, close == std::string_view::npos ? line.npos : close - 1));
+            inSection = SameText(name, section);
+            continue;
+        }
+        if (!inSection) continue;
+        const auto equals = line.find('=');
+        if (equals == std::string_view::npos) continue;
+        if (!SameText(TrimBlanks(line.substr(0, equals)), key)) continue;
+        value.assign(TrimBlanks(line.substr(equals + 1)).substr(0, IniValueMaxLength));
+        return true;
+    }
+    return false;
+}
+
+std::string TIniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
+    std::string content;
+    std::string value;
+    if (ReadWholeFile(fileName_, content) && FindValue(content, section, key, value)) return value;
+    return std::string(def);
+}
+
+int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key, int32_t def) const {
+    const std::string text = ReadString(section, key, "");
+    if (text.empty()) return def;
+    return StrToIntDef(text, def);
+}
+
+} // namespace vexa

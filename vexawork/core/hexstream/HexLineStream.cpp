@@ -1,0 +1,174 @@
+#include "hexstream/HexLineStream.hpp"
+
+#include "tokens/Tokenlib.hpp"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+
+namespace vexa {
+
+namespace {
+
+std::string Decimal(int64_t value) {
+    std::array<char, 24> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::string UpperHex(unsigned value) {
+    std::array<char, 16> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, 16);
+    std::string text(buffer.data(), result.ptr);
+    for (char& c : text)
+        if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+int HexDigit(uint8_t byte) {
+    if (byte >= '0' && byte <= '9') return byte - '0';
+    if (byte >= 'A' && byte <= 'F') return byte - 'A' + 10;
+    if (byte >= 'a' && byte <= 'f') return byte - 'a' + 10;
+    return -1;
+}
+
+bool IsDecimalDigit(uint8_t byte) {
+    return byte >= '0' && byte <= '9';
+}
+
+// Line numbers are gathered in 64 bits and stop growing here, so a longer
+// digit string still ends in a line error and never overflows.
+constexpr int64_t LineNumberCap = 1'000'000'000'000'000'000;
+
+// One decoding run over a hex line stream.
+class HexLineDecoder {
+public:
+    explicit HexLineDecoder(TMemoryStream& stream) : stream_(stream) {}
+
+    // The next value, or -1 when the stream ends before a further value begins.
+    int32_t ReadNextValue();
+
+private:
+    enum class State { SeekLine, LineNumber, CheckSeparator, FirstDigit, NextDigits };
+
+    bool BytesRemain() const { return stream_.Position() < stream_.Size(); }
+    uint8_t ReadByte() {
+        uint8_t byte = 0;
+        stream_.ReadBuffer(&byte, 1);
+        return byte;
+    }
+
+    TMemoryStream& stream_;
+    State state_ = State::SeekLine;
+    int32_t expectedLine_ = 1;
+};
+
+int32_t HexLineDecoder::ReadNextValue() {
+    int64_t number = 0;
+    int32_t value = 0;
+    uint8_t byte = 0;
+    while (BytesRemain()) {
+        switch (state_) {
+        case State::SeekLine:
+            byte = ReadByte();
+            if (byte == 'X' || byte == 'x') {
+                number = 0;
+                state_ = State::LineNumber;
+            }
+            break;
+        case State::LineNumber:
+            byte = ReadByte();
+            if (IsDecimalDigit(byte)) {
+                if (number < LineNumberCap) number = number * 10 + (byte - '0');
+            } else {
+                state_ = State::CheckSeparator;
+            }
+            break;
+        case State::CheckSeparator:
+            if (byte != '=' || number != expectedLine_)
+                throw ESTIALineError("Falsche Zeilenreihenfolge. Erwartet: " + Decimal(expectedLine_) +
+                                     "  Gelesen:" + Decimal(number));
+            ++expectedLine_;
+            state_ = State::FirstDigit;
+            break;
+        case State::FirstDigit: {
+            byte = ReadByte();
+            const int digit = HexDigit(byte);
+            if (digit >= 0) {
+                value = digit;
+                state_ = State::NextDigits;
+            } else if (byte == 13 || byte == 10) {
+                state_ = State::SeekLine;
+            } else {
+                throw ESTIAWrongChar("Falsches Zeichen im Datenstrom ($" + UpperHex(byte) + ") in Zeile " +
+                                     Decimal(expectedLine_ - 1));
+            }
+            break;
+        }
+        case State::NextDigits:
+            // A stream that ends inside a value fails with the stream's read error.
+            for (int i = 0; i < 3; ++i) {
+                const int digit = HexDigit(ReadByte());
+                if (digit < 0)
+                    throw ESTIALineLenth("Fehlende oder ungültige Zeichen in Zeile " +
+                                         Decimal(expectedLine_ - 1));
+                value = value * 16 + digit;
+            }
+            state_ = State::FirstDigit;
+            return value;
+        }
+    }
+    return -1;
+}
+
+constexpr std::size_t BlockSize = 100;
+
+} // namespace
+
+int StreamToIntArray(TMemoryStream& stream, TData& values) {
+    values.clear();
+    stream.SetPosition(0);
+    HexLineDecoder decoder(stream);
+    std::array<int32_t, BlockSize> block{};
+    while (stream.Position() < stream.Size()) {
+        std::size_t count = 0;
+        while (count < BlockSize && stream.Position() < stream.Size()) {
+            const int32_t value = decoder.ReadNextValue();
+            if (value >= 0) block[count++] = value;
+        }
+        values.insert(values.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(count));
+    }
+    return static_cast<int>(values.size());
+}
+
+void ReadStreamLine(TMemoryStream& stream, std::string& line) {
+    line.clear();
+    uint8_t byte = 0;
+    while (stream.ReadByte(byte)) {
+        if (byte == 13) break;
+        if (byte >= 32) line.push_back(static_cast<char>(byte));
+    }
+}
+
+void GetDataSetValue(const std::vector<std::string>& list, std::string_view address, std::string& value) {
+    value.clear();
+    if (address.empty()) return; // an empty address is contained in no line
+    for (const std::string& line : list) {
+        if (line.find(address) == std::string::npos) continue;
+        std::string rest = line;
+        std::string part;
+        if (!GetToken(rest, '(', part)) return; // no "(": no value
+        GetToken(rest, ')', value);
+        std::string unitPart = value;
+        GetToken(unitPart, '*', value);
+        return;
+    }
+}
+
+std::string GetDataSetValue(const std::vector<std::string>& list, std::string_view address) {
+    std::string value;
+    GetDataSetValue(list, address, value);
+    return value;
+}
+
+} // namespace vexa

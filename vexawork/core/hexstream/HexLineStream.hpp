@@ -1,0 +1,58 @@
+// Readers of hex line streams, the text in which the protocol driver
+// delivers archives: lines "X<n>=" followed by four-digit hex values, and
+// the data-set lookup in device data lists.
+#pragma once
+
+#include "stream/MemoryStream.hpp"
+#include "tokens/TData.hpp"
+#include "vexa/common/Exception.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexa {
+
+class ESTIAError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// "Falsche Zeilenreihenfolge. Erwartet: %d  Gelesen:%d"
+class ESTIALineError : public ESTIAError {
+public:
+    using ESTIAError::ESTIAError;
+};
+
+// "Falsches Zeichen im Datenstrom ($%x) in Zeile %d"
+class ESTIAWrongChar : public ESTIAError {
+public:
+    using ESTIAError::ESTIAError;
+};
+
+// "Fehlende oder ungültige Zeichen in Zeile %d"
+class ESTIALineLenth : public ESTIAError {
+public:
+    using ESTIAError::ESTIAError;
+};
+
+// Decodes the whole stream from position 0 into `values` (emptied first),
+// 16-bit values 0..65535 in stream order, and returns their number. Raises
+// the ESTIAError family on a malformed stream and EReadError
+// "Stream-Read-Fehler" when the stream ends inside a value. Leaves the
+// stream at its end.
+int StreamToIntArray(TMemoryStream& stream, TData& values);
+
+// Reads from the current position up to and including the next CR (not
+// part of the line) or to the end of the stream. Bytes 32..255 are kept,
+// every other byte is dropped. The line may be empty. Never fails.
+void ReadStreamLine(TMemoryStream& stream, std::string& line);
+
+// The value of the first line of `list` that contains `address` anywhere:
+// the text between the line's first "(" and the next ")", cut before the
+// first "*". Empty when no line contains the address or the line has no
+// "(", or the address is empty. Never fails.
+void GetDataSetValue(const std::vector<std::string>& list, std::string_view address, std::string& value);
+std::string GetDataSetValue(const std::vector<std::string>& list, std::string_view address);
+
+} // namespace vexa

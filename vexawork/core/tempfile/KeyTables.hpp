@@ -1,0 +1,38 @@
+// The constant key tables of temp file types 2 and 3: per key, which value
+// goes there, in which format, and when the line is left out.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace vexa {
+
+struct TCAndSRecord {
+    uint8_t ValueId;
+    uint8_t FormatCode;
+    bool Omit; // leave the line out when the value equals OmitText
+    std::string_view OmitText;
+};
+
+struct TKeyRow {
+    std::string_view Key;
+    TCAndSRecord Record;
+};
+
+// How the value series follows the key lines.
+enum class TValueLineForm { HexLines, XLines };
+
+struct TKeyTable {
+    std::string_view Section;     // the line before the key lines
+    std::string_view NextSection; // the line after them
+    std::span<const TKeyRow> Rows;
+    TValueLineForm ValueLines;
+};
+
+// Type 2: "[COMMON]" ... "[DATA]".
+const TKeyTable& CommonKeyTable();
+// Type 3: "[COMMONDATA]" ... "[IVDATA]".
+const TKeyTable& CommonDataKeyTable();
+
+} // namespace vexa
