@@ -159,7 +159,11 @@ int32_t TelegramLayer::SendTelegramOnce(const uint8_t* data, int32_t length) {
 
     lower_.SetTimeout(kAcknowledgeTimeout);
     uint8_t answer = 0;
-    if ((result = lower_.ReceiveByte(answer)) != DRV_OK) return result;
+    result = lower_.ReceiveByte(answer);
+    // No "+" within the acknowledgement time is a missing acknowledgement
+    // like any other answer, and is tried again.
+    if (result == DRV_E_TIMEOUT) return kNotAcknowledged;
+    if (result != DRV_OK) return result;
     return answer == kAccepted ? DRV_OK : kNotAcknowledged;
 }
 

@@ -134,9 +134,16 @@ TEST_F(TelegramLayerTest, SendTelegramRepeatsUnacknowledgedAndGivesUp) {
     FakeSerial again;
     LowerDriver lower2(&FakeSerial::Proc);
     TelegramLayer layer2(lower2);
-    again.Letter('F').Expect(TelegramBytes("v")); // silence instead of "+": no repetition
-    EXPECT_EQ(layer2.WriteValue('F', "v"), DRV_E_TIMEOUT);
+    again.Letter('F');
+    for (int i = 0; i < 4; ++i)
+        again.Expect(TelegramBytes("v")); // silence instead of "+"
+    EXPECT_EQ(layer2.WriteValue('F', "v"), DRV_E_NOACK);
     EXPECT_TRUE(again.ScriptDone());
+
+    FakeSerial lineError;
+    lineError.Letter('F').Expect(TelegramBytes("v")).FailRead(DRV_E_LINE);
+    EXPECT_EQ(layer2.WriteValue('F', "v"), DRV_E_LINE);
+    EXPECT_TRUE(lineError.ScriptDone());
 
     FakeSerial third;
     third.Letter('F').Expect(TelegramBytes("v")).Reply("x").Outgoing("v");

@@ -198,6 +198,7 @@ TEST(SimulatorLink, ServesAgainAfterTheHostClosedAndReopenedThePort) {
         HostPort host(sim.LinkPath());
         host.Sync();
         host.Send(uint8_t{0x03});
+        host.Sync(); // the end mark is taken before the port closes
     }
     HostPort host(sim.LinkPath());
     host.Sync();

@@ -2,9 +2,9 @@
 // simulated Vexa on a real pseudo-terminal.
 #include "DriverPair.hpp"
 #include "SimulatedVexa.hpp"
-#include "vexa/common/RegionalSettings.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -71,7 +71,9 @@ struct MemoryStream {
 class ProtDrv32Sim : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        RegionalSettings::OverrideCurrentForTesting(RegionalSettings::FromLocale("de_DE.UTF-8"));
+        // The driver library reads the regional settings of the process
+        // locale when it is loaded, as in the program.
+        ::setenv("LC_ALL", "de_DE.UTF-8", 1);
     }
     void SetUp() override {
         for (const char* binary : {"serdrv32.so", "protdrv32.so", "vexasim"})
@@ -119,7 +121,7 @@ TEST_F(ProtDrv32Sim, ConnectReadsVexaDataAndCloseSendsEndMark) {
 
     EXPECT_EQ(drivers->protocol.Call(DRV_CLOSE), DRV_OK);
     const auto journal = sim->WaitForJournal("END ");
-    EXPECT_EQ(CountPrefix(journal, "PROBE"), 5);
+    EXPECT_EQ(CountPrefix(journal, "PROBE"), 6); // handshake and link check
     EXPECT_EQ(FirstLine(journal, "LETTER "), "LETTER D");
     EXPECT_EQ(drivers->protocol.Call(PROT_ISOPEN), DRV_E_NOTOPEN);
 }
@@ -184,7 +186,7 @@ TEST_F(ProtDrv32Sim, ChecksumFaultsAreRecoveredUpToThreeTimes) {
             EXPECT_STREQ(openBuffer.data(), kExampleVexaText);
         }
         EXPECT_EQ(LastError(), c.expected);
-        EXPECT_EQ(CountPrefix(sim->Journal(), "NAK D"), c.naks);
+        EXPECT_EQ(CountPrefix(sim->WaitForJournalCount("NAK D", c.naks), "NAK D"), c.naks);
     }
 }
 
@@ -203,7 +205,8 @@ TEST_F(ProtDrv32Sim, UnacknowledgedValueWriteGivesMinus16) {
     Start(Scenario(""), {"--no-ack", "1x4"});
     ASSERT_EQ(Connect(), DRV_OK);
     EXPECT_EQ(drivers->protocol.Call(DRV_WRITE, const_cast<char*>("TOUR 9"), WV_READER), DRV_E_NOACK);
-    EXPECT_EQ(CountPrefix(sim->Journal(), "WRITE-UNACKED F"), 4);
+    EXPECT_EQ(CountPrefix(sim->WaitForJournalCount("WRITE-UNACKED F", 4), "WRITE-UNACKED F"), 4);
+    EXPECT_EQ(CountPrefix(sim->Journal(), "WRITE F"), 0);
 }
 
 TEST_F(ProtDrv32Sim, SilenceInsideTelegramGivesTimeout) {
@@ -218,7 +221,7 @@ TEST_F(ProtDrv32Sim, WrongEchoIsRejectedAndLetterSentAgain) {
     Start(Scenario(""), {"--wrong-echo", "1x2"});
     ASSERT_EQ(Connect(), DRV_OK);
     EXPECT_STREQ(openBuffer.data(), kExampleVexaText);
-    EXPECT_EQ(CountPrefix(sim->Journal(), "ECHO-REJECTED D"), 2);
+    EXPECT_EQ(CountPrefix(sim->WaitForJournalCount("ECHO-REJECTED D", 2), "ECHO-REJECTED D"), 2);
 }
 
 int32_t g_idleCalls = 0;

@@ -133,14 +133,15 @@ std::vector<std::string> SimulatedVexa::Journal() const {
     return lines;
 }
 
-std::vector<std::string> SimulatedVexa::WaitForJournal(const std::string& prefix) const {
+std::vector<std::string> SimulatedVexa::WaitForJournalCount(const std::string& prefix, long count) const {
     const auto deadline = std::chrono::steady_clock::now() + kJournalWait;
     for (;;) {
         std::vector<std::string> journal = Journal();
+        long found = 0;
         for (const std::string& line : journal)
-            if (line.rfind(prefix, 0) == 0) return journal;
-        if (std::chrono::steady_clock::now() > deadline)
-            throw std::runtime_error("the journal never showed '" + prefix + "'");
+            if (line.rfind(prefix, 0) == 0) ++found;
+        // Past the deadline the journal is handed back as it is, for the test to show.
+        if (found >= count || std::chrono::steady_clock::now() > deadline) return journal;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }

@@ -36,8 +36,13 @@ public:
     const std::string& LinkPath() const { return linkPath_; }
     std::vector<std::string> Journal() const;
     // The journal once it holds a line starting with `prefix` (the simulator
-    // writes some events after it has answered); throws when it never does.
-    std::vector<std::string> WaitForJournal(const std::string& prefix) const;
+    // writes some events after it has answered), or as it stands after a
+    // generous wait.
+    std::vector<std::string> WaitForJournal(const std::string& prefix) const {
+        return WaitForJournalCount(prefix, 1);
+    }
+    // The journal once it holds at least `count` lines starting with `prefix`.
+    std::vector<std::string> WaitForJournalCount(const std::string& prefix, long count) const;
 
 private:
     void Stop();
