@@ -142,6 +142,33 @@ RunResult Convert(const std::string& definitionPath, vexa::TMemoryStream& stream
     return result;
 }
 
+// The archive file alone, from record texts decoded beforehand.
+double ConvertDecoded(const std::string& definitionPath, const std::vector<std::string>& decoded) {
+    const double cpuStarted = CpuSeconds();
+    vexa::TArchivDef def(definitionPath);
+    vexa::TArchiveFileBuilder builder(def, vexa::ArchiveFileSourceFromInfo(ArchiveInfo(), "12345678"));
+    for (const std::string& record : decoded)
+        builder.AddRecord(record);
+    const std::string content = builder.TakeContent();
+    return CpuSeconds() - cpuStarted;
+}
+
+std::vector<std::string> DecodeAll(vexa::TMemoryStream& stream) {
+    const std::vector<std::string> info = ArchiveInfo();
+    vexa::THexToText decoder;
+    decoder.SetTypeString(info[info.size() - 1]);
+    decoder.SetFormatString(info[info.size() - 2]);
+    decoder.SetNameString(info[info.size() - 3]);
+    std::vector<std::string> decoded;
+    std::string line;
+    stream.SetPosition(0);
+    while (stream.Position() < stream.Size()) {
+        vexa::ReadStreamLine(stream, line);
+        if (!line.empty()) decoded.push_back(decoder.Convert(line));
+    }
+    return decoded;
+}
+
 } // namespace
 
 int main() {
@@ -175,6 +202,17 @@ int main() {
         return 1;
     }
     const long rssAfter = PeakRssKiB();
+
+    double archiveOnlyCpu = 0;
+    try {
+        const std::vector<std::string> decoded = DecodeAll(stream);
+        archiveOnlyCpu = ConvertDecoded(definitionPath, decoded);
+        for (int run = 1; run < Runs; ++run)
+            archiveOnlyCpu = std::min(archiveOnlyCpu, ConvertDecoded(definitionPath, decoded));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_archive: %s\n", error.what());
+        return 1;
+    }
     std::filesystem::remove_all(dir);
 
     const double best = *std::min_element(times.begin(), times.end());
@@ -193,6 +231,8 @@ int main() {
                 best / TimeBoundSeconds, TimeBoundSeconds, best < TimeBoundSeconds ? "met" : "NOT met");
     std::printf("  best CPU time             %.4f s = %.2f x the bound of %.1f s (%s)\n", bestCpu,
                 bestCpu / TimeBoundSeconds, TimeBoundSeconds, bestCpu < TimeBoundSeconds ? "met" : "NOT met");
+    std::printf("  of which the archive file %.4f s CPU (best of %d, from record texts decoded beforehand)\n",
+                archiveOnlyCpu, Runs);
     std::printf(
         "  load average              %s  (wall time exceeds CPU time when other jobs share the cores)\n",
         LoadAverage().c_str());

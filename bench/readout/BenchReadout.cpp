@@ -128,12 +128,14 @@ ReadoutFigures ReadEverything(const DriverLibrary& protocol) {
 struct JournalFigures {
     uint64_t Bytes = 0;
     uint64_t WaitedMs = 0;
+    uint64_t SimulatorLateUs = 0;
 };
 
 JournalFigures SumConnections(const std::vector<std::string>& journal) {
     JournalFigures figures;
     for (const std::string& line : journal) {
-        unsigned long long rx = 0, tx = 0, waited = 0;
+        unsigned long long rx = 0, tx = 0, waited = 0, late = 0;
+        if (std::sscanf(line.c_str(), "PACING late_us=%llu", &late) == 1) figures.SimulatorLateUs += late;
         if (std::sscanf(line.c_str(), "END rx=%llu tx=%llu wait_ms=%llu", &rx, &tx, &waited) == 3) {
             figures.Bytes += rx + tx;
             figures.WaitedMs += waited;
@@ -186,11 +188,13 @@ int Run() {
 
     const JournalFigures line = SumConnections(sim.WaitForJournalPrefix("END "));
     sim.Stop();
-    const double handshakeDrain = 0.5; // the drivers' own 500 ms of silence before the first probe
+    // The drivers' own 500 ms of silence before the first probe, which the
+    // protocol prescribes.
+    const double handshakeDrain = 0.5;
+    const double simulatorLate = static_cast<double>(line.SimulatorLateUs) / 1e6;
     const double wire =
         static_cast<double>(line.Bytes) / kBytesPerSecond + static_cast<double>(line.WaitedMs) / 1000.0;
     const double overhead = wall / wire - 1.0;
-    const double overheadWithoutDrain = (wall - handshakeDrain) / wire - 1.0;
 
     std::printf(
         "bench_readout: demo scenario through serdrv32.so and protdrv32.so, throttled at 4800 baud\n");
@@ -203,8 +207,11 @@ int Run() {
     std::printf("  wall time:   %.3f s\n", wall);
     std::printf("  added:       %.2f %% of the wire time (target below %.0f %%: %s)\n", overhead * 100.0,
                 kTargetOverhead * 100.0, overhead < kTargetOverhead ? "met" : "NOT met");
-    std::printf("  of which the handshake's fixed 500 ms drain: %.2f %%; without it %.2f %%\n",
-                handshakeDrain / wire * 100.0, overheadWithoutDrain * 100.0);
+    std::printf("    the handshake's prescribed 500 ms drain:   %.2f %%\n", handshakeDrain / wire * 100.0);
+    std::printf("    the simulator's own lateness (%.3f s):     %.2f %%\n", simulatorLate,
+                simulatorLate / wire * 100.0);
+    std::printf("    the rest, the drivers' work and wake-ups:  %.2f %%\n",
+                (wall - wire - handshakeDrain - simulatorLate) / wire * 100.0);
     const bool complete = read.Loggers == scenario.Loggers.size() && read.Archives == expectedArchives &&
                           read.StreamLines == expectedLines;
     if (!complete) std::printf("  the readout is INCOMPLETE: the figures do not describe a full read\n");

@@ -182,6 +182,22 @@ TEST_F(FakeDriverTest, IdleFunctionRunsOncePerRead) {
     EXPECT_EQ(g_idleCalls, 4) << "command 0 removes the idle function";
 }
 
+int32_t AbortingOnThirdCall() {
+    return ++g_idleCalls >= 3 ? 1 : 0;
+}
+
+TEST_F(FakeDriverTest, IdleFunctionAbortComesBeforeTheNextRead) {
+    InitAndOpen("ttyS0:4800,N,8,1,TO5000");
+    g_idleCalls = 0;
+    ASSERT_EQ(Call(SER_SETPARAM, reinterpret_cast<void*>(&AbortingOnThirdCall), OPT_IDLEFUNC).result, DRV_OK);
+    port.QueueInput({0x41});
+    std::vector<uint8_t> buffer(4);
+    const DriverResult r = Receive(buffer);
+    EXPECT_EQ(r.result, DRV_E_ABORT);
+    EXPECT_EQ(r.aux, 1);
+    EXPECT_EQ(port.ByteReads(), 2);
+}
+
 TEST_F(FakeDriverTest, FailingReadEndsWithItsSystemError) {
     InitAndOpen("ttyS0:4800,N,8,1");
     port.FailReads(EIO);

@@ -139,6 +139,11 @@ void Line::Send(std::span<const uint8_t> bytes) {
         ++sentTotal_;
         ++counters_.Sent;
     }
+    if (config_.Throttle && !bytes.empty()) {
+        const auto late = Clock::now() - deadline;
+        counters_.LateUs += static_cast<uint64_t>(
+            std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::microseconds>(late).count()));
+    }
 }
 
 void Line::WaitForStopOrUntil(Clock::time_point deadline) {

@@ -28,6 +28,9 @@ struct LineCounters {
     uint64_t Received = 0;
     uint64_t Sent = 0;
     uint64_t WaitedMs = 0;
+    // Throttled only: how much later than its deadline the last byte of each
+    // answer left, summed; the simulator's own share of the wall time.
+    uint64_t LateUs = 0;
 };
 
 class Line {
@@ -59,6 +62,7 @@ public:
     uint32_t HostBaud() const;
 
     LineCounters TakeCounters();
+    bool Throttled() const { return config_.Throttle; }
 
 private:
     void Fill(std::optional<Clock::time_point> deadline);

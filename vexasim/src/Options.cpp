@@ -117,6 +117,9 @@ Journal (one line per event; bytes outside 32..126 and the backslash as \xHH):
   DELETE-UNCONFIRMED <c> <device>
   END rx=<n> tx=<n> wait_ms=<n> end mark 03: bytes received and sent and the
                                Vexa's own waits since the previous END
+  PACING late_us=<n>           with --throttle, just before END: how late the
+                               last byte of the Vexa's answers left in sum (the
+                               simulator's own share of the time)
   ABORT                        abort mark "-----"
   DOWNLOAD <line>              program line received in the download mode
   DOWNLOAD-ANSWER <text>       answer sent after the download

@@ -80,6 +80,7 @@ void VexaProtocol::HandleByte(uint8_t byte) {
 
 void VexaProtocol::EndConnection() {
     const LineCounters counters = line_.TakeCounters();
+    if (line_.Throttled()) journal_.Write("PACING late_us=" + std::to_string(counters.LateUs));
     journal_.Write("END rx=" + std::to_string(counters.Received) + " tx=" + std::to_string(counters.Sent) +
                    " wait_ms=" + std::to_string(counters.WaitedMs));
     archiveCursor_ = 0;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 #include <vector>
@@ -39,6 +40,10 @@ int Run(const std::vector<std::string>& args) {
     faults.FillFrom(scenario.Faults);
 
     std::signal(SIGPIPE, SIG_IGN);
+    if (options.Throttle) {
+        // The default 50 us of timer slack would make every paced byte late.
+        prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+    }
     const int stopFd = StopSignalDescriptor();
     if (stopFd < 0) {
         std::perror("vexasim: signalfd");

@@ -31,6 +31,11 @@ std::string FormatDefinitionText(const std::string& format, std::initializer_lis
     }
 }
 
+// Characters with a meaning in a decoded record text; TAB and LF are skipped.
+constexpr bool IsRecordControl(char c) {
+    return c == '(' || c == ')' || c == '\r' || c == '\t' || c == '\n';
+}
+
 void AppendMarkerLine(std::string& buffer, char marker, const TStringArray& texts, int32_t colCount) {
     buffer += marker;
     for (int32_t i = 2; i <= colCount; ++i) {
@@ -164,18 +169,25 @@ void TArchivDef::ConvertRecord(std::string_view decoded, std::string& rows) {
         int32_t count = 0;
         bool open = false;
         while (pos < decoded.size()) {
-            const char c = decoded[pos++];
-            if (c == '\r') break;
-            if (c == '\t' || c == '\n') continue;
-            if (c == '(') {
-                if (count <= ArchivDefSize) ++count;
-                if (TStringArray::InRange(count)) FSlots[count].clear();
-                open = true;
-            } else if (c == ')') {
-                open = false;
-            } else if (open && TStringArray::InRange(count)) {
-                FSlots[count] += c;
+            const char c = decoded[pos];
+            if (IsRecordControl(c)) {
+                ++pos;
+                if (c == '\r') break;
+                if (c == '(') {
+                    if (count <= ArchivDefSize) ++count;
+                    if (TStringArray::InRange(count)) FSlots[count].clear();
+                    open = true;
+                } else if (c == ')') {
+                    open = false;
+                }
+                continue;
             }
+            // A run of ordinary characters goes into the open value in one piece.
+            std::size_t end = pos + 1;
+            while (end < decoded.size() && !IsRecordControl(decoded[end]))
+                ++end;
+            if (open && TStringArray::InRange(count)) FSlots[count].append(decoded.substr(pos, end - pos));
+            pos = end;
         }
 
         if (!rows.empty()) rows += LineEnd;

@@ -1,0 +1,74 @@
+// OperationHost: the one narrow interface through which an operation of the
+// core talks to the person in front of the program. The Qt front end
+// implements it with its dialogs and the progress window, the console front
+// end on the terminal, the tests with a script (ScriptedHost).
+//
+// Everything runs on the thread that runs the operation. The driver
+// callbacks (ProgressProc, IdleProc) call into the host from inside a driver
+// call, so no method may start another driver call, and none should throw:
+// an exception cannot cross the drivers' C boundary (the callbacks turn one
+// into a cancel).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vexa {
+
+// The buttons of a question, combined with |.
+enum AskButtons : unsigned {
+    ButtonYes = 1u,
+    ButtonNo = 2u,
+    ButtonCancel = 4u,
+    ButtonHelp = 8u, // opens the help at the question's context; does not close the question
+    ButtonOk = 16u,
+};
+
+// How a question ended. Closing it by the close box or Escape is Cancel.
+enum class Answer { Yes, No, Cancel, Ok };
+
+enum class MessageKind { Information, Warning, Error };
+
+// What the progress window shows: the text line and the bar.
+struct ProgressState {
+    int Mode = 0;
+    std::string Text; // the label; UTF-8
+    int32_t Position = 0;
+    int32_t Maximum = 100;
+
+    friend bool operator==(const ProgressState&, const ProgressState&) = default;
+};
+
+class OperationHost {
+public:
+    virtual ~OperationHost() = default;
+
+    // The reporting path to the message list and the run log (code -9999
+    // list only, -9998 log only, any other code both).
+    virtual void AddMessage(int32_t code, const std::string& text) = 0;
+
+    // The non-modal progress window of an operation: opened with its
+    // caption, redrawn at once with every change, closed when the operation
+    // ends. Driven by ProgressDialog (progress/ProgressDialog.hpp).
+    virtual void OpenProgress(const std::string& caption) = 0;
+    virtual void ShowProgress(const ProgressState& state) = 0;
+    virtual void CloseProgress() = 0;
+
+    // Lets the front end handle pending input (the cancel button among it).
+    virtual void ProcessMessages() = 0;
+
+    // A modal question. An empty caption means the front end's standard
+    // caption for a confirmation. helpContext 0: no help.
+    virtual Answer Ask(const std::string& caption, const std::string& question, unsigned buttons,
+                       int helpContext) = 0;
+
+    // A modal message box.
+    virtual void ShowMessage(const std::string& caption, const std::string& text, MessageKind kind) = 0;
+
+    // The program's one cancel flag (binding/UserAbort.hpp), reachable
+    // through the host for the front ends' cancel handlers.
+    bool UserAbort() const;
+    void SetUserAbort(bool value);
+};
+
+} // namespace vexa

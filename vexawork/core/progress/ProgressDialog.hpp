@@ -1,0 +1,60 @@
+// The progress window of a running operation and the two driver callbacks
+// that drive it.
+//
+// An operation opens a ProgressDialog for its run (caption "Auslesen Vexa",
+// "Werte im Vexa setzen" or "Programm in Vexa laden") and changes it with
+// ShowStep. While it exists it is the current progress window, which the
+// callbacks ProgressProc and IdleProc update from inside driver calls.
+#pragma once
+
+#include "host/OperationHost.hpp"
+#include "progress/ProgressModel.hpp"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vexa {
+
+class ProgressDialog {
+public:
+    // Opens the window through the host and makes it the current one.
+    ProgressDialog(OperationHost& host, const std::string& caption,
+                   ProgressClock clock = MonotonicMilliseconds);
+    // Closes the window and puts back the one that was current before.
+    ~ProgressDialog();
+    ProgressDialog(const ProgressDialog&) = delete;
+    ProgressDialog& operator=(const ProgressDialog&) = delete;
+
+    // Applies the step (ProgressModel::ShowStep), redraws at once and lets
+    // the host process pending input. Raises EConvertError for a pmSetMax
+    // text that is not an integer.
+    void ShowStep(std::string_view text, int mode);
+
+    // One driver callback: updates the model and redraws when it changed.
+    void OnCallback(int32_t counter);
+
+    const ProgressModel& Model() const { return model_; }
+    OperationHost& Host() const { return host_; }
+
+private:
+    OperationHost& host_;
+    ProgressModel model_;
+    ProgressDialog* previous_;
+};
+
+// The current progress window, or none.
+ProgressDialog* CurrentProgressDialog();
+
+// The progress callback handed to the protocol driver with each read (and
+// called by the program download itself), in the shape of DriverProc: when
+// a progress window exists it does what the mode says, reading the counter
+// through len in pmDriverCount; then it lets the current host process its
+// input and returns DRV_E_ABORT (-31) when UserAbort is set, else 0.
+// command, data and aux are not used.
+extern "C" int32_t ProgressProc(int32_t command, void* data, int32_t* len, int32_t* aux);
+
+// The idle function for the serial driver: ProgressProc with a counter of 0.
+extern "C" int32_t IdleProc(void);
+
+} // namespace vexa

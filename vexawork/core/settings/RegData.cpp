@@ -1,0 +1,110 @@
+#include "settings/RegData.hpp"
+
+#include "settings/Paths.hpp"
+#include "vexa/common/Format.hpp"
+
+#include <exception>
+
+namespace vexa {
+namespace {
+
+// A configured directory that does not exist; only ever swallowed by the
+// guarded steps, which hide the action that needs it.
+class EInOutError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Reads a string value that must not be empty. The target takes the text
+// before the check, so a value read before a later error keeps its text.
+void ReadRequired(const TRegistry& reg, std::string_view name, std::string& target) {
+    target = reg.ReadString(name);
+    if (target.empty())
+        throw ERegistryException(Format("ReadRegData: Falsche oder fehlende Angabe für '%s'", {name}));
+}
+
+void RequireDirectory(const std::string& path) {
+    if (!DirectoryExists(path)) throw EInOutError(Format("Verzeichnis '%s' existiert nicht", {path}));
+}
+
+// Runs a step whose failure only takes away a feature; tells whether it failed.
+template <typename Step> bool Guarded(Step step) {
+    try {
+        step();
+        return false;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+TRegistry OpenForWriting(std::string_view key, const RegistryRoots& roots) {
+    TRegistry reg(RegistryRoot::CurrentUser, roots);
+    if (!reg.OpenKey(key, true))
+        throw ERegistryException(Format("Fehler beim Erstellen des Schlüssels '%s'", {key}));
+    return reg;
+}
+
+} // namespace
+
+TAppSettings ReadRegData(const RegistryRoots& roots) {
+    TAppSettings s;
+    TRegistry machine(RegistryRoot::LocalMachine, roots);
+    if (!machine.OpenKeyReadOnly(RegKeyPaths))
+        throw ERegistryException(
+            Format("ReadRegData: Fehler beim Öffnen des Schlüssels '%s'", {RegKeyPaths}));
+
+    s.Hidden.ActReadout = Guarded([&] {
+        ReadRequired(machine, "ARCPATH", s.ArcPath);
+        ReadRequired(machine, "TEMPPATH", s.TempPath);
+        RequireDirectory(s.ArcPath);
+        RequireDirectory(s.TempPath);
+    });
+    ReadRequired(machine, "LOGPATH", s.LogPath);
+    s.Hidden.ActProgDL = Guarded([&] {
+        ReadRequired(machine, "HEXPATH", s.HexPath);
+        RequireDirectory(s.HexPath);
+    });
+    machine.CloseKey();
+
+    Guarded([&] {
+        if (!machine.OpenKeyReadOnly(RegKeyVexaRead)) return;
+        Guarded([&] { s.TempFormat = machine.ReadInteger("TEMPFORMAT"); });
+        Guarded([&] {
+            s.TempNoFormat = machine.ReadString("TEMPNOFORMAT");
+            if (s.TempNoFormat.empty()) s.TempNoFormat = "N";
+        });
+        machine.CloseKey();
+    });
+
+    TRegistry user(RegistryRoot::CurrentUser, roots);
+    if (Guarded([&] {
+            if (!user.OpenKeyReadOnly(RegKeyMirel))
+                throw ERegistryException(Format("Fehler beim Öffnen des Schlüssels '%s'", {RegKeyMirel}));
+            s.LangId = user.ReadInteger("LANGID");
+        }))
+        s.LangId = 0;
+    user.CloseKey();
+
+    if (Guarded([&] {
+            if (!user.OpenKeyReadOnly(RegKeyVexaRead))
+                throw ERegistryException(Format("Fehler beim Öffnen des Schlüssels '%s'", {RegKeyVexaRead}));
+            ReadRequired(user, "COM", s.ComPort);
+        }))
+        s.ComPort.clear();
+    user.CloseKey();
+    return s;
+}
+
+std::string InitErrorText(std::string_view message) {
+    return Format("Fehler bein Initialisieren des Programms: '%s'", {message});
+}
+
+void WriteComSetting(std::string_view comPort, const RegistryRoots& roots) {
+    OpenForWriting(RegKeyVexaRead, roots).WriteString("COM", comPort);
+}
+
+void WriteLangIdSetting(int32_t langId, const RegistryRoots& roots) {
+    OpenForWriting(RegKeyMirel, roots).WriteInteger("LANGID", langId);
+}
+
+} // namespace vexa
