@@ -36,8 +36,9 @@ void DownloadMode::Tick() {
     if (!answerDue_ || Clock::now() < *answerDue_) return;
     answerDue_.reset();
     if (settings_.Answer.empty()) return;
-    line_.Send(std::span(reinterpret_cast<const uint8_t*>(settings_.Answer.data()), settings_.Answer.size()));
+    // Journal first: whoever reads the answer finds the line already written.
     journal_.Write("DOWNLOAD-ANSWER " + EscapeBytes(settings_.Answer));
+    line_.Send(std::span(reinterpret_cast<const uint8_t*>(settings_.Answer.data()), settings_.Answer.size()));
 }
 
 } // namespace vexasim

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <poll.h>
+#include <stdexcept>
 #include <system_error>
 #include <termios.h>
 #include <time.h>
@@ -79,6 +80,12 @@ void Line::Fill(std::optional<Clock::time_point> deadline) {
             throw std::system_error(errno, std::generic_category(), "poll");
         }
         if (fds[1].revents != 0) throw StopRequested{};
+        if (fds[0].revents & (POLLERR | POLLNVAL)) throw std::runtime_error("the pseudo-terminal failed");
+        if ((fds[0].revents & POLLIN) == 0 && (fds[0].revents & POLLHUP) != 0) {
+            // No slave open at all (cannot happen while we hold ours): do not spin.
+            pollfd stop{stopFd_, POLLIN, 0};
+            if (::poll(&stop, 1, 10) > 0) throw StopRequested{};
+        }
         if (fds[0].revents & POLLIN) {
             uint8_t buffer[512];
             const ssize_t n = ::read(master_, buffer, sizeof buffer);

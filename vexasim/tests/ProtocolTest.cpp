@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -190,6 +191,30 @@ TEST_F(SmallScenario, DropsTheCommandWhenTheHostRejectsTheEcho) {
     host.Send(uint8_t{'-'});
     host.Sync(); // no telegram came in between: the probe's "+" is the next byte
     EXPECT_TRUE(JournalHas(sim.Journal(), "ECHO-REJECTED D"));
+}
+
+TEST(SimulatorClock, RunningClockRollsOverTheCenturyOfATwoDigitYear) {
+    TempDir dir;
+    const std::string scenario = dir.Path() + "/clock.json";
+    std::ofstream(scenario)
+        << R"({"vexa": {"VEXADATE": "311299", "VEXATIME": "235959", "clock": "running"}})";
+    SimulatorProcess sim(scenario);
+    HostPort host(sim.LinkPath());
+    std::string date = "311299";
+    // The clock ticks once a second; ask until the first tick shows.
+    for (int attempt = 0; attempt < 100 && date == "311299"; ++attempt) {
+        ASSERT_EQ(host.SendLetter('D'), 'D');
+        const HostPort::Telegram telegram = host.ReadTelegram();
+        host.Send(uint8_t{'+'});
+        date = Field(telegram.Data, 32, 6);
+        if (date == "311299")
+            EXPECT_EQ(Field(telegram.Data, 38, 6), "235959");
+        else
+            EXPECT_TRUE(Field(telegram.Data, 38, 6).starts_with("0000"));
+        if (date == "311299")
+            host.Read(std::chrono::milliseconds(50)); // nothing comes; only paces the questions
+    }
+    EXPECT_EQ(date, "010100");
 }
 
 TEST(SimulatorLink, ServesAgainAfterTheHostClosedAndReopenedThePort) {

@@ -70,8 +70,8 @@ TAppSettings ReadRegData(const RegistryRoots& roots) {
         if (!machine.OpenKeyReadOnly(RegKeyVexaRead)) return;
         Guarded([&] { s.TempFormat = machine.ReadInteger("TEMPFORMAT"); });
         Guarded([&] {
-            s.TempNoFormat = machine.ReadString("TEMPNOFORMAT");
-            if (s.TempNoFormat.empty()) s.TempNoFormat = "N";
+            std::string value = machine.ReadString("TEMPNOFORMAT");
+            if (!value.empty()) s.TempNoFormat = std::move(value); // empty keeps the default "N"
         });
         machine.CloseKey();
     });

@@ -107,6 +107,131 @@ std::string RoundedDecimal(double x) {
     return std::string(buffer, result.ptr);
 }
 
+// The value of a value number, as FormatValue takes it.
+Value TakeValue(const TTempFileData& d, int valueId, bool needNumber) {
+    Value v;
+    switch (valueId) {
+    case 1:
+        v = Integer(Kind::Int64, TruncToInt64(d.FDeviceNo));
+        break;
+    case 2:
+        v = Integer(Kind::Int64, TruncToInt64(d.FCustomerNo));
+        break;
+    case 3:
+        v = Integer(Kind::Int64, TruncToInt64(d.FCounterNo));
+        break;
+    case 4:
+        v = Real(Kind::DateTime, d.FCreated);
+        break;
+    case 5:
+        v = Real(Kind::DateTime, std::trunc(d.FCreated));
+        break;
+    case 6:
+        v = Real(Kind::DateTime, d.FCreated - std::trunc(d.FCreated));
+        break;
+    case 7:
+        v = Real(Kind::DateTime, d.FReadout);
+        break;
+    case 8:
+        v = Real(Kind::DateTime, std::trunc(d.FReadout));
+        break;
+    case 9:
+        v = Real(Kind::DateTime, d.FReadout - std::trunc(d.FReadout));
+        break;
+    case 10:
+        v = Integer(Kind::Int, d.FSwVersion);
+        break;
+    case 11:
+        v = Integer(Kind::Int, d.FStateRegister);
+        break;
+    case 12:
+        v = Integer(Kind::Int, d.FInterval);
+        break;
+    case 13:
+        v = Real(Kind::Double, d.FTotCounter);
+        break;
+    case 14:
+        v = Real(Kind::Double, d.FAdjCounter);
+        break;
+    case 15:
+        v = Real(Kind::Double, d.FAdjCounterBom);
+        break;
+    case 16:
+        v = Real(Kind::Double, d.FMechCounter);
+        break;
+    case 17:
+        v = Real(Kind::Double, d.FCpValue);
+        break;
+    case 18:
+        v = Real(Kind::Double, d.FCalcFactor);
+        break;
+    case 19:
+        v = Text(d.FDimension);
+        break;
+    case 20:
+        v = Text(d.FValueId);
+        break;
+    // 64-bit, so that no day begin can overflow when scaled.
+    case 21:
+        v = Integer(Kind::Int, int64_t{d.FDayBegin} * 100);
+        break;
+    case 22:
+        v = Integer(Kind::Int, d.FChannel);
+        break;
+    case 23:
+        v = OldInteger(Kind::Int64, d.FDeviceOld, needNumber);
+        break;
+    case 24:
+        v = OldInteger(Kind::Int64, d.FCustomerOld, needNumber);
+        break;
+    case 25:
+        v = OldInteger(Kind::Int64, d.FCounterOld, needNumber);
+        break;
+    case 26:
+        v = OldReal(d.FCpValueOld, needNumber);
+        break;
+    case 27:
+        v = OldInteger(Kind::Int, d.FIntervalOld, needNumber);
+        break;
+    case 28:
+        v = OldReal(d.FAdjCounterOld, needNumber);
+        break;
+    default:
+        throw ETFRError("Falsche ID für Wert");
+    }
+    return v;
+}
+
+// A value in a format; empty when the format is not one of its kind.
+std::string FormatAs(const Value& v, int formatCode) {
+    switch (formatCode) {
+    case 0:
+        return v.hasText ? std::string(v.text) : std::string();
+    case 1:
+        return v.kind == Kind::DateTime ? DayMonthYearTime(v.real) : std::string();
+    case 2:
+        return v.kind == Kind::Int ? std::to_string(v.integer) : std::string();
+    case 3:
+        return v.kind == Kind::Int ? HexUpper(static_cast<uint32_t>(v.integer), 1) : std::string();
+    case 4:
+        return v.kind == Kind::Int64 ? std::to_string(v.integer) : std::string();
+    case 5:
+        return v.kind == Kind::Double ? CpValueCode(v.real) : std::string();
+    case 6:
+        return v.kind == Kind::Double ? FloatToStrGeneral(v.real) : std::string();
+    case 7:
+        return v.kind == Kind::DateTime ? FormatDateTime("yyyymmdd", v.real) : std::string();
+    case 8:
+        return v.kind == Kind::DateTime ? FormatDateTime("hhnnss", v.real) : std::string();
+    case 9:
+        return v.kind == Kind::DateTime ? FormatDateTime("yymmddhhnnss", v.real) : std::string();
+    case 10:
+        return v.kind == Kind::Double ? FormatMantExp(v.real) : std::string();
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 void TTempFileData::Reset() {
@@ -173,124 +298,7 @@ void TTempFileData::SetIntervalOld(int32_t value) {
 }
 
 std::string TTempFileData::FormatValue(int valueId, int formatCode) const {
-    const bool needNumber = formatCode != 0;
-    Value v;
-    switch (valueId) {
-    case 1:
-        v = Integer(Kind::Int64, TruncToInt64(FDeviceNo));
-        break;
-    case 2:
-        v = Integer(Kind::Int64, TruncToInt64(FCustomerNo));
-        break;
-    case 3:
-        v = Integer(Kind::Int64, TruncToInt64(FCounterNo));
-        break;
-    case 4:
-        v = Real(Kind::DateTime, FCreated);
-        break;
-    case 5:
-        v = Real(Kind::DateTime, std::trunc(FCreated));
-        break;
-    case 6:
-        v = Real(Kind::DateTime, FCreated - std::trunc(FCreated));
-        break;
-    case 7:
-        v = Real(Kind::DateTime, FReadout);
-        break;
-    case 8:
-        v = Real(Kind::DateTime, std::trunc(FReadout));
-        break;
-    case 9:
-        v = Real(Kind::DateTime, FReadout - std::trunc(FReadout));
-        break;
-    case 10:
-        v = Integer(Kind::Int, FSwVersion);
-        break;
-    case 11:
-        v = Integer(Kind::Int, FStateRegister);
-        break;
-    case 12:
-        v = Integer(Kind::Int, FInterval);
-        break;
-    case 13:
-        v = Real(Kind::Double, FTotCounter);
-        break;
-    case 14:
-        v = Real(Kind::Double, FAdjCounter);
-        break;
-    case 15:
-        v = Real(Kind::Double, FAdjCounterBom);
-        break;
-    case 16:
-        v = Real(Kind::Double, FMechCounter);
-        break;
-    case 17:
-        v = Real(Kind::Double, FCpValue);
-        break;
-    case 18:
-        v = Real(Kind::Double, FCalcFactor);
-        break;
-    case 19:
-        v = Text(FDimension);
-        break;
-    case 20:
-        v = Text(FValueId);
-        break;
-    // 64-bit, so that no day begin can overflow when scaled.
-    case 21:
-        v = Integer(Kind::Int, int64_t{FDayBegin} * 100);
-        break;
-    case 22:
-        v = Integer(Kind::Int, FChannel);
-        break;
-    case 23:
-        v = OldInteger(Kind::Int64, FDeviceOld, needNumber);
-        break;
-    case 24:
-        v = OldInteger(Kind::Int64, FCustomerOld, needNumber);
-        break;
-    case 25:
-        v = OldInteger(Kind::Int64, FCounterOld, needNumber);
-        break;
-    case 26:
-        v = OldReal(FCpValueOld, needNumber);
-        break;
-    case 27:
-        v = OldInteger(Kind::Int, FIntervalOld, needNumber);
-        break;
-    case 28:
-        v = OldReal(FAdjCounterOld, needNumber);
-        break;
-    default:
-        throw ETFRError("Falsche ID für Wert");
-    }
-
-    switch (formatCode) {
-    case 0:
-        return v.hasText ? std::string(v.text) : std::string();
-    case 1:
-        return v.kind == Kind::DateTime ? DayMonthYearTime(v.real) : std::string();
-    case 2:
-        return v.kind == Kind::Int ? std::to_string(v.integer) : std::string();
-    case 3:
-        return v.kind == Kind::Int ? HexUpper(static_cast<uint32_t>(v.integer), 1) : std::string();
-    case 4:
-        return v.kind == Kind::Int64 ? std::to_string(v.integer) : std::string();
-    case 5:
-        return v.kind == Kind::Double ? CpValueCode(v.real) : std::string();
-    case 6:
-        return v.kind == Kind::Double ? FloatToStrGeneral(v.real) : std::string();
-    case 7:
-        return v.kind == Kind::DateTime ? FormatDateTime("yyyymmdd", v.real) : std::string();
-    case 8:
-        return v.kind == Kind::DateTime ? FormatDateTime("hhnnss", v.real) : std::string();
-    case 9:
-        return v.kind == Kind::DateTime ? FormatDateTime("yymmddhhnnss", v.real) : std::string();
-    case 10:
-        return v.kind == Kind::Double ? FormatMantExp(v.real) : std::string();
-    default:
-        return {};
-    }
+    return FormatAs(TakeValue(*this, valueId, formatCode != 0), formatCode);
 }
 
 std::string TTempFileData::BuildFile(int fileType) const {

@@ -114,6 +114,7 @@ TEST(ArcName, NonAgExtensionDoesNotBlock) {
     TempDir dir;
     dir.Write("10007.TXT", "");
     dir.Write("10007A.AGR", "");
+    dir.Write(".vexa-part-10007.AGR", "");
     EXPECT_EQ(GetUniqueNameArc(
                   dir.Path(), [] { return 1000u; }, [] { return 7u; }),
               "10007.AGR");

@@ -149,6 +149,10 @@ const ConversionCase ConversionCases[] = {
     {"KeysWithoutCaseFirstLineWins",
      {"device-cur=5", "DEVICE-CUR=6"},
      [](const auto& d) { EXPECT_EQ(d.FDeviceNo, 5); }},
+    // Before 1899-12-30 the time of day still reads as written.
+    {"ReadoutBeforeSerialDayZero",
+     {"DATE-READOUT=18991229", "TIME-READOUT=120000"},
+     [](const auto& d) { EXPECT_EQ(d.FormatValue(7, 1), "29.12.1899 12:00:00"); }},
     {"SixtyFourBitDeviceNumber",
      {"DEVICE-CUR=9000000000"},
      [](const auto& d) { EXPECT_EQ(d.FormatValue(1, 4), "9000000000"); }},

@@ -1,0 +1,69 @@
+#include "binding/DriverErrorText.hpp"
+#include "binding/LoadDriver.hpp"
+#include "binding/TextLines.hpp"
+
+#include <climits>
+#include <gtest/gtest.h>
+
+namespace vexa {
+namespace {
+
+struct ErrorTextCase {
+    int32_t Code;
+    const char* Text;
+};
+
+TEST(DriverErrorText, EveryRowOfTheTable) {
+    const ErrorTextCase cases[] = {
+        {0, "Kein Fehler"},
+        {-1, "Treiberfehler"},
+        {-3, "Treiberfehler"},
+        {-5, "Treiberfehler"},
+        {-12, "Treiberfehler"},
+        {-13, "Timeout"},
+        {-14, "Fehler im Datentelegramm"},
+        {-15, "Fehler in Prüfsumme"},
+        {-16, "Fehlende Telegrammbestätigung"},
+        {-24, "Verbindung zum Vexa konnte nicht hergestellt werden"},
+        {-31, "Abbruch durch den Anwender"},
+        // Everything else is the code itself.
+        {-17, "Fehler -17 aufgetreten"},
+        {-20, "Fehler -20 aufgetreten"},
+        {-21, "Fehler -21 aufgetreten"},
+        {-23, "Fehler -23 aufgetreten"},
+        {-25, "Fehler -25 aufgetreten"},
+        {-30, "Fehler -30 aufgetreten"},
+        {-32, "Fehler -32 aufgetreten"},
+        {1, "Fehler 1 aufgetreten"},
+        {6, "Fehler 6 aufgetreten"},
+        {INT32_MIN, "Fehler -2147483648 aufgetreten"},
+        {INT32_MAX, "Fehler 2147483647 aufgetreten"},
+    };
+    for (const ErrorTextCase& c : cases)
+        EXPECT_EQ(DriverErrorText(c.Code), c.Text) << "code " << c.Code;
+}
+
+TEST(SplitTextLines, TakesEveryKindOfLineBreakAndNoEmptyTail) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(SplitTextLines(""), Lines{});
+    EXPECT_EQ(SplitTextLines("A=1\r\nB=2\r\n"), (Lines{"A=1", "B=2"}));
+    EXPECT_EQ(SplitTextLines("A=1\nB=2"), (Lines{"A=1", "B=2"}));
+    EXPECT_EQ(SplitTextLines("A\rB\r\n\r\nC"), (Lines{"A", "B", "", "C"}));
+    EXPECT_EQ(SplitTextLines("\r\n"), Lines{""});
+}
+
+TEST(BufferText, EndsAtTheZeroOrAtTheBufferEnd) {
+    const char withZero[6] = {'a', 'b', '\0', 'c', 'd', 'e'};
+    EXPECT_EQ(BufferText(withZero, sizeof withZero), "ab");
+    const char full[3] = {'x', 'y', 'z'};
+    EXPECT_EQ(BufferText(full, sizeof full), "xyz");
+}
+
+TEST(DriverPath, OneSeparatorAndNeverASearch) {
+    EXPECT_EQ(DriverPath("/opt/vexa/", "serdrv32.so"), "/opt/vexa/serdrv32.so");
+    EXPECT_EQ(DriverPath("/opt/vexa", "serdrv32.so"), "/opt/vexa/serdrv32.so");
+    EXPECT_EQ(DriverPath("", "serdrv32.so"), "./serdrv32.so");
+}
+
+} // namespace
+} // namespace vexa
