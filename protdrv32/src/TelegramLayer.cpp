@@ -131,8 +131,7 @@ int32_t TelegramLayer::ReceiveTelegramOnce(Telegram& telegram) {
     if ((result = lower_.ReceiveByte(high)) != DRV_OK) return result;
     if ((result = lower_.ReceiveByte(low)) != DRV_OK) return result;
     // The line end is read to keep in step; whether it arrived does not matter.
-    lower_.ReceiveByte(lineEnd);
-    lower_.ReceiveByte(lineEnd);
+    if (lower_.ReceiveByte(lineEnd) == DRV_OK) lower_.ReceiveByte(lineEnd);
 
     const auto expected = static_cast<uint16_t>(high * 256 + low);
     if (TelegramChecksum(telegram.data.data(), length) == expected) {

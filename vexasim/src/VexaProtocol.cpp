@@ -32,19 +32,19 @@ std::string Letter(char letter) {
     return std::string(1, letter);
 }
 
+// The command line's delay wins over the scenario's.
+DownloadSettings WithDownloadDelay(DownloadSettings settings, const FaultOverrides& faults) {
+    if (faults.DownloadDelayMs) settings.OkDelayMs = *faults.DownloadDelayMs;
+    return settings;
+}
+
 } // namespace
 
 VexaProtocol::VexaProtocol(Scenario scenario, FaultOverrides faults, Line& line, Journal& journal)
     : loggers_(scenario.Loggers.begin(), scenario.Loggers.end()), own_(std::move(scenario.Vexa)),
       deleteDelayMs_(faults.DeleteDelayMs.value_or(scenario.DeleteDelayMs)), faults_(std::move(faults)),
-      line_(line), journal_(journal), download_(
-                                          [&] {
-                                              DownloadSettings download = scenario.Download;
-                                              if (faults_.DownloadDelayMs)
-                                                  download.OkDelayMs = *faults_.DownloadDelayMs;
-                                              return download;
-                                          }(),
-                                          line, journal) {}
+      line_(line), journal_(journal),
+      download_(WithDownloadDelay(scenario.Download, faults_), line, journal) {}
 
 void VexaProtocol::Serve() {
     try {

@@ -255,5 +255,34 @@ TEST(SimulatorDownload, TakesProgramLinesAt9600AndAnswersOk) {
     EXPECT_TRUE(JournalHas(journal, "DOWNLOAD-ANSWER OK"));
 }
 
+struct DownloadCase {
+    const char* Name;
+    std::vector<std::string> Args;
+    std::string LastLine;
+    std::chrono::milliseconds AtLeast; // from the last line to the answer
+};
+
+class DownloadTiming : public ::testing::TestWithParam<DownloadCase> {};
+
+TEST_P(DownloadTiming, AnswersOnlyAfterTheDelay) {
+    SimulatorProcess sim(SourceScenario("small.json"), GetParam().Args);
+    HostPort host(sim.LinkPath(), 9600);
+    const auto start = std::chrono::steady_clock::now();
+    host.Send(GetParam().LastLine + "\r");
+    EXPECT_EQ(host.ReadExactly(2), (Bytes{'O', 'K'}));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, GetParam().AtLeast);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EndRecordOrSilence, DownloadTiming,
+    ::testing::Values(DownloadCase{"EndRecordAndCommandLineDelay",
+                                   {"--download-delay", "300"},
+                                   ":00000001FF",
+                                   std::chrono::milliseconds(300)},
+                      DownloadCase{"SRecordEnd", {}, "S9030000FC", std::chrono::milliseconds(100)},
+                      // small.json: 500 ms of silence mark the end, then its 100 ms delay
+                      DownloadCase{"SilenceAfterAnyLine", {}, ":10000000FF", std::chrono::milliseconds(600)}),
+    [](const auto& testInfo) { return std::string(testInfo.param.Name); });
+
 } // namespace
 } // namespace vexasim::testing

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -298,6 +301,50 @@ TEST_F(ProtDrv32Sim, CompleteReadOfEveryLoggerAndArchive) {
     EXPECT_EQ(FirstLine(journal, "DELETE C"), "DELETE C 000000004711");
     EXPECT_EQ(FirstLine(journal, "DELETE N"), "DELETE N 4712");
     EXPECT_EQ(CountPrefix(journal, "NAK"), 0);
+}
+
+// The readout's order of commands over the whole demo scenario: every logger
+// is read to its end and deleted, and nothing outgrows the program's buffers.
+TEST_F(ProtDrv32Sim, ReadsEveryLoggerOfTheDemoScenario) {
+    std::ifstream file(VEXA_DEMO_SCENARIO, std::ios::binary);
+    if (!file) GTEST_SKIP() << "no demo scenario at " << VEXA_DEMO_SCENARIO;
+    const std::string json{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const auto loggers = nlohmann::json::parse(json).at("loggers");
+    Start(json);
+    ASSERT_EQ(Connect(), DRV_OK);
+
+    std::size_t read = 0;
+    for (;;) {
+        const int32_t device = ReadSelector(RD_DEVICE, readBuffer.data());
+        if (device == 1 || device == 2) break;
+        ASSERT_EQ(device, DRV_OK);
+        ASSERT_LT(read, loggers.size());
+        const bool kyto20 = Text().rfind("DEVCLASS=KYTO20", 0) == 0;
+        EXPECT_EQ(kyto20, loggers[read].at("class") == "KYTO20") << read;
+        if (kyto20) {
+            std::size_t archives = 0;
+            while (ReadSelector(RD_ARCHIVEINFO, readBuffer.data()) == DRV_OK) {
+                MemoryStream stream;
+                TDriverStream view = stream.View();
+                ASSERT_EQ(ReadSelector(RD_ARCHIVEDATA, &view), DRV_OK);
+                const auto records = loggers[read].at("archives").at(archives).at("records").size();
+                EXPECT_EQ(static_cast<std::size_t>(std::count(stream.bytes.begin(), stream.bytes.end(), 'x')),
+                          records);
+                ++archives;
+            }
+            EXPECT_EQ(archives, loggers[read].at("archives").size());
+        } else {
+            MemoryStream stream;
+            TDriverStream view = stream.View();
+            ASSERT_EQ(ReadSelector(RD_ARCHIVEDATA, &view), DRV_OK);
+            EXPECT_EQ(stream.bytes.substr(0, 2), "\xFF\xFF");
+        }
+        ASSERT_EQ(drivers->protocol.Call(PROT_CLEARDEVICE), DRV_OK);
+        ++read;
+    }
+    EXPECT_EQ(read, loggers.size());
+    EXPECT_EQ(drivers->protocol.Call(DRV_CLOSE), DRV_OK);
+    EXPECT_EQ(CountPrefix(sim->WaitForJournal("END "), "DELETE "), static_cast<long>(loggers.size()));
 }
 
 } // namespace

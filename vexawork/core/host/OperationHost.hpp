@@ -10,6 +10,8 @@
 // into a cancel).
 #pragma once
 
+#include "runlog/MessageSink.hpp"
+
 #include <cstdint>
 #include <string>
 
@@ -39,13 +41,12 @@ struct ProgressState {
     friend bool operator==(const ProgressState&, const ProgressState&) = default;
 };
 
-class OperationHost {
+class OperationHost : public MessageSink {
 public:
     virtual ~OperationHost() = default;
 
-    // The reporting path to the message list and the run log (code -9999
-    // list only, -9998 log only, any other code both).
-    virtual void AddMessage(int32_t code, const std::string& text) = 0;
+    // AddMessage (code, text), the reporting path to the message list and
+    // the run log, comes from MessageSink (runlog/MessageSink.hpp).
 
     // The non-modal progress window of an operation: opened with its
     // caption, redrawn at once with every change, closed when the operation

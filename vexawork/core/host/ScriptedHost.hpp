@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,7 +42,9 @@ public:
     // presses the cancel button, for example.
     void OnProcessMessages(std::function<void()> action) { onProcessMessages_ = std::move(action); }
 
-    void AddMessage(int32_t code, const std::string& text) override { messages_.push_back({code, text}); }
+    void AddMessage(int code, std::string_view text) override {
+        messages_.push_back({code, std::string(text)});
+    }
     void OpenProgress(const std::string& caption) override {
         progressCaption_ = caption;
         progressOpen_ = true;

@@ -135,7 +135,7 @@ TEST(ProgressModel, ABarWithoutRoomStaysAtZero) {
 
 TEST(ProgressModel, OtherModesLeaveEverythingToTheOperation) {
     ProgressModel model;
-    for (int mode : {pmReset, pmText, pmStep, 6, pmSetMax}) {
+    for (int mode : {int{pmReset}, int{pmText}, int{pmStep}, 6, int{pmSetMax}}) {
         model.ShowStep(mode == pmSetMax ? "100" : "Text", mode);
         const ProgressState before = model.State();
         EXPECT_FALSE(model.OnCallback(42)) << "mode " << mode;

@@ -18,11 +18,12 @@ protected:
         std::string pattern = ::testing::TempDir() + "vexa-runlog-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
+        saved_ = RegionalSettings::Current();
         RegionalSettings::OverrideCurrentForTesting(RegionalSettings::FromLocale("de_DE.UTF-8"));
     }
     void TearDown() override {
         std::filesystem::remove_all(dir_);
-        RegionalSettings::OverrideCurrentForTesting(RegionalSettings::FromLocale("C"));
+        RegionalSettings::OverrideCurrentForTesting(saved_);
     }
     std::string ReadFile(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -30,6 +31,7 @@ protected:
     }
 
     std::string dir_;
+    RegionalSettings saved_;
     // 2004-12-14 09:05:03
     const TDateTime when_ = EncodeDate(2004, 12, 14) + EncodeTime(9, 5, 3, 0);
 };

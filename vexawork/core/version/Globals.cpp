@@ -1,0 +1,10 @@
+#include "version/Globals.hpp"
+
+namespace vexa {
+
+const TFileVersionInfo& ProgramVersionInfo() {
+    static const TFileVersionInfo info;
+    return info;
+}
+
+} // namespace vexa
