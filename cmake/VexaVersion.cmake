@@ -1,5 +1,3 @@
-include_guard(GLOBAL)
-
 # vexa_embed_version(<target> [LANGUAGE <hex>] [CODEPAGE <hex>] [COMPANY_NAME <text>]
 #                    [FILE_DESCRIPTION <text>] [FILE_VERSION <text>] [INTERNAL_NAME <text>]
 #                    [LEGAL_COPYRIGHT <text>] [LEGAL_TRADEMARKS <text>] [ORIGINAL_FILENAME <text>]
@@ -26,6 +24,8 @@ include_guard(GLOBAL)
 # target's file name; CompanyName, LegalCopyright, LegalTrademarks and
 # Comments from VEXA_COMPANY_NAME, VEXA_LEGAL_COPYRIGHT, VEXA_LEGAL_TRADEMARKS
 # and VEXA_COMMENTS when set.
+
+include_guard(GLOBAL)
 
 set(VEXA_COMPANY_NAME "Mirel" CACHE STRING "CompanyName of the embedded version blocks")
 set(VEXA_LEGAL_COPYRIGHT "Copyright © Mirel" CACHE STRING "LegalCopyright of the embedded version blocks")

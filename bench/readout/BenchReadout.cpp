@@ -7,6 +7,7 @@
 #include "SimulatorProcess.hpp"
 #include "vexa/Drivers.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +72,13 @@ struct MemoryStream {
 // does nothing, so what is measured is the drivers.
 extern "C" int32_t Progress(int32_t, void*, int32_t*, int32_t*) {
     return 0;
+}
+
+// Figures with a decimal point whatever the locale says.
+std::string Fixed(double value, int decimals) {
+    char text[64];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return ec == std::errc() ? std::string(text, end) : std::string("?");
 }
 
 void Check(int32_t result, const char* what) {
@@ -203,15 +211,17 @@ int Run() {
                 expectedLines);
     std::printf("  line:        %llu bytes both ways, %llu ms of the Vexa's own waits\n",
                 static_cast<unsigned long long>(line.Bytes), static_cast<unsigned long long>(line.WaitedMs));
-    std::printf("  wire time:   %.3f s\n", wire);
-    std::printf("  wall time:   %.3f s\n", wall);
-    std::printf("  added:       %.2f %% of the wire time (target below %.0f %%: %s)\n", overhead * 100.0,
-                kTargetOverhead * 100.0, overhead < kTargetOverhead ? "met" : "NOT met");
-    std::printf("    the handshake's prescribed 500 ms drain:   %.2f %%\n", handshakeDrain / wire * 100.0);
-    std::printf("    the simulator's own lateness (%.3f s):     %.2f %%\n", simulatorLate,
-                simulatorLate / wire * 100.0);
-    std::printf("    the rest, the drivers' work and wake-ups:  %.2f %%\n",
-                (wall - wire - handshakeDrain - simulatorLate) / wire * 100.0);
+    std::printf("  wire time:   %s s\n", Fixed(wire, 3).c_str());
+    std::printf("  wall time:   %s s\n", Fixed(wall, 3).c_str());
+    std::printf("  added:       %s %% of the wire time (target below %s %%: %s)\n",
+                Fixed(overhead * 100.0, 2).c_str(), Fixed(kTargetOverhead * 100.0, 0).c_str(),
+                overhead < kTargetOverhead ? "met" : "NOT met");
+    std::printf("    the handshake's prescribed 500 ms drain:   %s %%\n",
+                Fixed(handshakeDrain / wire * 100.0, 2).c_str());
+    std::printf("    the simulator's own lateness (%s s):     %s %%\n", Fixed(simulatorLate, 3).c_str(),
+                Fixed(simulatorLate / wire * 100.0, 2).c_str());
+    std::printf("    the rest, the drivers' work and wake-ups:  %s %%\n",
+                Fixed((wall - wire - handshakeDrain - simulatorLate) / wire * 100.0, 2).c_str());
     const bool complete = read.Loggers == scenario.Loggers.size() && read.Archives == expectedArchives &&
                           read.StreamLines == expectedLines;
     if (!complete) std::printf("  the readout is INCOMPLETE: the figures do not describe a full read\n");

@@ -1,5 +1,6 @@
 // Protocol commands 3 and 4 through the driver: device class rule, lists,
 // archive streams, value writes and the caller's buffer limits.
+#include "DeviceReads.hpp"
 #include "DriverTestSupport.hpp"
 #include "TelegramLayer.hpp"
 
@@ -272,6 +273,16 @@ TEST_F(DeviceReadTest, ListThatFitsExactlyIsNotCut) {
     serial.StatusAnswer('0');
     EXPECT_EQ(Read(RD_ARCHIVEINFO, readBuffer.data()), DRV_OK);
     EXPECT_EQ(std::strlen(readBuffer.data()), 4096u);
+}
+
+TEST_F(DeviceReadTest, BlockTextCutToSmallBufferStillEndsInZero) {
+    LowerDriver lower(&FakeSerial::Proc);
+    TelegramLayer telegrams(lower);
+    serial.Letter('D').Incoming(ExampleVexaBlock());
+    std::vector<char> small(40, '\x55');
+    EXPECT_EQ(ReadUnitData(telegrams, small.data(), small.size()), DRV_E_TELEGRAM);
+    EXPECT_EQ(std::string(small.data()), std::string(ExampleVexaText()).substr(0, 39));
+    ExpectScriptFollowed();
 }
 
 // ---- Value writes ----

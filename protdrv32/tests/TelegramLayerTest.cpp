@@ -291,6 +291,14 @@ TEST_F(TelegramLayerTest, ListReadMapsNationalCharacters) {
     EXPECT_EQ(text.Text(), "\r\n\xC4\xF6\xDC*x");
 }
 
+TEST_F(TelegramLayerTest, ListReadTakesLineUpToZeroByte) {
+    using namespace std::string_literals;
+    serial.Letter('L').Incoming("ab\0cd"s).Incoming("e").StatusAnswer('0');
+    BoundedText text(100);
+    EXPECT_EQ(telegrams.ListRead('L', nullptr, 5000, text), DRV_OK);
+    EXPECT_EQ(text.Text(), "\r\nab\r\ne");
+}
+
 TEST_F(TelegramLayerTest, ListReadStopsBeforeNextTelegramWhenCallbackCancels) {
     serial.Letter('K').Incoming("a").Incoming("b");
     BoundedText text(100);

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace vexa {
@@ -116,6 +118,22 @@ TEST_F(RunLogTest, ASecondInstanceGetsNoLogUntilTheFirstEnds) {
     EXPECT_TRUE(second.OpenLogFile(file)) << "the lock ends with the first instance's log";
     second.Close();
     EXPECT_EQ(ReadFile(file), "  1,14.12.2004 09:05:03 - erste Instanz\r\n");
+}
+
+TEST_F(RunLogTest, AnotherProcessGetsNoLogWhileTheFirstHoldsIt) {
+    const std::string file = RunLogFileName(dir_, when_);
+    TRunLog first([this] { return when_; });
+    ASSERT_TRUE(first.OpenLogFile(file));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TRunLog second;
+        ::_exit(second.OpenLogFile(file) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the second instance opened the log";
 }
 
 } // namespace

@@ -1,0 +1,48 @@
+// What a readout run needs from the program around it: the settings it
+// reads, the program's directory and the host that shows everything to the
+// person. The front ends fill it from their settings; tests point it at
+// temporary directories.
+#pragma once
+
+#include "host/OperationHost.hpp"
+#include "settings/RegData.hpp"
+
+#include <cstdint>
+#include <string>
+
+namespace vexa {
+
+struct TReadoutParams {
+    std::string ArcPath;  // archive files (.AGR) of Kyto-20 loggers
+    std::string TempPath; // temp files of Kyto-10 loggers
+    std::string ComPort;  // serial port name or path
+    int32_t TempFormat = 0;
+    std::string TempNoFormat = "N";
+    // The drivers, ARCHIV.DEF and the marker DEBUG.RO live here.
+    std::string ProgramDir;
+    // Where the .AI dumps of the DEBUG.RO mode go; empty: the current
+    // working directory.
+    std::string ArchiveInfoDumpDir;
+    // Never null during a run.
+    OperationHost* Host = nullptr;
+};
+
+TReadoutParams ReadoutParamsFrom(const TAppSettings& settings, std::string programDir, OperationHost& host);
+
+// How a run ended, for front ends that need more than the boxes (the
+// console's exit code).
+enum class TReadoutEnd {
+    Completed,    // the summary box was shown
+    NotConnected, // the connection question was cancelled: a quiet end
+    Cancelled,    // ended by the user's cancel (result -31)
+    Failed,       // ended with an error box
+};
+
+struct TReadoutOutcome {
+    TReadoutEnd End = TReadoutEnd::Failed;
+    int32_t Result = 0;      // the run's last result code
+    int32_t DeviceCount = 0; // loggers deleted from the Vexa in this run
+    std::string ErrorText;   // the message of the error that ended the run
+};
+
+} // namespace vexa

@@ -1,0 +1,97 @@
+// The reading steps of a readout run: connecting, a logger's common data,
+// a Kyto-20 archive's information, an archive's data and the deletion of a
+// logger from the Vexa.
+#include "binding/TextLines.hpp"
+#include "hexstream/HexLineStream.hpp"
+#include "readout/ReadoutRun.hpp"
+#include "readout/ReadoutTexts.hpp"
+#include "runlog/MessageSink.hpp"
+#include "vexa/common/Format.hpp"
+#include "vexa/common/Text.hpp"
+
+#include <stdexcept>
+
+namespace vexa {
+
+int32_t TReadoutRun::ConnectStep() {
+    ShowStep("Verbindungsaufbau zum Vexa", pmTimed);
+    const int32_t rc = drivers_.ConnectVexa(Host(), DeviceData);
+    if (rc == DRV_OK) {
+        VexaSerialNo = DecimalValueText(DeviceData, "VEXASERIALNO");
+        VexaVersion = VexaVersionText(DeviceData);
+        Host().AddMessage(MSG_MEMO_ONLY, "");
+        Host().AddMessage(1, Format("Auszulesendes Vexa: %s V %s", {VexaSerialNo, VexaVersion}));
+    }
+    // From here on the protocol driver reports through ProgressProc.
+    drivers_.SetIdleFunction(nullptr);
+    return rc;
+}
+
+int32_t TReadoutRun::ReadCall(int32_t selector, void* data) {
+    const TDriverProc proc = drivers_.ProtocolDriverProc();
+    if (proc == nullptr) throw std::logic_error("protocol driver called while not loaded");
+    int32_t len = selector;
+    // aux carries the address of a variable that holds the progress callback.
+    TDriverProc progress = &ProgressProc;
+    return proc(DRV_READ, data, &len, reinterpret_cast<int32_t*>(&progress));
+}
+
+int32_t TReadoutRun::ReadDeviceData() {
+    DeviceData.clear();
+    IsKyto20 = false;
+    ArchiveNo = 1;
+    ShowStep("Lesen der allgemeinen Gerätedaten", pmCount);
+    DataBuffer[0] = '\0';
+    const int32_t rc = ReadCall(RD_DEVICE, DataBuffer.data());
+    const std::string_view text = BufferText(DataBuffer.data(), DataBuffer.size());
+    if (rc == DRV_OK && !text.empty()) {
+        DeviceData = SplitTextLines(text);
+        IsKyto20 = IsKyto20DeviceClass(DeviceData);
+        std::string typeText;
+        if (IsKyto20) {
+            DeviceNo = GetDataSetValue(DeviceData, "1:180.0");
+            typeText = GetDataSetValue(DeviceData, "1:181.0");
+        } else {
+            typeText = "Kyto-10";
+            DeviceNo = DecimalValueText(DeviceData, "DEVICE-CUR");
+        }
+        Host().AddMessage(MSG_MEMO_ONLY, "");
+        Host().AddMessage(MSG_MEMO_ONLY, Format("Lesen Daten von Gerät: %s (%s)",
+                                                {ToDisplayText(DeviceNo), ToDisplayText(typeText)}));
+    }
+    return rc;
+}
+
+int32_t TReadoutRun::ReadArchiveInfo() {
+    ShowStep("Lesen der allgemeinen Archivinformationen", pmText);
+    ShowStep("", pmCount); // keeps the text, counts the driver's calls
+    DataBuffer[0] = '\0';
+    const int32_t rc = ReadCall(RD_ARCHIVEINFO, DataBuffer.data());
+    if (rc == DRV_OK) {
+        ArchiveInfo = SplitTextLines(BufferText(DataBuffer.data(), DataBuffer.size()));
+        ArchiveNo = ArchiveNoFromInfo(ArchiveInfo, ArchiveNo);
+    }
+    return rc;
+}
+
+int32_t TReadoutRun::ReadArchiveData() {
+    const std::string text = Format("Lesen Archiv %d", {ArchiveNo});
+    Host().AddMessage(MSG_MEMO_ONLY, text);
+    ShowStep(text + ", Datenblock %d", pmDriverCount);
+    TDriverStream stream = ArchiveData.AsDriverStream();
+    const int32_t rc = ReadCall(RD_ARCHIVEDATA, &stream);
+    return rc == 1 ? DRV_OK : rc;
+}
+
+int32_t TReadoutRun::ClearDevice() {
+    if (DebugMode()) {
+        const Answer answer =
+            Host().Ask(kReadoutCaption, "Soll das Gerät gelöscht werden?", ButtonYes | ButtonNo, 0);
+        if (answer != Answer::Yes) return DRV_E_ABORT; // the logger stays in the Vexa
+    }
+    int32_t len = 0;
+    int32_t aux = 0;
+    return drivers_.CallProtocol(PROT_CLEARDEVICE, nullptr, len, aux);
+}
+
+} // namespace vexa

@@ -1,0 +1,310 @@
+// The readout end to end: vexasim on a pseudo-terminal, the real serdrv32.so
+// and protdrv32.so loaded from the program's directory, files written to
+// real temporary directories. Every run checks that the loggers it counts
+// are exactly those the Vexa's journal shows deleted.
+#include "binding/UserAbort.hpp"
+#include "progress/ProgressModel.hpp"
+#include "ReadoutFixture.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+namespace vexa::testing {
+namespace {
+
+using vexasim::testing::JournalHas;
+using vexasim::testing::SourceScenario;
+
+const std::string kConnected = "Auszulesendes Vexa: 12345 V 1.23";
+const std::string kCancelled = "Abbruch durch den Anwender";
+
+class Readout : public ReadoutTest {
+protected:
+    // The run ended as expected, and the Vexa deleted exactly the counted
+    // loggers.
+    Lines ExpectEnd(const TReadoutOutcome& outcome, TReadoutEnd end, int deviceCount) {
+        EXPECT_EQ(outcome.End, end) << outcome.Result << " " << outcome.ErrorText;
+        EXPECT_EQ(outcome.DeviceCount, deviceCount);
+        const Lines journal = FinalJournal();
+        EXPECT_EQ(DeletedLoggers(journal), outcome.DeviceCount) << ::testing::PrintToString(journal);
+        EXPECT_FALSE(host_.ProgressOpen());
+        return journal;
+    }
+    void ExpectSummary(int count) {
+        ASSERT_EQ(host_.Boxes().size(), 1u);
+        EXPECT_EQ(host_.Boxes()[0].Caption, "Auslesen Vexa");
+        EXPECT_EQ(host_.Boxes()[0].Text, std::to_string(count) + " Gerät(e) ausgelesen");
+        EXPECT_EQ(host_.Boxes()[0].Kind, MessageKind::Information);
+    }
+    void ExpectErrorBox(const std::string& text) {
+        ASSERT_EQ(host_.Boxes().size(), 1u);
+        EXPECT_EQ(host_.Boxes()[0].Caption, "Auslesen Vexa");
+        EXPECT_EQ(host_.Boxes()[0].Text, text);
+        EXPECT_EQ(host_.Boxes()[0].Kind, MessageKind::Error);
+    }
+    // Neither a file of the logger nor a hidden part of one.
+    void ExpectNoFilesIn(const std::string& dir) { EXPECT_EQ(DirectoryEntries(dir), Lines{}) << dir; }
+    // The temp file of the Kyto-10 logger 4711 of the test scenarios: its
+    // first line starts with the moment it was made.
+    void ExpectKyto10TempFile(const std::string& path) {
+        const std::string content = ReadBytes(path);
+        const std::string golden = ReadBytes(DataFile("kyto10-4711.TEMP"));
+        const std::regex created("^[0-9]{2}\\.[0-9]{2}\\.[0-9]{4},[0-9]{2}:[0-9]{2}:[0-9]{2},");
+        std::smatch match;
+        ASSERT_TRUE(std::regex_search(content, match, created)) << content.substr(0, 40);
+        EXPECT_EQ(content.substr(static_cast<std::size_t>(match.length(0))), golden);
+    }
+};
+
+TEST_F(Readout, AnEmptyVexaGivesTheSummaryWithZero) {
+    StartVexa(SourceScenario("empty.json"));
+    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
+    ExpectEnd(outcome, TReadoutEnd::Completed, 0);
+    ExpectSummary(0);
+    ASSERT_EQ(host_.Questions().size(), 1u);
+    EXPECT_EQ(host_.Questions()[0].Text, "Ist das Vexa angeschlossen und bereit?");
+    EXPECT_EQ(host_.Questions()[0].HelpContext, 600);
+    EXPECT_EQ(host_.ProgressCaption(), "Auslesen Vexa");
+    // 000000000815 and a version of 5 hundredths.
+    EXPECT_EQ(host_.Messages(),
+              (std::vector<ScriptedHost::Message>{{-9999, ""}, {1, "Auszulesendes Vexa: 815 V 0.05"}}));
+    ExpectNoFilesIn(ArcDir());
+    ExpectNoFilesIn(TempDir());
+}
+
+TEST_F(Readout, AKyto10LoggerBecomesOneTempFileAndIsDeleted) {
+    StartVexa(DataFile("kyto10.json"));
+    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
+    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Completed, 1);
+    ExpectSummary(1);
+    EXPECT_TRUE(JournalHas(journal, "LETTER C")) << ::testing::PrintToString(journal);
+
+    EXPECT_EQ(DirectoryEntries(TempDir()), Lines{"TEMP.000"});
+    const std::string path = TempDir() + "/TEMP.000";
+    ExpectKyto10TempFile(path);
+    EXPECT_EQ(MessageTexts(),
+              (Lines{"", kConnected, "", "Lesen Daten von Gerät: 4711 (Kyto-10)", "Lesen Archiv 1",
+                     "Ausgelesenes Gerät: 4711 (ausgelesen am: 15.03.2024 09:30:12) gespeichert in '" + path +
+                         "'"}));
+    EXPECT_TRUE(HasMessage(3, MessageTexts().back()));
+    // The driver's block counter fills the template of the archive read.
+    const Lines progress = ProgressTexts();
+    EXPECT_NE(std::find(progress.begin(), progress.end(), "Lesen Archiv 1, Datenblock 2"), progress.end())
+        << ::testing::PrintToString(progress);
+    ExpectNoFilesIn(ArcDir());
+}
+
+TEST_F(Readout, AKyto20LoggerBecomesOneArchiveFilePerArchive) {
+    StartVexa(DataFile("kyto20.json"));
+    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
+    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Completed, 1);
+    ExpectSummary(1);
+    EXPECT_TRUE(JournalHas(journal, "LETTER N")) << ::testing::PrintToString(journal);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "LETTER M"), 3);
+
+    const Lines paths = StoredPaths();
+    ASSERT_EQ(paths.size(), 3u);
+    EXPECT_EQ(DirectoryEntries(ArcDir()).size(), 3u);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const std::string name = std::filesystem::path(paths[i]).filename().string();
+        EXPECT_TRUE(std::regex_match(name, std::regex("[0-9]{1,8}\\.AGR"))) << name;
+        EXPECT_EQ(std::filesystem::path(paths[i]).parent_path(), std::filesystem::path(ArcDir()));
+        EXPECT_EQ(ReadBytes(paths[i]), ReadBytes(DataFile("kyto20-archive" + std::to_string(i + 1) + ".agr")))
+            << "archive " << i + 1;
+    }
+    const Lines messages = MessageTexts();
+    const Lines expected = {
+        "",
+        kConnected,
+        "",
+        "Lesen Daten von Gerät: 4712 (KYTO20)",
+        "Lesen Archiv 1",
+        "Lesen Archiv 2",
+        "Lesen Archiv 3",
+        "Ausgelesenes Gerät: 4712, Archiv 1 (15.03.2024 10:00:00-15.03.2024 12:00:00) gespeichert in '" +
+            paths[0] + "'",
+        "Ausgelesenes Gerät: 4712, Archiv 2 gespeichert in '" + paths[1] + "'",
+        "Ausgelesenes Gerät: 4712, Archiv 3 (05.01.2024 09:12:00-05.01.2024 22:01:00) gespeichert in '" +
+            paths[2] + "'",
+    };
+    EXPECT_EQ(messages, expected);
+    ExpectNoFilesIn(TempDir());
+}
+
+TEST_F(Readout, SeveralLoggersAreCountedAsTheVexaDeletesThem) {
+    StartVexa(DataFile("mixed.json"));
+    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
+    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Completed, 3);
+    ExpectSummary(3);
+    EXPECT_EQ(DirectoryEntries(TempDir()), (Lines{"TEMP.000", "TEMP.001"}));
+    EXPECT_EQ(DirectoryEntries(ArcDir()).size(), 3u);
+    ExpectKyto10TempFile(TempDir() + "/TEMP.000");
+}
+
+TEST_F(Readout, TempFileNamesFollowTheTempOptions) {
+    params_.TempFormat = 2;
+    params_.TempNoFormat = "H";
+    std::ofstream(TempDir() + "/TEMPX.000") << "taken";
+    StartVexa(DataFile("kyto10.json"));
+    ExpectEnd(RunReadout({Answer::Yes}), TReadoutEnd::Completed, 1);
+    EXPECT_EQ(DirectoryEntries(TempDir()), (Lines{"TEMPX.000", "TEMPZ.001"}));
+}
+
+TEST_F(Readout, CancelInTheConnectionQuestionEndsQuietly) {
+    StartVexa(DataFile("kyto10.json"));
+    const TReadoutOutcome outcome = RunReadout({Answer::Cancel});
+    EXPECT_EQ(outcome.End, TReadoutEnd::NotConnected);
+    EXPECT_EQ(outcome.Result, 0);
+    EXPECT_TRUE(host_.Boxes().empty());
+    EXPECT_TRUE(host_.Messages().empty());
+    EXPECT_FALSE(host_.ProgressOpen());
+    EXPECT_FALSE(JournalHas(vexa_->Journal(), "PROBE"));
+    ExpectNoFilesIn(TempDir());
+}
+
+TEST_F(Readout, AMissingDefinitionFileEndsTheRunBeforeTheDriversAreLoaded) {
+    std::filesystem::remove(ProgramDir() + "/ARCHIV.DEF");
+    StartVexa(DataFile("kyto10.json"));
+    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
+    EXPECT_EQ(outcome.End, TReadoutEnd::Failed);
+    ExpectErrorBox("Fehler: 'Datei " + ProgramDir() + "/ARCHIV.DEF nicht gefunden'");
+    EXPECT_TRUE(host_.Questions().empty());
+    EXPECT_TRUE(vexa_->Journal().empty());
+}
+
+TEST_F(Readout, DebugModeAnsweredNoKeepsTheLoggerAndSendsTheAbortMark) {
+    CreateDebugMarker();
+    StartVexa(DataFile("kyto10.json"));
+    const TReadoutOutcome outcome = RunReadout({Answer::Yes, Answer::No});
+    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Cancelled, 0);
+    ExpectErrorBox(kCancelled);
+    ASSERT_EQ(host_.Questions().size(), 2u);
+    EXPECT_EQ(host_.Questions()[1].Caption, "Auslesen Vexa");
+    EXPECT_EQ(host_.Questions()[1].Text, "Soll das Gerät gelöscht werden?");
+    EXPECT_EQ(host_.Questions()[1].Buttons, ButtonYes | ButtonNo);
+    EXPECT_FALSE(JournalHas(journal, "LETTER C"));
+    EXPECT_TRUE(JournalHas(journal, "ABORT")) << ::testing::PrintToString(journal);
+    // The temp file was written before the question; the next run reads the
+    // logger again.
+    EXPECT_EQ(DirectoryEntries(TempDir()), Lines{"TEMP.000"});
+}
+
+TEST_F(Readout, DebugModeAnsweredYesDumpsEachArchiveInformation) {
+    CreateDebugMarker();
+    StartVexa(DataFile("kyto20.json"));
+    const TReadoutOutcome outcome = RunReadout({Answer::Yes, Answer::Yes});
+    ExpectEnd(outcome, TReadoutEnd::Completed, 1);
+    const Lines dumps = DirectoryEntries(DumpDir());
+    ASSERT_EQ(dumps.size(), 3u);
+    std::vector<std::string> contents;
+    for (const std::string& name : dumps) {
+        EXPECT_TRUE(std::regex_match(name, std::regex("[0-9]{1,10}\\.AI"))) << name;
+        contents.push_back(ReadBytes(DumpDir() + "/" + name));
+    }
+    std::sort(contents.begin(), contents.end());
+    const std::string device = "DEVCLASS=KYTO20\r\n1:180.0(4712)\r\n1:181.0(KYTO20)\r\n1:182.0(2.14)\r\n";
+    const std::string interval =
+        "(Nr)(Zeit)(Stand)(Status)\r\n()()(m3)()\r\n(0)(19)(2)(0)\r\n(4)(10)(4)(3)\r\n";
+    EXPECT_EQ(contents,
+              (std::vector<std::string>{
+                  device + "1:A01.0(1)\r\n1:A32.0(1)\r\n1:A02.0(3)\r\n" + interval,
+                  device + "2:A01.0(2)\r\n2:A32.0(2)\r\n2:A02.0(2)\r\n" + interval,
+                  device + "3:A01.0(3)\r\n3:A32.0(3)\r\n3:A02.0(2)\r\n(Nr)(Zeit)(Ereignis)(Text)\r\n"
+                           "()()()()\r\n(0)(19)(0)(35)\r\n(4)(10)(3)(17)\r\n",
+              }));
+}
+
+TEST_F(Readout, CancelDuringATransferKeepsTheLoggerAndWritesNothingOfIt) {
+    StartVexa(DataFile("mixed.json"));
+    host_.OnProcessMessages([this] {
+        if (!host_.Progress().empty() && host_.Progress().back().Text == "Lesen Archiv 2, Datenblock 2")
+            SetUserAbort(true);
+    });
+    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
+    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Cancelled, 1);
+    ExpectErrorBox(kCancelled);
+    EXPECT_TRUE(JournalHas(journal, "ABORT")) << ::testing::PrintToString(journal);
+    EXPECT_FALSE(JournalHas(journal, "LETTER N"));
+    EXPECT_EQ(DirectoryEntries(TempDir()), Lines{"TEMP.000"}) << "the Kyto-10 before was completed";
+    ExpectNoFilesIn(ArcDir());
+}
+
+TEST_F(Readout, ACancelSeenOnlyByTheLoopEndsWithTheSummary) {
+    StartVexa(DataFile("mixed.json"));
+    // Pressed after the Kyto-10's last driver call: the logger is finished
+    // and deleted, and the loop test ends the run before the next logger.
+    host_.OnMessage([](std::string_view text) {
+        if (text.rfind("Ausgelesenes Gerät: 4711", 0) == 0) SetUserAbort(true);
+    });
+    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
+    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Completed, 1);
+    ExpectSummary(1);
+    EXPECT_FALSE(JournalHas(journal, "ABORT"));
+    EXPECT_FALSE(JournalHas(journal, "LETTER K")) << "the next logger is not read";
+    EXPECT_EQ(DirectoryEntries(TempDir()), Lines{"TEMP.000"});
+}
+
+TEST_F(Readout, AStoringErrorKeepsTheLoggerAndWritesNoneOfItsFiles) {
+    StartVexa(DataFile("unknown-archive.json"));
+    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
+    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Failed, 1);
+    ExpectErrorBox("Fehler: 'Archivtyp ARCHIVTYPE9 ist nicht definiert'");
+    EXPECT_EQ(outcome.ErrorText, "Archivtyp ARCHIVTYPE9 ist nicht definiert");
+    EXPECT_FALSE(JournalHas(journal, "LETTER N"));
+    EXPECT_FALSE(JournalHas(journal, "ABORT"));
+    EXPECT_EQ(DirectoryEntries(TempDir()), Lines{"TEMP.000"});
+    ExpectNoFilesIn(ArcDir());
+}
+
+TEST_F(Readout, AnInvalidReadoutTimeWritesNoTempFile) {
+    StartVexa(DataFile("no-readout-time.json"));
+    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
+    ExpectEnd(outcome, TReadoutEnd::Failed, 0);
+    ASSERT_EQ(host_.Boxes().size(), 1u);
+    EXPECT_EQ(host_.Boxes()[0].Text.rfind("Fehler: '", 0), 0u) << host_.Boxes()[0].Text;
+    ExpectNoFilesIn(TempDir());
+}
+
+// Line faults in the middle of the Kyto-20's second archive, after the
+// Kyto-10 before it was completed.
+struct LineFault {
+    const char* name;
+    std::vector<std::string> options;
+    const char* box;
+};
+
+class ReadoutLineFault : public Readout, public ::testing::WithParamInterface<LineFault> {};
+
+TEST_P(ReadoutLineFault, KeepsTheLoggerAndLeavesNoFileOfIt) {
+    StartVexa(DataFile("mixed.json"), GetParam().options);
+    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
+    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Failed, 1);
+    ExpectErrorBox(GetParam().box);
+    const Lines messages = MessageTexts();
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "Lesen Archiv 2"), messages.end())
+        << "the fault came too early: " << ::testing::PrintToString(messages);
+    EXPECT_FALSE(JournalHas(journal, "LETTER N"));
+    EXPECT_EQ(DirectoryEntries(TempDir()), Lines{"TEMP.000"});
+    ExpectNoFilesIn(ArcDir());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MidArchive, ReadoutLineFault,
+    ::testing::Values(LineFault{"ChecksumStorm", {"--bad-checksum", "NN_CHECKSUM"}, "Fehler in Prüfsumme"},
+                      LineFault{"Timeout", {"--silence-after", "NN_SILENCE"}, "Timeout"}),
+    [](const ::testing::TestParamInfo<LineFault>& param) { return std::string(param.param.name); });
+
+TEST_F(Readout, AnUnconfirmedDeletionIsNotCounted) {
+    StartVexa(DataFile("kyto10.json"), {"--unconfirmed-delete", "1"});
+    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
+    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Failed, 0);
+    ExpectErrorBox("Fehlende Telegrammbestätigung");
+    EXPECT_TRUE(std::any_of(journal.begin(), journal.end(), [](const std::string& l) {
+        return l.rfind("DELETE-UNCONFIRMED C", 0) == 0;
+    })) << ::testing::PrintToString(journal);
+}
+
+} // namespace
+} // namespace vexa::testing

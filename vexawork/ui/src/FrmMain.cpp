@@ -1,0 +1,258 @@
+#include "FrmMain.hpp"
+
+#include "FrmAbout.hpp"
+#include "FrmProgress.hpp"
+#include "FrmSelectCom.hpp"
+#include "Resources.hpp"
+#include "UiText.hpp"
+#include "UserDialogs.hpp"
+#include "ui_FrmMain.h"
+#include "version/Globals.hpp"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShortcut>
+#include <QToolButton>
+#include <QWindowStateChangeEvent>
+#include <algorithm>
+
+namespace vexa {
+namespace {
+
+std::unique_ptr<Ui::TFrmMain> CreateUi(QMainWindow* window) {
+    InitVexaUiResources();
+    auto ui = std::make_unique<Ui::TFrmMain>();
+    ui->setupUi(window);
+    return ui;
+}
+
+THelp::UrlOpener UrlOpenerOf(const TShellContext& context) {
+    if (context.OpenUrl) return context.OpenUrl;
+    return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+}
+
+// An action's caption without its accelerator mark, for a message.
+QString PlainCaption(const QAction* action) {
+    QString text = action->text();
+    return text.remove(u'&');
+}
+
+} // namespace
+
+TFrmMain::TFrmMain(TShellContext context, QWidget* parent)
+    : QMainWindow(parent), context_(std::move(context)), ui_(CreateUi(this)),
+      ownDialogs_(std::make_unique<TQtDialogs>([this](int helpContext) { help_.ShowContext(helpContext); })),
+      help_(ToQ(context_.ProgramDir), UrlOpenerOf(context_)), memoLines_(ui_->Memo1),
+      router_(&memoLines_, &runLog_), host_(*this, *this, Dialogs()) {
+    // The tool buttons carry the names the program uses for them.
+    if (QWidget* button = ui_->ToolBar1->widgetForAction(ui_->ActReadout)) button->setObjectName("ToolButton2");
+    if (QWidget* button = ui_->ToolBar1->widgetForAction(ui_->ActSet)) button->setObjectName("ToolButton1");
+    ConnectActions();
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this] { help_.ShowContext(kHelpMainWindow); });
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+TFrmMain::~TFrmMain() {
+    // FormDestroy.
+    frmAbout_.reset();
+    AddMessage(MSG_LOG_ONLY, "Programmende");
+    runLog_.Close();
+}
+
+TUserDialogs& TFrmMain::Dialogs() const {
+    return context_.Dialogs != nullptr ? *context_.Dialogs : *ownDialogs_;
+}
+
+void TFrmMain::ConnectActions() {
+    connect(ui_->ActReadout, &QAction::triggered, this, &TFrmMain::ActReadoutExecute);
+    connect(ui_->ActSet, &QAction::triggered, this, &TFrmMain::ActSetExecute);
+    connect(ui_->ActProgDL, &QAction::triggered, this, &TFrmMain::ActProgDLExecute);
+    connect(ui_->ActSettings, &QAction::triggered, this, &TFrmMain::ActSettingsExecute);
+    connect(ui_->ActAbout, &QAction::triggered, this, &TFrmMain::ActAboutExecute);
+    connect(ui_->ActProgramEnd, &QAction::triggered, this, &TFrmMain::ActProgramEndExecute);
+    connect(ui_->HelpContents1, &QAction::triggered, this, &TFrmMain::HelpContents1Execute);
+}
+
+bool TFrmMain::FormCreate() {
+    settings_ = TAppSettings{};
+    serialPorts_ = GetSerialInterfaces(context_.Ports);
+    try {
+        ReadRegData();
+    } catch (const std::exception& e) {
+        Dialogs().ShowMessage(this, windowTitle(), ToQ(InitErrorText(e.what())), MessageKind::Error);
+        return false;
+    }
+    if (settings_.LangId == 0) settings_.LangId = SystemDefaultLangId();
+    SetLanguage(settings_.LangId);
+
+    runLog_.OpenLogFile(RunLogFileName(settings_.LogPath, Now()));
+    const TFileVersionInfo& version =
+        context_.VersionInfo != nullptr ? *context_.VersionInfo : ProgramVersionInfo();
+    AddMessage(MSG_LOG_ONLY, FromQ(FormatText(tr("Programmstart %s V %s"),
+                                              {version.FileDescription(), version.FileVersion()})));
+    memoLines_.Clear();
+    restoreInstalled_ = true;
+
+    startupCheck_ = true;
+    if (std::find(serialPorts_.begin(), serialPorts_.end(), settings_.ComPort) == serialPorts_.end())
+        ActSettingsExecute();
+    startupCheck_ = false;
+
+    ShowPathLines();
+    return true;
+}
+
+void TFrmMain::ReadRegData() {
+    settings_ = vexa::ReadRegData(context_.Roots);
+    ApplyHiddenActions();
+}
+
+void TFrmMain::ApplyHiddenActions() {
+    // Hidden for the whole run: menu item and tool button disappear.
+    if (settings_.Hidden.ActReadout) ui_->ActReadout->setVisible(false);
+    if (settings_.Hidden.ActProgDL) ui_->ActProgDL->setVisible(false);
+}
+
+void TFrmMain::ShowPathLines() {
+    AddMessage(MSG_MEMO_ONLY, FromQ(tr("Pfadinformationen")));
+    if (!settings_.TempPath.empty() && !settings_.ArcPath.empty()) {
+        AddMessage(MSG_MEMO_ONLY, FromQ(FormatText(tr("Pfad für temporäre Dateien  : %s"), {settings_.TempPath})));
+        AddMessage(MSG_MEMO_ONLY, FromQ(FormatText(tr("Pfad für Archiv-Dateien     : %s"), {settings_.ArcPath})));
+    }
+    if (!settings_.HexPath.empty())
+        AddMessage(MSG_MEMO_ONLY,
+                   FromQ(FormatText(tr("Pfad für Vexa-Programm-Dateien: %s"), {settings_.HexPath})));
+    AddMessage(MSG_MEMO_ONLY, "");
+}
+
+void TFrmMain::CreateAboutBox() {
+    if (frmAbout_) return;
+    const TFileVersionInfo& version =
+        context_.VersionInfo != nullptr ? *context_.VersionInfo : ProgramVersionInfo();
+    frmAbout_ = std::make_unique<TFrmAbout>(this, version);
+}
+
+void TFrmMain::AddMessage(int code, std::string_view text) {
+    router_.AddMessage(code, text);
+}
+
+void TFrmMain::SetLanguage(int32_t langId) {
+    std::unique_ptr<TLanguageModule> module = LoadLanguageModule(context_.ProgramFile, langId);
+    if (!module) return; // no module for the locale: nothing changes
+    language_.Install(std::move(module));
+
+    settings_.LangId = langId;
+    SaveLanguageSetting();
+    help_.SetFileName(tr("vexawork-help.html"));
+
+    const QRect place = geometry();
+    const QStringList lines = memoLines_.Lines();
+    ReloadAllForms();
+    setGeometry(place);
+    memoLines_.SetLines(lines);
+}
+
+void TFrmMain::SaveLanguageSetting() {
+    try {
+        WriteLangIdSetting(settings_.LangId, context_.Roots);
+    } catch (const std::exception&) {
+        Dialogs().ShowMessage(this, tr("Einstellungen - Sprache"),
+                              tr("Die Spracheinstellung konnte nicht in der Registry gespeichert werden!"),
+                              MessageKind::Information);
+    }
+}
+
+void TFrmMain::SaveComSetting() {
+    try {
+        WriteComSetting(settings_.ComPort, context_.Roots);
+    } catch (const std::exception&) {
+        Dialogs().ShowMessage(
+            this, tr("Einstellungen - Schnittstelle"),
+            tr("Die Einstellung für die serielle Schnittstelle konnte nicht in der Registry gespeichert werden!"),
+            MessageKind::Information);
+    }
+}
+
+void TFrmMain::Restore() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (TFrmProgress* progress = host_.Progress()) progress->RestoreFromApplication();
+}
+
+void TFrmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (!restoreInstalled_ || event->type() != QEvent::WindowStateChange) return;
+    const auto* change = static_cast<const QWindowStateChangeEvent*>(event);
+    if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) Restore();
+}
+
+void TFrmMain::ReloadForm() {
+    ui_->retranslateUi(this);
+}
+
+void TFrmMain::SetOperationRunning(bool running) {
+    for (QAction* action : {ui_->ActReadout, ui_->ActSet, ui_->ActProgDL})
+        action->setEnabled(!running);
+    // The client area and the menu; the window itself stays enabled so that
+    // the boxes and the progress window it owns can take input.
+    centralWidget()->setEnabled(!running);
+    menuBar()->setEnabled(!running);
+}
+
+int32_t TFrmMain::RunOperation(const std::string& caption, const TOperationBody& body) {
+    return RunOperationFrame(*this, host_, {caption, context_.ProgramDir, settings_.ComPort}, body);
+}
+
+void TFrmMain::RunUnavailableOperation(const std::string& caption, const QString& actionText) {
+    RunOperation(caption, [this, actionText](TOperationRun& run) {
+        run.Host.AddMessage(MSG_MEMO_ONLY,
+                            FromQ(FormatText(tr("Die Funktion '%s' ist in dieser Version nicht verfügbar."),
+                                             {FromQ(actionText)})));
+        return 0;
+    });
+}
+
+void TFrmMain::ActReadoutExecute() {
+    RunUnavailableOperation("Auslesen Vexa", PlainCaption(ui_->ActReadout));
+}
+
+void TFrmMain::ActSetExecute() {
+    RunUnavailableOperation("Werte im Vexa setzen", PlainCaption(ui_->ActSet));
+}
+
+void TFrmMain::ActProgDLExecute() {
+    RunUnavailableOperation("Programm in Vexa laden", PlainCaption(ui_->ActProgDL));
+}
+
+void TFrmMain::ActSettingsExecute() {
+    TFrmSelectCom dialog(this, serialPorts_, &help_);
+    if (startupCheck_) dialog.CancelBtn()->setEnabled(false);
+    dialog.SelectPort(settings_.ComPort);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const std::string selected = dialog.SelectedPort();
+    if (selected == settings_.ComPort) return;
+    settings_.ComPort = selected;
+    SaveComSetting();
+}
+
+void TFrmMain::ActAboutExecute() {
+    CreateAboutBox();
+    frmAbout_->exec();
+    const int32_t request = frmAbout_->LanguageRequest();
+    if (request == 0) return;
+    // Made again from the language then in use when next shown.
+    frmAbout_.reset();
+    SetLanguage(request);
+}
+
+void TFrmMain::ActProgramEndExecute() {
+    close();
+}
+
+void TFrmMain::HelpContents1Execute() {
+    help_.ShowContents();
+}
+
+} // namespace vexa

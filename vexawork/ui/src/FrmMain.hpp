@@ -1,0 +1,124 @@
+// TFrmMain: the main window. Owns the settings read at start, the serial
+// port list, the run log and the message list, and starts the operations
+// from its actions.
+#pragma once
+
+#include "HelpFile.hpp"
+#include "LanguageModules.hpp"
+#include "MemoLines.hpp"
+#include "OperationFrame.hpp"
+#include "QtOperationHost.hpp"
+#include "ReInit.hpp"
+#include "ShellContext.hpp"
+#include "runlog/MessageRouter.hpp"
+#include "runlog/RunLog.hpp"
+#include "settings/RegData.hpp"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ui {
+class TFrmMain;
+}
+
+namespace vexa {
+
+class TFileVersionInfo;
+class TFrmAbout;
+class TFrmProgress;
+class TUserDialogs;
+
+class TFrmMain final : public QMainWindow,
+                       public TRetranslatable,
+                       public MessageSink,
+                       private TOperationWindow {
+    Q_OBJECT
+
+public:
+    explicit TFrmMain(TShellContext context, QWidget* parent = nullptr);
+    // FormDestroy: logs the end and closes the run log.
+    ~TFrmMain() override;
+
+    // The start-up: settings, language, run log, port check, path lines.
+    // False after the fatal start error box; the program ends then.
+    bool FormCreate();
+
+    // The program entry creates the about box after the main window.
+    void CreateAboutBox();
+
+    // The reporting path: message list and run log by the code.
+    void AddMessage(int code, std::string_view text) override;
+
+    // The directory of the program file, ending in "/".
+    const std::string& GetProgramDir() const { return context_.ProgramDir; }
+
+    void SetLanguage(int32_t langId);
+    void SaveLanguageSetting();
+    void SaveComSetting();
+    // The application came back from being minimised.
+    void Restore();
+
+    // The actions' handlers.
+    void ActReadoutExecute();
+    void ActSetExecute();
+    void ActProgDLExecute();
+    void ActSettingsExecute();
+    void ActAboutExecute();
+    void ActProgramEndExecute();
+    void HelpContents1Execute();
+
+    // The settings the operations read.
+    const TAppSettings& Settings() const { return settings_; }
+    const std::string& ComPort() const { return settings_.ComPort; }
+    int32_t LangId() const { return settings_.LangId; }
+    bool StartupCheck() const { return startupCheck_; }
+    const std::vector<std::string>& SerialPorts() const { return serialPorts_; }
+    int LogHandle() const { return runLog_.LogHandle(); }
+
+    QStringList MessageLines() const { return memoLines_.Lines(); }
+    TFrmAbout* FrmAbout() const { return frmAbout_.get(); }
+    TFrmProgress* FrmProgress() const { return host_.Progress(); }
+    TQtOperationHost& Host() { return host_; }
+    const THelp& Help() const { return help_; }
+    const TLanguageModule* LanguageModule() const { return language_.Current(); }
+
+    void ReloadForm() override;
+
+    // Runs an operation in the common frame (disabled window, progress,
+    // drivers, connection question, clean-up, error box).
+    int32_t RunOperation(const std::string& caption, const TOperationBody& body);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ConnectActions();
+    void ReadRegData();
+    void ApplyHiddenActions();
+    void ShowPathLines();
+    void SetOperationRunning(bool running) override;
+    // The common frame with the work that a later version brings.
+    void RunUnavailableOperation(const std::string& caption, const QString& actionText);
+    TUserDialogs& Dialogs() const;
+
+    TShellContext context_;
+    std::unique_ptr<Ui::TFrmMain> ui_;
+    std::unique_ptr<TUserDialogs> ownDialogs_;
+    THelp help_;
+    TAppSettings settings_;
+    std::vector<std::string> serialPorts_;
+    bool startupCheck_ = false;
+    bool restoreInstalled_ = false;
+    TRunLog runLog_;
+    TMemoLines memoLines_;
+    TMessageRouter router_;
+    TQtOperationHost host_;
+    TLanguageSwitch language_;
+    std::unique_ptr<TFrmAbout> frmAbout_;
+};
+
+} // namespace vexa

@@ -1,0 +1,99 @@
+#include "LanguageModules.hpp"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <array>
+
+namespace vexa {
+namespace {
+
+struct LocaleEntry {
+    int32_t Id;
+    const char* Abbreviation;
+    QLocale::Language Language;
+    QLocale::Territory Territory;
+};
+
+// The locale ids the program knows, with the system's abbreviations.
+constexpr std::array<LocaleEntry, 22> kLocales{{
+    {1031, "DEU", QLocale::German, QLocale::Germany},
+    {2055, "DES", QLocale::German, QLocale::Switzerland},
+    {3079, "DEA", QLocale::German, QLocale::Austria},
+    {4103, "DEL", QLocale::German, QLocale::Luxembourg},
+    {5127, "DEC", QLocale::German, QLocale::Liechtenstein},
+    {1033, "ENU", QLocale::English, QLocale::UnitedStates},
+    {2057, "ENG", QLocale::English, QLocale::UnitedKingdom},
+    {3081, "ENA", QLocale::English, QLocale::Australia},
+    {4105, "ENC", QLocale::English, QLocale::Canada},
+    {1036, "FRA", QLocale::French, QLocale::France},
+    {2060, "FRB", QLocale::French, QLocale::Belgium},
+    {4108, "FRS", QLocale::French, QLocale::Switzerland},
+    {1040, "ITA", QLocale::Italian, QLocale::Italy},
+    {1043, "NLD", QLocale::Dutch, QLocale::Netherlands},
+    {1034, "ESP", QLocale::Spanish, QLocale::Spain},
+    {1045, "PLK", QLocale::Polish, QLocale::Poland},
+    {1029, "CSY", QLocale::Czech, QLocale::CzechRepublic},
+    {1030, "DAN", QLocale::Danish, QLocale::Denmark},
+    {1053, "SVE", QLocale::Swedish, QLocale::Sweden},
+    {1044, "NOR", QLocale::NorwegianBokmal, QLocale::Norway},
+    {1035, "FIN", QLocale::Finnish, QLocale::Finland},
+    {1038, "HUN", QLocale::Hungarian, QLocale::Hungary},
+}};
+
+// A translation file is small; anything far larger is not one.
+constexpr qint64 kMaxModuleSize = 16 * 1024 * 1024;
+
+std::unique_ptr<TLanguageModule> LoadModuleFile(const QString& fileName) {
+    if (!QFileInfo(fileName).isFile()) return nullptr;
+    QFile file(fileName);
+    if (file.size() > kMaxModuleSize || !file.open(QIODevice::ReadOnly)) return nullptr;
+    auto module = std::make_unique<TLanguageModule>();
+    module->FileName = fileName;
+    module->Data = file.readAll();
+    if (module->Data.isEmpty() ||
+        !module->Translator.load(reinterpret_cast<const uchar*>(module->Data.constData()),
+                                 static_cast<int>(module->Data.size())))
+        return nullptr;
+    return module;
+}
+
+} // namespace
+
+std::string LanguageAbbreviation(int32_t langId) {
+    for (const LocaleEntry& entry : kLocales)
+        if (entry.Id == langId) return entry.Abbreviation;
+    return {};
+}
+
+int32_t LocaleIdOf(const QLocale& locale) {
+    for (const LocaleEntry& entry : kLocales)
+        if (entry.Language == locale.language() && entry.Territory == locale.territory()) return entry.Id;
+    for (const LocaleEntry& entry : kLocales)
+        if (entry.Language == locale.language()) return entry.Id;
+    return 0;
+}
+
+int32_t SystemDefaultLangId() {
+    return LocaleIdOf(QLocale::system());
+}
+
+std::unique_ptr<TLanguageModule> LoadLanguageModule(const QString& programFile, int32_t langId) {
+    const QString abbreviation = QString::fromLatin1(LanguageAbbreviation(langId));
+    if (programFile.isEmpty() || abbreviation.isEmpty()) return nullptr;
+    if (auto module = LoadModuleFile(programFile + u'.' + abbreviation)) return module;
+    return LoadModuleFile(programFile + u'.' + abbreviation.left(2));
+}
+
+TLanguageSwitch::~TLanguageSwitch() {
+    if (current_) QCoreApplication::removeTranslator(&current_->Translator);
+}
+
+void TLanguageSwitch::Install(std::unique_ptr<TLanguageModule> module) {
+    if (!module) return;
+    if (current_) QCoreApplication::removeTranslator(&current_->Translator);
+    current_ = std::move(module);
+    QCoreApplication::installTranslator(&current_->Translator);
+}
+
+} // namespace vexa

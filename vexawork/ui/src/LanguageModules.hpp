@@ -1,0 +1,59 @@
+// Language modules: Qt translation files next to the program, named like
+// the program with "." and the locale's three-letter language abbreviation
+// appended (vexawork.DEU, vexawork.ENU), or its first two letters
+// (vexawork.DE). Locale ids are the 32-bit ids the about box accepts.
+#pragma once
+
+#include <QByteArray>
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace vexa {
+
+// The three-letter abbreviation of a locale id (1031 -> "DEU",
+// 1033 -> "ENU"); empty for an id the table does not know.
+std::string LanguageAbbreviation(int32_t langId);
+
+// The locale id of a Qt locale (de_DE -> 1031); a locale whose territory
+// the table lacks takes the first id of its language; 0 when the language
+// is unknown (the "C" locale among them).
+int32_t LocaleIdOf(const QLocale& locale);
+
+// The locale id of the user's locale, 0 when it has none.
+int32_t SystemDefaultLangId();
+
+// A loaded language module. The translator reads the file's bytes in
+// place, so both live together.
+struct TLanguageModule {
+    QString FileName;
+    QByteArray Data;
+    QTranslator Translator;
+};
+
+// Finds and loads the module of a locale next to programFile (full path):
+// programFile.ABC, else programFile.AB. Nothing when the id has no
+// abbreviation or neither file is a readable translation file.
+std::unique_ptr<TLanguageModule> LoadLanguageModule(const QString& programFile, int32_t langId);
+
+// The module the program takes its texts from: installs a newly loaded one
+// in the application and removes the one before (the program's own German
+// texts need none).
+class TLanguageSwitch {
+public:
+    TLanguageSwitch() = default;
+    ~TLanguageSwitch();
+    TLanguageSwitch(const TLanguageSwitch&) = delete;
+    TLanguageSwitch& operator=(const TLanguageSwitch&) = delete;
+
+    void Install(std::unique_ptr<TLanguageModule> module);
+    const TLanguageModule* Current() const { return current_.get(); }
+
+private:
+    std::unique_ptr<TLanguageModule> current_;
+};
+
+} // namespace vexa

@@ -1,0 +1,28 @@
+#include "OKBottomDlg.hpp"
+
+#include "ui_OKBottomDlg.h"
+
+#include <QPushButton>
+
+namespace vexa {
+
+TOKBottomDlg::TOKBottomDlg(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TOKBottomDlg>()) {
+    ui_->setupUi(this);
+    BindButtons(ui_->OKBtn, ui_->CancelBtn);
+}
+
+TOKBottomDlg::TOKBottomDlg(QWidget* parent, DerivedLayout) : QDialog(parent) {}
+
+TOKBottomDlg::~TOKBottomDlg() = default;
+
+void TOKBottomDlg::ReloadForm() {
+    if (ui_) ui_->retranslateUi(this);
+}
+
+void TOKBottomDlg::BindButtons(QPushButton* okButton, QPushButton* cancelButton) {
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+} // namespace vexa

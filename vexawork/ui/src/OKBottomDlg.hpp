@@ -1,0 +1,42 @@
+// TOKBottomDlg: the fixed-size dialog template with a framed bevel and the
+// buttons OK (default, accepts) and Abbrechen (Escape, rejects) at the
+// bottom. The port dialog derives from it.
+#pragma once
+
+#include "ReInit.hpp"
+
+#include <QDialog>
+#include <memory>
+
+class QPushButton;
+
+namespace Ui {
+class TOKBottomDlg;
+}
+
+namespace vexa {
+
+class TOKBottomDlg : public QDialog, public TRetranslatable {
+    Q_OBJECT
+
+public:
+    explicit TOKBottomDlg(QWidget* parent = nullptr);
+    ~TOKBottomDlg() override;
+
+    void ReloadForm() override;
+
+protected:
+    // For a derived dialog with a layout of its own that holds the bevel
+    // and the buttons.
+    struct DerivedLayout {};
+    TOKBottomDlg(QWidget* parent, DerivedLayout);
+
+    // OK closes with the result OK (and is the default button); Cancel
+    // closes with the result Cancel, as Escape and the close box do.
+    void BindButtons(QPushButton* okButton, QPushButton* cancelButton);
+
+private:
+    std::unique_ptr<Ui::TOKBottomDlg> ui_;
+};
+
+} // namespace vexa

@@ -1,0 +1,48 @@
+// The OperationHost of the Qt front end: messages go to the main window's
+// message list and run log, questions and boxes to TUserDialogs, progress
+// to the progress window TFrmProgress.
+#pragma once
+
+#include "host/OperationHost.hpp"
+
+#include <QPointer>
+#include <memory>
+
+class QWidget;
+
+namespace vexa {
+
+class TFrmProgress;
+class TUserDialogs;
+
+class TQtOperationHost final : public OperationHost {
+public:
+    // owner: the main window, which owns the progress window and parents
+    // the boxes. messages: its AddMessage.
+    TQtOperationHost(QWidget& owner, MessageSink& messages, TUserDialogs& dialogs);
+    ~TQtOperationHost() override;
+    TQtOperationHost(const TQtOperationHost&) = delete;
+    TQtOperationHost& operator=(const TQtOperationHost&) = delete;
+
+    void AddMessage(int code, std::string_view text) override;
+    void OpenProgress(const std::string& caption) override;
+    void ShowProgress(const ProgressState& state) override;
+    void CloseProgress() override;
+    void ProcessMessages() override;
+    Answer Ask(const std::string& caption, const std::string& question, unsigned buttons,
+               int helpContext) override;
+    void ShowMessage(const std::string& caption, const std::string& text, MessageKind kind) override;
+
+    // The progress window while an operation shows one, else none.
+    TFrmProgress* Progress() const { return progress_.get(); }
+
+private:
+    QWidget* DialogParent() const;
+
+    QWidget& owner_;
+    MessageSink& messages_;
+    TUserDialogs& dialogs_;
+    std::unique_ptr<TFrmProgress> progress_;
+};
+
+} // namespace vexa

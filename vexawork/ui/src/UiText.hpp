@@ -1,0 +1,32 @@
+// Conversions between the core's UTF-8 texts and Qt's strings, and filling
+// a translated printf-style template safely.
+#pragma once
+
+#include "vexa/common/Format.hpp"
+
+#include <QString>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace vexa {
+
+inline QString ToQ(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline std::string FromQ(const QString& text) {
+    return text.toStdString();
+}
+
+// Fills a (translated) template with Format. A translation whose
+// placeholders do not fit its arguments shows the template as it stands
+// rather than stopping the program.
+QString FormatText(const QString& pattern, std::initializer_list<FormatArg> args);
+
+// The translation of a fixed German text of the core (a question, a
+// caption, a driver error text), or the text itself when the language
+// module has none.
+QString CoreText(std::string_view germanText);
+
+} // namespace vexa

@@ -1,0 +1,28 @@
+// The program entry of vexawork.
+#include "FrmMain.hpp"
+#include "UiText.hpp"
+#include "version/Globals.hpp"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <exception>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vexa Auslesen"));
+    // The version information exists before any window.
+    vexa::ProgramVersionInfo();
+
+    vexa::TShellContext context;
+    try {
+        context = vexa::TShellContext::ForRunningProgram();
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, QStringLiteral("Vexa Auslesen"), vexa::ToQ(e.what()));
+        return 1;
+    }
+    vexa::TFrmMain frmMain(std::move(context));
+    if (!frmMain.FormCreate()) return 1;
+    frmMain.CreateAboutBox();
+    frmMain.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,130 @@
+#include "UiTestSupport.hpp"
+
+#include "UiText.hpp"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <stdexcept>
+
+namespace vexa::uitest {
+namespace {
+
+void Write(const QString& path, const QByteArray& text) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+} // namespace
+
+QString BinDir() {
+    const QString dir = qEnvironmentVariable("VEXA_BIN_DIR");
+    if (dir.isEmpty()) throw std::runtime_error("VEXA_BIN_DIR is not set");
+    return dir;
+}
+
+TTestSettings::TTestSettings() {
+    if (!dir_.isValid()) throw std::runtime_error("no temporary directory");
+    QDir().mkpath(Path() + "/machine");
+    QDir().mkpath(Path() + "/user");
+}
+
+RegistryRoots TTestSettings::Roots() const {
+    return {FromQ(Path() + "/machine"), FromQ(Path() + "/user")};
+}
+
+void TTestSettings::WriteMachine(const QString& keyFile, const QByteArray& text) const {
+    Write(Path() + "/machine/" + keyFile, text);
+}
+
+void TTestSettings::WriteUser(const QString& keyFile, const QByteArray& text) const {
+    Write(Path() + "/user/" + keyFile, text);
+}
+
+QByteArray TTestSettings::ReadUser(const QString& keyFile) const {
+    QFile file(Path() + "/user/" + keyFile);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+bool TTestSettings::UserFileExists(const QString& keyFile) const {
+    return QFileInfo::exists(Path() + "/user/" + keyFile);
+}
+
+void TTestSettings::RemoveUser(const QString& keyFile) const {
+    QFile::remove(Path() + "/user/" + keyFile);
+}
+
+QString TTestSettings::MakeDir(const QString& name) const {
+    const QString path = Path() + "/" + name;
+    QDir().mkpath(path);
+    return path;
+}
+
+void TTestSettings::WriteStandardPaths(const QByteArray& extra) const {
+    QByteArray text;
+    for (const char* name : {"archive", "temp", "log", "hex"})
+        QDir().mkpath(DataDir(QString::fromLatin1(name)));
+    text += "ARCPATH=" + DataDir("archive").toUtf8() + "\n";
+    text += "TEMPPATH=" + DataDir("temp").toUtf8() + "\n";
+    text += "LOGPATH=" + DataDir("log").toUtf8() + "\n";
+    text += "HEXPATH=" + DataDir("hex").toUtf8() + "\n";
+    WriteMachine("Mirel/Paths.conf", text + extra);
+}
+
+Answer TScriptedDialogs::Ask(QWidget*, const QString& caption, const QString& question, unsigned buttons,
+                             int helpContext) {
+    Questions.append({caption, question, buttons, helpContext, MessageKind::Information});
+    if (OnAsk) OnAsk();
+    if (answers_.empty()) return Answer::Cancel;
+    const Answer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+void TScriptedDialogs::ShowMessage(QWidget*, const QString& caption, const QString& text, MessageKind kind) {
+    Messages.append({caption, text, 0, 0, kind});
+}
+
+TShellContext TestContext(const TTestSettings& settings, std::vector<std::string> ports,
+                          TScriptedDialogs& dialogs, QList<QUrl>& openedUrls, const QString& programFile) {
+    TShellContext context;
+    context.ProgramFile = programFile.isEmpty() ? BinDir() + "/vexawork" : programFile;
+    context.ProgramDir = FromQ(BinDir()) + "/";
+    context.Roots = settings.Roots();
+    std::vector<std::string> devices;
+    for (const std::string& port : ports)
+        devices.push_back(port.front() == '/' ? port : "/dev/" + port);
+    context.Ports = {[devices] { return devices; }, FromQ(settings.Path() + "/no-registrations")};
+    context.Dialogs = &dialogs;
+    context.OpenUrl = [&openedUrls](const QUrl& url) {
+        openedUrls.append(url);
+        return true;
+    };
+    return context;
+}
+
+namespace {
+
+void LookForModal(const std::shared_ptr<std::function<void(QWidget*)>>& action, int triesLeft) {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        (*action)(modal);
+        return;
+    }
+    if (triesLeft > 0) QTimer::singleShot(10, [action, triesLeft] { LookForModal(action, triesLeft - 1); });
+}
+
+} // namespace
+
+void WhenModalOpens(std::function<void(QWidget*)> action) {
+    auto shared = std::make_shared<std::function<void(QWidget*)>>(std::move(action));
+    QTimer::singleShot(0, [shared] { LookForModal(shared, 3000); });
+}
+
+} // namespace vexa::uitest

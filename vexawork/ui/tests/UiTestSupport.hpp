@@ -1,0 +1,88 @@
+// Helpers of the GUI tests: settings roots in a temporary directory, the
+// shell context for a main window under test, dialogs that answer from a
+// script, and driving a modal dialog once it is open.
+#pragma once
+
+#include "ShellContext.hpp"
+#include "UserDialogs.hpp"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace vexa::uitest {
+
+// $VEXA_BIN_DIR: the program, its language modules and the drivers.
+QString BinDir();
+
+// Both settings roots below one temporary directory.
+class TTestSettings {
+public:
+    TTestSettings();
+    QString Path() const { return dir_.path(); }
+    RegistryRoots Roots() const;
+
+    // A key file below a root, e.g. "Mirel/Paths.conf".
+    void WriteMachine(const QString& keyFile, const QByteArray& text) const;
+    void WriteUser(const QString& keyFile, const QByteArray& text) const;
+    QByteArray ReadUser(const QString& keyFile) const;
+    bool UserFileExists(const QString& keyFile) const;
+    void RemoveUser(const QString& keyFile) const;
+
+    // An existing directory below the temporary one.
+    QString MakeDir(const QString& name) const;
+    // The Paths key with four existing directories (archive, temp, log,
+    // hex) and extra lines appended.
+    void WriteStandardPaths(const QByteArray& extra = {}) const;
+    QString DataDir(const QString& name) const { return Path() + "/data/" + name; }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Questions and boxes as a test sees them.
+class TScriptedDialogs final : public TUserDialogs {
+public:
+    struct Shown {
+        QString Caption;
+        QString Text;
+        unsigned Buttons = 0;
+        int HelpContext = 0;
+        MessageKind Kind = MessageKind::Information;
+    };
+
+    void Script(std::vector<Answer> answers) { answers_.assign(answers.begin(), answers.end()); }
+    // Runs inside each question, before it is answered.
+    std::function<void()> OnAsk;
+
+    Answer Ask(QWidget* parent, const QString& caption, const QString& question, unsigned buttons,
+               int helpContext) override;
+    void ShowMessage(QWidget* parent, const QString& caption, const QString& text, MessageKind kind) override;
+
+    QList<Shown> Questions;
+    QList<Shown> Messages;
+
+private:
+    std::deque<Answer> answers_;
+};
+
+// A context for a main window under test: the program is
+// $VEXA_BIN_DIR/vexawork (its language modules and drivers), unless
+// programFile says otherwise.
+TShellContext TestContext(const TTestSettings& settings, std::vector<std::string> ports,
+                          TScriptedDialogs& dialogs, QList<QUrl>& openedUrls,
+                          const QString& programFile = QString());
+
+// Calls action with the modal dialog as soon as one is open (from the
+// event loop that shows it). Gives up after a bounded number of looks.
+void WhenModalOpens(std::function<void(QWidget*)> action);
+
+} // namespace vexa::uitest

@@ -1,0 +1,262 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="de">
+<context>
+    <name>CoreText</name>
+    <message>
+        <source>Ist das Vexa angeschlossen und bereit?</source>
+        <translation>Ist das Vexa angeschlossen und bereit?</translation>
+    </message>
+    <message>
+        <source>Auslesen Vexa</source>
+        <translation>Auslesen Vexa</translation>
+    </message>
+    <message>
+        <source>Werte im Vexa setzen</source>
+        <translation>Werte im Vexa setzen</translation>
+    </message>
+    <message>
+        <source>Programm in Vexa laden</source>
+        <translation>Programm in Vexa laden</translation>
+    </message>
+    <message>
+        <source>Verbindungsaufbau zum Vexa</source>
+        <translation>Verbindungsaufbau zum Vexa</translation>
+    </message>
+    <message>
+        <source>Kein Fehler</source>
+        <translation>Kein Fehler</translation>
+    </message>
+    <message>
+        <source>Treiberfehler</source>
+        <translation>Treiberfehler</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>Fehler im Datentelegramm</source>
+        <translation>Fehler im Datentelegramm</translation>
+    </message>
+    <message>
+        <source>Fehler in Prüfsumme</source>
+        <translation>Fehler in Prüfsumme</translation>
+    </message>
+    <message>
+        <source>Fehlende Telegrammbestätigung</source>
+        <translation>Fehlende Telegrammbestätigung</translation>
+    </message>
+    <message>
+        <source>Verbindung zum Vexa konnte nicht hergestellt werden</source>
+        <translation>Verbindung zum Vexa konnte nicht hergestellt werden</translation>
+    </message>
+    <message>
+        <source>Abbruch durch den Anwender</source>
+        <translation>Abbruch durch den Anwender</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmAbout</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmMain</name>
+    <message>
+        <source>Vexa auslesen und setzen</source>
+        <translation>Vexa auslesen und setzen</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Vexa auslesen</source>
+        <translation>Vexa auslesen</translation>
+    </message>
+    <message>
+        <source>Vexa setzen</source>
+        <translation>Vexa setzen</translation>
+    </message>
+    <message>
+        <source>Werte im Vexa setzen</source>
+        <translation>Werte im Vexa setzen</translation>
+    </message>
+    <message>
+        <source>Programm in Vexa laden</source>
+        <translation>Programm in Vexa laden</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Über</source>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>I&amp;nhalt</source>
+        <translation>I&amp;nhalt</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmProgress</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Abbruch</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSelectCom</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Serielle Schnittstelle</source>
+        <translation>Serielle Schnittstelle</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>TOKBottomDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TOperationFrame</name>
+    <message>
+        <source>Fehler: '%s'</source>
+        <translation>Fehler: '%s'</translation>
+    </message>
+</context>
+<context>
+    <name>TQtDialogs</name>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Bestätigung</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::TFrmAbout</name>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+</context>
+<context>
+    <name>vexa::TFrmMain</name>
+    <message>
+        <source>Programmstart %s V %s</source>
+        <translation>Programmstart %s V %s</translation>
+    </message>
+    <message>
+        <source>Pfadinformationen</source>
+        <translation>Pfadinformationen</translation>
+    </message>
+    <message>
+        <source>Pfad für temporäre Dateien  : %s</source>
+        <translation>Pfad für temporäre Dateien  : %s</translation>
+    </message>
+    <message>
+        <source>Pfad für Archiv-Dateien     : %s</source>
+        <translation>Pfad für Archiv-Dateien     : %s</translation>
+    </message>
+    <message>
+        <source>Pfad für Vexa-Programm-Dateien: %s</source>
+        <translation>Pfad für Vexa-Programm-Dateien: %s</translation>
+    </message>
+    <message>
+        <source>vexawork-help.html</source>
+        <translation>vexawork-help.html</translation>
+    </message>
+    <message>
+        <source>Einstellungen - Sprache</source>
+        <translation>Einstellungen - Sprache</translation>
+    </message>
+    <message>
+        <source>Die Spracheinstellung konnte nicht in der Registry gespeichert werden!</source>
+        <translation>Die Spracheinstellung konnte nicht in der Registry gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Einstellungen - Schnittstelle</source>
+        <translation>Einstellungen - Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Die Einstellung für die serielle Schnittstelle konnte nicht in der Registry gespeichert werden!</source>
+        <translation>Die Einstellung für die serielle Schnittstelle konnte nicht in der Registry gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Die Funktion '%s' ist in dieser Version nicht verfügbar.</source>
+        <translation>Die Funktion '%s' ist in dieser Version nicht verfügbar.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,262 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>CoreText</name>
+    <message>
+        <source>Ist das Vexa angeschlossen und bereit?</source>
+        <translation>Is the Vexa connected and ready?</translation>
+    </message>
+    <message>
+        <source>Auslesen Vexa</source>
+        <translation>Reading out the Vexa</translation>
+    </message>
+    <message>
+        <source>Werte im Vexa setzen</source>
+        <translation>Set values in the Vexa</translation>
+    </message>
+    <message>
+        <source>Programm in Vexa laden</source>
+        <translation>Load program into the Vexa</translation>
+    </message>
+    <message>
+        <source>Verbindungsaufbau zum Vexa</source>
+        <translation>Connecting to the Vexa</translation>
+    </message>
+    <message>
+        <source>Kein Fehler</source>
+        <translation>No error</translation>
+    </message>
+    <message>
+        <source>Treiberfehler</source>
+        <translation>Driver error</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>Fehler im Datentelegramm</source>
+        <translation>Error in the data telegram</translation>
+    </message>
+    <message>
+        <source>Fehler in Prüfsumme</source>
+        <translation>Checksum error</translation>
+    </message>
+    <message>
+        <source>Fehlende Telegrammbestätigung</source>
+        <translation>Missing telegram acknowledgement</translation>
+    </message>
+    <message>
+        <source>Verbindung zum Vexa konnte nicht hergestellt werden</source>
+        <translation>The connection to the Vexa could not be established</translation>
+    </message>
+    <message>
+        <source>Abbruch durch den Anwender</source>
+        <translation>Cancelled by the user</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmAbout</name>
+    <message>
+        <source>Info</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmMain</name>
+    <message>
+        <source>Vexa auslesen und setzen</source>
+        <translation>Vexa read-out and settings</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Vexa auslesen</source>
+        <translation>Read out Vexa</translation>
+    </message>
+    <message>
+        <source>Vexa setzen</source>
+        <translation>Set Vexa</translation>
+    </message>
+    <message>
+        <source>Werte im Vexa setzen</source>
+        <translation>Set values in the Vexa</translation>
+    </message>
+    <message>
+        <source>Programm in Vexa laden</source>
+        <translation>Load program into the Vexa</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>&amp;Über</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>I&amp;nhalt</source>
+        <translation>&amp;Contents</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmProgress</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSelectCom</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Serielle Schnittstelle</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>TOKBottomDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TOperationFrame</name>
+    <message>
+        <source>Fehler: '%s'</source>
+        <translation>Error: '%s'</translation>
+    </message>
+</context>
+<context>
+    <name>TQtDialogs</name>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bestätigung</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>vexa::TFrmAbout</name>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+</context>
+<context>
+    <name>vexa::TFrmMain</name>
+    <message>
+        <source>Programmstart %s V %s</source>
+        <translation>Program start %s V %s</translation>
+    </message>
+    <message>
+        <source>Pfadinformationen</source>
+        <translation>Path information</translation>
+    </message>
+    <message>
+        <source>Pfad für temporäre Dateien  : %s</source>
+        <translation>Path for temp files          : %s</translation>
+    </message>
+    <message>
+        <source>Pfad für Archiv-Dateien     : %s</source>
+        <translation>Path for archive files       : %s</translation>
+    </message>
+    <message>
+        <source>Pfad für Vexa-Programm-Dateien: %s</source>
+        <translation>Path for Vexa program files  : %s</translation>
+    </message>
+    <message>
+        <source>vexawork-help.html</source>
+        <translation>vexawork-help.html</translation>
+    </message>
+    <message>
+        <source>Einstellungen - Sprache</source>
+        <translation>Settings - Language</translation>
+    </message>
+    <message>
+        <source>Die Spracheinstellung konnte nicht in der Registry gespeichert werden!</source>
+        <translation>The language setting could not be stored in the registry!</translation>
+    </message>
+    <message>
+        <source>Einstellungen - Schnittstelle</source>
+        <translation>Settings - Port</translation>
+    </message>
+    <message>
+        <source>Die Einstellung für die serielle Schnittstelle konnte nicht in der Registry gespeichert werden!</source>
+        <translation>The serial port setting could not be stored in the registry!</translation>
+    </message>
+    <message>
+        <source>Die Funktion '%s' ist in dieser Version nicht verfügbar.</source>
+        <translation>The function '%s' is not available in this version.</translation>
+    </message>
+</context>
+</TS>
