@@ -10,8 +10,9 @@ namespace vexa {
 // Runs the whole readout on the calling thread. Everything the person
 // learns comes through params.Host: the connection question, the progress
 // window, the message list and the summary or error box. The front end
-// disables its window and actions around the call. Never throws; the
-// outcome tells how it ended.
+// disables its window and actions around the call. params.Host must be
+// set (std::invalid_argument otherwise); apart from that it never throws:
+// the outcome tells how the run ended.
 TReadoutOutcome ReadOutVexa(const TReadoutParams& params);
 
 } // namespace vexa

@@ -1,8 +1,8 @@
 #include "FrmAbout.hpp"
 
 #include "Resources.hpp"
-#include "UiText.hpp"
 #include "ui_FrmAbout.h"
+#include "UiText.hpp"
 #include "version/FileInfo.hpp"
 
 #include <QApplication>
@@ -12,7 +12,8 @@
 namespace vexa {
 
 TFrmAbout::TFrmAbout(QWidget* parent, const TFileVersionInfo& versionInfo)
-    : QDialog(parent), ui_((InitVexaUiResources(), std::make_unique<Ui::TFrmAbout>())), versionInfo_(versionInfo) {
+    : QDialog(parent), ui_((InitVexaUiResources(), std::make_unique<Ui::TFrmAbout>())),
+      versionInfo_(versionInfo) {
     ui_->setupUi(this);
     connect(ui_->OKButton, &QPushButton::clicked, this, &QDialog::accept);
     for (QWidget* child : findChildren<QWidget*>())

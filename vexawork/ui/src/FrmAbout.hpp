@@ -4,9 +4,9 @@
 
 #include "ReInit.hpp"
 
-#include <QDialog>
 #include <cstdint>
 #include <memory>
+#include <QDialog>
 
 namespace Ui {
 class TFrmAbout;

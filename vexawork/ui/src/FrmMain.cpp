@@ -4,18 +4,21 @@
 #include "FrmProgress.hpp"
 #include "FrmSelectCom.hpp"
 #include "Resources.hpp"
+#include "ui_FrmMain.h"
 #include "UiText.hpp"
 #include "UserDialogs.hpp"
-#include "ui_FrmMain.h"
 #include "version/Globals.hpp"
 
+#include <algorithm>
+#include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QToolButton>
 #include <QWindowStateChangeEvent>
-#include <algorithm>
 
 namespace vexa {
 namespace {
@@ -46,8 +49,11 @@ TFrmMain::TFrmMain(TShellContext context, QWidget* parent)
       help_(ToQ(context_.ProgramDir), UrlOpenerOf(context_)), memoLines_(ui_->Memo1),
       router_(&memoLines_, &runLog_), host_(*this, *this, Dialogs()) {
     // The tool buttons carry the names the program uses for them.
-    if (QWidget* button = ui_->ToolBar1->widgetForAction(ui_->ActReadout)) button->setObjectName("ToolButton2");
+    if (QWidget* button = ui_->ToolBar1->widgetForAction(ui_->ActReadout))
+        button->setObjectName("ToolButton2");
     if (QWidget* button = ui_->ToolBar1->widgetForAction(ui_->ActSet)) button->setObjectName("ToolButton1");
+    // The path lines line up their colons.
+    ui_->Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     ConnectActions();
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [this] { help_.ShowContext(kHelpMainWindow); });
@@ -119,8 +125,10 @@ void TFrmMain::ApplyHiddenActions() {
 void TFrmMain::ShowPathLines() {
     AddMessage(MSG_MEMO_ONLY, FromQ(tr("Pfadinformationen")));
     if (!settings_.TempPath.empty() && !settings_.ArcPath.empty()) {
-        AddMessage(MSG_MEMO_ONLY, FromQ(FormatText(tr("Pfad für temporäre Dateien  : %s"), {settings_.TempPath})));
-        AddMessage(MSG_MEMO_ONLY, FromQ(FormatText(tr("Pfad für Archiv-Dateien     : %s"), {settings_.ArcPath})));
+        AddMessage(MSG_MEMO_ONLY,
+                   FromQ(FormatText(tr("Pfad für temporäre Dateien  : %s"), {settings_.TempPath})));
+        AddMessage(MSG_MEMO_ONLY,
+                   FromQ(FormatText(tr("Pfad für Archiv-Dateien     : %s"), {settings_.ArcPath})));
     }
     if (!settings_.HexPath.empty())
         AddMessage(MSG_MEMO_ONLY,
@@ -169,10 +177,10 @@ void TFrmMain::SaveComSetting() {
     try {
         WriteComSetting(settings_.ComPort, context_.Roots);
     } catch (const std::exception&) {
-        Dialogs().ShowMessage(
-            this, tr("Einstellungen - Schnittstelle"),
-            tr("Die Einstellung für die serielle Schnittstelle konnte nicht in der Registry gespeichert werden!"),
-            MessageKind::Information);
+        Dialogs().ShowMessage(this, tr("Einstellungen - Schnittstelle"),
+                              tr("Die Einstellung für die serielle Schnittstelle konnte nicht in der "
+                                 "Registry gespeichert werden!"),
+                              MessageKind::Information);
     }
 }
 
@@ -188,11 +196,19 @@ void TFrmMain::changeEvent(QEvent* event) {
     if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) Restore();
 }
 
+void TFrmMain::closeEvent(QCloseEvent* event) {
+    if (operationRunning_)
+        event->ignore();
+    else
+        QMainWindow::closeEvent(event);
+}
+
 void TFrmMain::ReloadForm() {
     ui_->retranslateUi(this);
 }
 
 void TFrmMain::SetOperationRunning(bool running) {
+    operationRunning_ = running;
     for (QAction* action : {ui_->ActReadout, ui_->ActSet, ui_->ActProgDL})
         action->setEnabled(!running);
     // The client area and the menu; the window itself stays enabled so that

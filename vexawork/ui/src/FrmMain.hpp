@@ -9,15 +9,15 @@
 #include "OperationFrame.hpp"
 #include "QtOperationHost.hpp"
 #include "ReInit.hpp"
-#include "ShellContext.hpp"
 #include "runlog/MessageRouter.hpp"
 #include "runlog/RunLog.hpp"
 #include "settings/RegData.hpp"
+#include "ShellContext.hpp"
 
-#include <QMainWindow>
-#include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <QMainWindow>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -94,6 +94,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // The window does not close while an operation runs.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ConnectActions();
@@ -113,6 +115,7 @@ private:
     std::vector<std::string> serialPorts_;
     bool startupCheck_ = false;
     bool restoreInstalled_ = false;
+    bool operationRunning_ = false;
     TRunLog runLog_;
     TMemoLines memoLines_;
     TMessageRouter router_;

@@ -1,8 +1,8 @@
 #include "FrmProgress.hpp"
 
-#include "UiText.hpp"
 #include "binding/UserAbort.hpp"
 #include "ui_FrmProgress.h"
+#include "UiText.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>

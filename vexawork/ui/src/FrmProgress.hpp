@@ -3,11 +3,11 @@
 // offers "Abbruch", which sets UserAbort.
 #pragma once
 
-#include "ReInit.hpp"
 #include "host/OperationHost.hpp"
+#include "ReInit.hpp"
 
-#include <QDialog>
 #include <memory>
+#include <QDialog>
 #include <string>
 
 class QLabel;

@@ -1,8 +1,8 @@
 #include "FrmSelectCom.hpp"
 
 #include "HelpFile.hpp"
-#include "UiText.hpp"
 #include "ui_FrmSelectCom.h"
+#include "UiText.hpp"
 
 namespace vexa {
 

@@ -4,7 +4,8 @@
 
 namespace vexa {
 
-THelp::THelp(QString programDir, UrlOpener opener) : programDir_(std::move(programDir)), opener_(std::move(opener)) {}
+THelp::THelp(QString programDir, UrlOpener opener)
+    : programDir_(std::move(programDir)), opener_(std::move(opener)) {}
 
 QUrl THelp::ContextUrl(int context) const {
     if (fileName_.isEmpty()) return {};

@@ -2,9 +2,9 @@
 // desktop's browser at the anchor of a help context ("#context-500").
 #pragma once
 
+#include <functional>
 #include <QString>
 #include <QUrl>
-#include <functional>
 
 namespace vexa {
 

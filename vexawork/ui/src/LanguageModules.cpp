@@ -1,9 +1,9 @@
 #include "LanguageModules.hpp"
 
+#include <array>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <array>
 
 namespace vexa {
 namespace {

@@ -4,12 +4,12 @@
 // (vexawork.DE). Locale ids are the 32-bit ids the about box accepts.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
 #include <QTranslator>
-#include <cstdint>
-#include <memory>
 #include <string>
 
 namespace vexa {

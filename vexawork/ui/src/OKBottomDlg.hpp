@@ -5,8 +5,8 @@
 
 #include "ReInit.hpp"
 
-#include <QDialog>
 #include <memory>
+#include <QDialog>
 
 class QPushButton;
 

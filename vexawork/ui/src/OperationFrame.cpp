@@ -1,14 +1,14 @@
 #include "OperationFrame.hpp"
 
-#include "UiText.hpp"
 #include "binding/DriverErrorText.hpp"
 #include "binding/UserAbort.hpp"
 #include "host/CurrentHost.hpp"
+#include "UiText.hpp"
 #include "vexa/Drivers.h"
 
-#include <QCoreApplication>
 #include <exception>
 #include <optional>
+#include <QCoreApplication>
 
 namespace vexa {
 
@@ -46,8 +46,8 @@ int32_t RunOperationFrame(TOperationWindow& window, OperationHost& host, const T
     window.SetOperationRunning(false);
     if (result != 0) {
         const QString message = errorText.empty() ? CoreText(DriverErrorText(result)) : CoreText(errorText);
-        const QString text = FormatText(QCoreApplication::translate("TOperationFrame", "Fehler: '%s'"),
-                                        {FromQ(message)});
+        const QString text =
+            FormatText(QCoreApplication::translate("TOperationFrame", "Fehler: '%s'"), {FromQ(message)});
         host.ShowMessage(setup.Caption, FromQ(text), MessageKind::Error);
     }
     return result;

@@ -5,8 +5,8 @@
 
 #include "host/OperationHost.hpp"
 
-#include <QPointer>
 #include <memory>
+#include <QPointer>
 
 class QWidget;
 

@@ -1,9 +1,9 @@
 #include "ReInit.hpp"
 
+#include <exception>
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
-#include <exception>
 
 namespace vexa {
 

@@ -1,7 +1,7 @@
 #include "ShellContext.hpp"
 
-#include "UiText.hpp"
 #include "settings/ProgramDir.hpp"
+#include "UiText.hpp"
 
 namespace vexa {
 

@@ -4,8 +4,8 @@
 
 #include "vexa/common/Format.hpp"
 
-#include <QString>
 #include <initializer_list>
+#include <QString>
 #include <string>
 #include <string_view>
 

@@ -1,9 +1,9 @@
 #include "UserDialogs.hpp"
 
+#include <array>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <array>
 #include <utility>
 
 namespace vexa {
@@ -29,8 +29,9 @@ QMessageBox::Icon IconOf(MessageKind kind) {
 
 Answer TQtDialogs::Ask(QWidget* parent, const QString& caption, const QString& question, unsigned buttons,
                        int helpContext) {
-    QMessageBox box(QMessageBox::Question, caption.isEmpty() ? Tr(QT_TRANSLATE_NOOP("TQtDialogs", "Bestätigung")) : caption, question,
-                    QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question,
+                    caption.isEmpty() ? Tr(QT_TRANSLATE_NOOP("TQtDialogs", "Bestätigung")) : caption,
+                    question, QMessageBox::NoButton, parent);
     // Own button texts, so that the language module translates them too.
     struct Choice {
         unsigned Button;
@@ -53,7 +54,8 @@ Answer TQtDialogs::Ask(QWidget* parent, const QString& caption, const QString& q
         if (answers.size() == 1) box.setDefaultButton(button);
     }
     QPushButton* help = nullptr;
-    if ((buttons & ButtonHelp) != 0) help = box.addButton(Tr(QT_TRANSLATE_NOOP("TQtDialogs", "&Hilfe")), QMessageBox::HelpRole);
+    if ((buttons & ButtonHelp) != 0)
+        help = box.addButton(Tr(QT_TRANSLATE_NOOP("TQtDialogs", "&Hilfe")), QMessageBox::HelpRole);
 
     for (;;) {
         box.exec();

@@ -4,8 +4,8 @@
 
 #include "host/OperationHost.hpp"
 
-#include <QString>
 #include <functional>
+#include <QString>
 
 class QWidget;
 

@@ -3,9 +3,9 @@
 #include "UiText.hpp"
 #include "version/Globals.hpp"
 
+#include <exception>
 #include <QApplication>
 #include <QMessageBox>
-#include <exception>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

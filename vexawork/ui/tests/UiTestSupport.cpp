@@ -2,13 +2,13 @@
 
 #include "UiText.hpp"
 
+#include <memory>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
-#include <memory>
 #include <stdexcept>
 
 namespace vexa::uitest {

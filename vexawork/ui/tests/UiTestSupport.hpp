@@ -6,13 +6,13 @@
 #include "ShellContext.hpp"
 #include "UserDialogs.hpp"
 
+#include <deque>
+#include <functional>
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <deque>
-#include <functional>
 #include <string>
 #include <vector>
 

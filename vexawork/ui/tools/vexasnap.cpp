@@ -7,17 +7,17 @@
 #include "FrmProgress.hpp"
 #include "FrmSelectCom.hpp"
 #include "OKBottomDlg.hpp"
+#include "settings/ProgramDir.hpp"
 #include "UiText.hpp"
 #include "UserDialogs.hpp"
-#include "settings/ProgramDir.hpp"
 #include "version/Globals.hpp"
 
+#include <cstdio>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <vector>
 
 namespace {

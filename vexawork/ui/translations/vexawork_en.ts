@@ -224,15 +224,15 @@
     </message>
     <message>
         <source>Pfad für temporäre Dateien  : %s</source>
-        <translation>Path for temp files          : %s</translation>
+        <translation>Path for temp files        : %s</translation>
     </message>
     <message>
         <source>Pfad für Archiv-Dateien     : %s</source>
-        <translation>Path for archive files       : %s</translation>
+        <translation>Path for archive files     : %s</translation>
     </message>
     <message>
         <source>Pfad für Vexa-Programm-Dateien: %s</source>
-        <translation>Path for Vexa program files  : %s</translation>
+        <translation>Path for Vexa program files: %s</translation>
     </message>
     <message>
         <source>vexawork-help.html</source>

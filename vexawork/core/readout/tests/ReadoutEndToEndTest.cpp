@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <regex>
 
 namespace vexa::testing {
@@ -131,11 +132,31 @@ TEST_F(Readout, AKyto20LoggerBecomesOneArchiveFilePerArchive) {
     };
     EXPECT_EQ(messages, expected);
     ExpectNoFilesIn(TempDir());
+
+    // The progress steps: connecting, the common data, then per archive its
+    // information and its records, and the fourth information read that
+    // ends the logger, then the common data read that finds none left.
+    std::vector<int> modes;
+    for (const ProgressState& state : host_.Progress())
+        if (modes.empty() || modes.back() != state.Mode) modes.push_back(state.Mode);
+    EXPECT_EQ(modes, (std::vector<int>{pmTimed, pmCount, pmText, pmCount, pmDriverCount, pmText, pmCount,
+                                       pmDriverCount, pmText, pmCount, pmDriverCount, pmText, pmCount}));
 }
 
 TEST_F(Readout, SeveralLoggersAreCountedAsTheVexaDeletesThem) {
     StartVexa(DataFile("mixed.json"));
+    // Each file is complete on disk when it is reported, and reported before
+    // the Vexa is asked to delete its logger.
+    std::vector<std::string> deletionsWhenStored;
+    host_.OnMessage([&](std::string_view text) {
+        const Lines paths = StoredPaths();
+        if (text.find(" gespeichert in '") == std::string_view::npos || paths.empty()) return;
+        EXPECT_TRUE(std::filesystem::is_regular_file(paths.back())) << paths.back();
+        const Lines journal = vexa_->Journal();
+        deletionsWhenStored.push_back(std::to_string(DeletedLoggers(journal)));
+    });
     const TReadoutOutcome outcome = RunReadout({Answer::Yes});
+    EXPECT_EQ(deletionsWhenStored, (Lines{"0", "1", "1", "1", "2"}));
     const Lines journal = ExpectEnd(outcome, TReadoutEnd::Completed, 3);
     ExpectSummary(3);
     EXPECT_EQ(DirectoryEntries(TempDir()), (Lines{"TEMP.000", "TEMP.001"}));
@@ -174,6 +195,32 @@ TEST_F(Readout, AMissingDefinitionFileEndsTheRunBeforeTheDriversAreLoaded) {
     EXPECT_TRUE(vexa_->Journal().empty());
 }
 
+TEST_F(Readout, AMissingDriverLibraryIsShownWithTheLoadersMessage) {
+    std::filesystem::remove(ProgramDir() + "/protdrv32.so");
+    StartVexa(DataFile("kyto10.json"));
+    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
+    EXPECT_EQ(outcome.End, TReadoutEnd::Failed);
+    ASSERT_EQ(host_.Boxes().size(), 1u);
+    EXPECT_TRUE(std::regex_match(
+        host_.Boxes()[0].Text,
+        std::regex("Fehler: 'Fehler '.*protdrv32\\.so.*' beim Laden der DLL 'protdrv32\\.so''")))
+        << host_.Boxes()[0].Text;
+    EXPECT_TRUE(host_.Questions().empty());
+    EXPECT_FALSE(host_.ProgressOpen());
+}
+
+TEST_F(Readout, APortThatCannotBeOpenedEndsTheRunWithoutAQuestion) {
+    params_.ComPort = ProgramDir() + "/no-such-port";
+    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
+    EXPECT_EQ(outcome.End, TReadoutEnd::Failed);
+    ASSERT_EQ(host_.Boxes().size(), 1u);
+    EXPECT_TRUE(std::regex_match(
+        host_.Boxes()[0].Text,
+        std::regex("Fehler: 'Fehler -?[0-9]+ beim Initialisieren des Kommunikationstreibers'")))
+        << host_.Boxes()[0].Text;
+    EXPECT_TRUE(host_.Questions().empty());
+}
+
 TEST_F(Readout, DebugModeAnsweredNoKeepsTheLoggerAndSendsTheAbortMark) {
     CreateDebugMarker();
     StartVexa(DataFile("kyto10.json"));
@@ -204,7 +251,8 @@ TEST_F(Readout, DebugModeAnsweredYesDumpsEachArchiveInformation) {
         contents.push_back(ReadBytes(DumpDir() + "/" + name));
     }
     std::sort(contents.begin(), contents.end());
-    const std::string device = "DEVCLASS=KYTO20\r\n1:180.0(4712)\r\n1:181.0(KYTO20)\r\n1:182.0(2.14)\r\n";
+    // The device data as the driver delivers the list, an empty line at its end.
+    const std::string device = "DEVCLASS=KYTO20\r\n1:180.0(4712)\r\n1:181.0(KYTO20)\r\n1:182.0(2.14)\r\n\r\n";
     const std::string interval =
         "(Nr)(Zeit)(Stand)(Status)\r\n()()(m3)()\r\n(0)(19)(2)(0)\r\n(4)(10)(4)(3)\r\n";
     EXPECT_EQ(contents,
@@ -275,6 +323,10 @@ struct LineFault {
     const char* box;
 };
 
+void PrintTo(const LineFault& fault, std::ostream* os) {
+    *os << fault.name;
+}
+
 class ReadoutLineFault : public Readout, public ::testing::WithParamInterface<LineFault> {};
 
 TEST_P(ReadoutLineFault, KeepsTheLoggerAndLeavesNoFileOfIt) {
@@ -282,9 +334,10 @@ TEST_P(ReadoutLineFault, KeepsTheLoggerAndLeavesNoFileOfIt) {
     const TReadoutOutcome outcome = RunReadout({Answer::Yes});
     const Lines journal = ExpectEnd(outcome, TReadoutEnd::Failed, 1);
     ExpectErrorBox(GetParam().box);
-    const Lines messages = MessageTexts();
-    EXPECT_NE(std::find(messages.begin(), messages.end(), "Lesen Archiv 2"), messages.end())
-        << "the fault came too early: " << ::testing::PrintToString(messages);
+    // The fault hit the transfer of the second archive's records.
+    ASSERT_FALSE(host_.Progress().empty());
+    EXPECT_EQ(host_.Progress().back().Text.rfind("Lesen Archiv 2, Datenblock ", 0), 0u)
+        << host_.Progress().back().Text;
     EXPECT_FALSE(JournalHas(journal, "LETTER N"));
     EXPECT_EQ(DirectoryEntries(TempDir()), Lines{"TEMP.000"});
     ExpectNoFilesIn(ArcDir());
@@ -292,8 +345,11 @@ TEST_P(ReadoutLineFault, KeepsTheLoggerAndLeavesNoFileOfIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     MidArchive, ReadoutLineFault,
-    ::testing::Values(LineFault{"ChecksumStorm", {"--bad-checksum", "NN_CHECKSUM"}, "Fehler in Prüfsumme"},
-                      LineFault{"Timeout", {"--silence-after", "NN_SILENCE"}, "Timeout"}),
+    // The counts put the fault into the second record of the second archive
+    // (telegrams and bytes the Vexa sends from the start of mixed.json). An
+    // archive read passes the checksum failure on as the plain 15.
+    ::testing::Values(LineFault{"ChecksumStorm", {"--bad-checksum", "34x4"}, "Fehler 15 aufgetreten"},
+                      LineFault{"Timeout", {"--silence-after", "920"}, "Timeout"}),
     [](const ::testing::TestParamInfo<LineFault>& param) { return std::string(param.param.name); });
 
 TEST_F(Readout, AnUnconfirmedDeletionIsNotCounted) {

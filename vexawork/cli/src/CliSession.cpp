@@ -1,0 +1,30 @@
+#include "CliSession.hpp"
+
+#include "version/Globals.hpp"
+#include "vexa/common/Format.hpp"
+
+#include <unistd.h>
+
+namespace vexa::cli {
+
+TCliSession::TCliSession(TConsole& console, TAppSettings settings, const TCliOptions& options)
+    : console_(console), settings_(std::move(settings)), options_(options), messageList_(console),
+      router_(&messageList_, &runLog_),
+      host_(console, router_, {options.AssumeYes, ::isatty(STDIN_FILENO) == 1}) {
+    // As at the start of the GUI: a log that cannot be opened is no error.
+    runLog_.OpenLogFile(RunLogFileName(settings_.LogPath, Now()));
+    const TFileVersionInfo& version = ProgramVersionInfo();
+    router_.AddMessage(MSG_LOG_ONLY,
+                       Format("Programmstart %s V %s", {version.FileDescription(), version.FileVersion()}));
+}
+
+TCliSession::~TCliSession() {
+    router_.AddMessage(MSG_LOG_ONLY, "Programmende");
+    runLog_.Close();
+}
+
+std::string TCliSession::Port() const {
+    return options_.Port ? *options_.Port : settings_.ComPort;
+}
+
+} // namespace vexa::cli

@@ -1,0 +1,144 @@
+#include "CommandLine.hpp"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace vexa::cli {
+namespace {
+
+struct TCommandName {
+    std::string_view Name;
+    TCommand Command;
+};
+
+constexpr std::array<TCommandName, 5> kCommands{{
+    {"readout", TCommand::Readout},
+    {"info", TCommand::Info},
+    {"set", TCommand::Set},
+    {"download", TCommand::Download},
+    {"ports", TCommand::Ports},
+}};
+
+std::optional<TCommand> CommandOf(std::string_view word) {
+    for (const TCommandName& entry : kCommands)
+        if (entry.Name == word) return entry.Command;
+    return std::nullopt;
+}
+
+void SetPort(TCliOptions& options, std::string value) {
+    if (options.Port) throw EUsage("Die Option --port ist mehrfach angegeben");
+    if (value.empty()) throw EUsage("Die Option --port braucht einen Schnittstellennamen");
+    options.Port = std::move(value);
+}
+
+void CheckArguments(const TCliOptions& options, std::string_view name) {
+    const std::size_t count = options.Arguments.size();
+    switch (options.Command) {
+    case TCommand::Readout:
+    case TCommand::Info:
+    case TCommand::Ports:
+        if (count != 0)
+            throw EUsage("'" + std::string(name) + "' erwartet keine Argumente: '" +
+                         options.Arguments.front() + "'");
+        break;
+    case TCommand::Set:
+        if (count == 0) throw EUsage("'set' erwartet mindestens ein Argument SCHLÜSSEL=WERT");
+        for (const std::string& pair : options.Arguments)
+            if (pair.find('=') == std::string::npos || pair.front() == '=')
+                throw EUsage("'" + pair + "' ist keine Angabe der Form SCHLÜSSEL=WERT");
+        break;
+    case TCommand::Download:
+        if (count != 1) throw EUsage("'download' erwartet genau eine Beschreibung oder .PDC-Datei");
+        break;
+    case TCommand::Help:
+        break;
+    }
+}
+
+} // namespace
+
+TCliOptions ParseCommandLine(const std::vector<std::string>& args) {
+    TCliOptions options;
+    bool haveCommand = false;
+    bool help = false;
+    bool optionsEnded = false;
+    std::string commandName;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
+            if (arg == "--") {
+                optionsEnded = true;
+            } else if (arg == "--help" || arg == "-h") {
+                help = true;
+            } else if (arg == "--yes" || arg == "-y") {
+                options.AssumeYes = true;
+            } else if (arg == "--port" || arg == "-p") {
+                if (i + 1 >= args.size()) throw EUsage("Die Option --port braucht einen Schnittstellennamen");
+                SetPort(options, args[++i]);
+            } else if (arg.starts_with("--port=")) {
+                SetPort(options, arg.substr(7));
+            } else {
+                throw EUsage("Unbekannte Option '" + arg + "'");
+            }
+            continue;
+        }
+        if (!haveCommand) {
+            const std::optional<TCommand> command = CommandOf(arg);
+            if (!command) throw EUsage("Unbekannter Befehl '" + arg + "'");
+            options.Command = *command;
+            commandName = arg;
+            haveCommand = true;
+        } else {
+            options.Arguments.push_back(arg);
+        }
+    }
+    if (help) {
+        options.Command = TCommand::Help;
+        options.Arguments.clear();
+        return options;
+    }
+    if (!haveCommand) throw EUsage("Kein Befehl angegeben");
+    CheckArguments(options, commandName);
+    return options;
+}
+
+const char* UsageText() {
+    return "Aufruf: vexacli [Optionen] BEFEHL [ARGUMENTE]\n"
+           "\n"
+           "Vexa auslesen und setzen, Konsolenversion. Benutzt dieselben Einstellungen\n"
+           "und dasselbe Protokoll (TRjjmmtt.LOG) wie das Programm vexawork.\n"
+           "\n"
+           "Befehle:\n"
+           "  readout                 Vexa auslesen: Archiv- und Temp-Dateien schreiben,\n"
+           "                          ausgelesene Geräte im Vexa löschen\n"
+           "  info                    Verbindung aufbauen und die Werte des Vexa\n"
+           "                          (NAME=WERT) ausgeben\n"
+           "  set SCHLÜSSEL=WERT...   Werte im Vexa setzen (VEXASERIALNO, VEXAREADER,\n"
+           "                          VEXAZUTCODE, VEXAIOSIGN, VEXARIGHTS, VEXADATE)\n"
+           "  download BESCHREIBUNG|DATEI.PDC\n"
+           "                          Programm in Vexa laden (aus dem Verzeichnis HEXPATH)\n"
+           "  ports                   die seriellen Schnittstellen auflisten\n"
+           "\n"
+           "Optionen:\n"
+           "  -p, --port NAME         diese Schnittstelle für diesen Aufruf benutzen\n"
+           "                          (die Einstellung COM bleibt unverändert)\n"
+           "  -y, --yes               die Fragen nach Verbindung und Downloadmodus mit Ja\n"
+           "                          beantworten\n"
+           "  -h, --help              diese Hilfe\n"
+           "\n"
+           "Ohne --yes werden Fragen am Terminal gestellt (j/n); ohne Terminal gilt Nein.\n"
+           "Strg-C oder SIGTERM bricht ab wie die Schaltfläche \"Abbruch\".\n"
+           "\n"
+           "Meldungen stehen auf der Standardausgabe, Fehler auf der Standardfehlerausgabe.\n"
+           "\n"
+           "Rückgabewerte:\n"
+           "   0  erfolgreich\n"
+           "   1  fehlgeschlagen\n"
+           "   2  abgebrochen (Strg-C, SIGTERM oder Frage mit Nein beantwortet)\n"
+           "  64  falscher Aufruf\n"
+           "  69  Befehl in dieser Version nicht verfügbar\n"
+           "  78  Einstellungen fehlen oder sind unbrauchbar\n";
+}
+
+} // namespace vexa::cli

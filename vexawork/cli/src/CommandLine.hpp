@@ -1,0 +1,37 @@
+// The command line of vexacli: one subcommand, its arguments and the
+// options, which may stand before or after the subcommand.
+#pragma once
+
+#include "vexa/common/Exception.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vexa::cli {
+
+enum class TCommand { Help, Readout, Info, Set, Download, Ports };
+
+struct TCliOptions {
+    TCommand Command = TCommand::Help;
+    // --port NAME: the serial port for this run only (not stored).
+    std::optional<std::string> Port;
+    // --yes: the connection and download questions are answered with Yes.
+    bool AssumeYes = false;
+    // set: the KEY=VALUE pairs; download: the description or .PDC file.
+    std::vector<std::string> Arguments;
+};
+
+// A command line that cannot be run; the message says why (German).
+class EUsage : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// args: the arguments after the program name. Raises EUsage.
+TCliOptions ParseCommandLine(const std::vector<std::string>& args);
+
+// The --help text.
+const char* UsageText();
+
+} // namespace vexa::cli

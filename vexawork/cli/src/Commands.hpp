@@ -1,0 +1,20 @@
+// The subcommands of vexacli. Each returns the exit code (ExitCodes.hpp)
+// and reports everything itself. Exceptions that escape are shown by the
+// caller as "Fehler: '%s'".
+#pragma once
+
+#include "CliSession.hpp"
+
+namespace vexa::cli {
+
+int RunReadout(TCliSession& session);
+int RunInfo(TCliSession& session);
+int RunSet(TCliSession& session);
+int RunDownload(TCliSession& session);
+// Needs no settings: lists the ports one per line on standard output.
+int RunPorts(TConsole& console);
+
+// The port of the session, or an error line and kExitConfig in exitCode.
+bool CheckPort(TCliSession& session, int& exitCode);
+
+} // namespace vexa::cli

@@ -1,0 +1,121 @@
+#include "ConsoleHost.hpp"
+
+#include "AbortSignals.hpp"
+#include "ProgressLine.hpp"
+#include "vexa/common/Text.hpp"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace vexa::cli {
+namespace {
+
+constexpr int kConnectHelpContext = 600;
+constexpr int kDownloadHelpContext = 1000;
+constexpr const char* kDefaultQuestionCaption = "Bestätigung";
+
+// A box text may break its lines with a carriage return.
+std::string TerminalText(std::string text) {
+    for (char& c : text)
+        if (c == '\r') c = '\n';
+    return text;
+}
+
+std::string BoxLine(const std::string& caption, const std::string& text) {
+    return caption.empty() ? TerminalText(text) : caption + ": " + TerminalText(text);
+}
+
+} // namespace
+
+Answer PositiveAnswer(unsigned buttons) {
+    if ((buttons & ButtonYes) != 0) return Answer::Yes;
+    if ((buttons & ButtonOk) != 0) return Answer::Ok;
+    return Answer::Cancel;
+}
+
+Answer NegativeAnswer(unsigned buttons) {
+    if ((buttons & ButtonNo) != 0) return Answer::No;
+    return Answer::Cancel;
+}
+
+TConsoleHost::TConsoleHost(TConsole& console, MessageSink& messages, TConsoleHostOptions options)
+    : console_(console), messages_(messages), options_(options) {}
+
+bool TConsoleHost::AnsweredByYesOption(int helpContext) {
+    return helpContext == kConnectHelpContext || helpContext == kDownloadHelpContext;
+}
+
+void TConsoleHost::AddMessage(int code, std::string_view text) {
+    messages_.AddMessage(code, text);
+}
+
+void TConsoleHost::OpenProgress(const std::string& caption) {
+    caption_ = caption;
+}
+
+void TConsoleHost::ShowProgress(const ProgressState& state) {
+    if (!console_.HasProgressLine()) return;
+    console_.Progress(ProgressLineText(state, console_.Columns()));
+}
+
+void TConsoleHost::CloseProgress() {
+    console_.ClearProgress();
+    caption_.clear();
+}
+
+void TConsoleHost::ProcessMessages() {
+    // The signal handler sets UserAbort at once; an operation that starts
+    // later clears the flag at its start, so it is set again here.
+    if (AbortSignalReceived()) SetUserAbort(true);
+}
+
+Answer TConsoleHost::Ask(const std::string& caption, const std::string& question, unsigned buttons,
+                         int helpContext) {
+    if (AbortSignalReceived()) return NegativeAnswer(buttons);
+    if (options_.AssumeYes && AnsweredByYesOption(helpContext)) return PositiveAnswer(buttons);
+    if (!options_.Interactive) {
+        console_.Err(BoxLine(caption.empty() ? kDefaultQuestionCaption : caption, question) +
+                     " -> Nein (kein Terminal)");
+        return NegativeAnswer(buttons);
+    }
+    const std::optional<bool> yes =
+        PromptYesNo(caption.empty() ? kDefaultQuestionCaption : caption, question);
+    return yes.value_or(false) ? PositiveAnswer(buttons) : NegativeAnswer(buttons);
+}
+
+std::optional<bool> TConsoleHost::PromptYesNo(const std::string& caption, const std::string& question) {
+    while (true) {
+        console_.Prompt(BoxLine(caption, question) + " [j/n] ");
+        std::string answer;
+        char c = 0;
+        while (true) {
+            const ssize_t n = ::read(STDIN_FILENO, &c, 1);
+            if (n < 0 && errno == EINTR) {
+                if (AbortSignalReceived()) {
+                    console_.Err("");
+                    return std::nullopt;
+                }
+                continue;
+            }
+            if (n <= 0) {
+                console_.Err("");
+                return std::nullopt;
+            }
+            if (c == '\n') break;
+            answer += c;
+        }
+        const std::string word = LowerCase(Trim(answer));
+        if (word == "j" || word == "ja" || word == "y" || word == "yes") return true;
+        if (word == "n" || word == "nein" || word == "no") return false;
+        console_.Err("Bitte mit j (Ja) oder n (Nein) antworten.");
+    }
+}
+
+void TConsoleHost::ShowMessage(const std::string& caption, const std::string& text, MessageKind kind) {
+    if (kind == MessageKind::Information)
+        console_.Out(BoxLine(caption, text));
+    else
+        console_.Err(BoxLine(caption, text));
+}
+
+} // namespace vexa::cli

@@ -1,0 +1,56 @@
+// The OperationHost of vexacli: messages on standard output (and in the run
+// log, through the router), boxes as lines (errors and warnings on standard
+// error), the progress window as one redrawn line on a terminal, questions
+// answered by --yes, by a prompt on the terminal, or with No when there is
+// no terminal.
+#pragma once
+
+#include "Console.hpp"
+#include "host/OperationHost.hpp"
+
+#include <optional>
+#include <string>
+
+namespace vexa::cli {
+
+struct TConsoleHostOptions {
+    // Answer the connection and the download question with Yes.
+    bool AssumeYes = false;
+    // Standard input is a terminal: other questions are asked there.
+    bool Interactive = false;
+};
+
+class TConsoleHost final : public OperationHost {
+public:
+    // messages: the AddMessage of the program (message list and run log).
+    TConsoleHost(TConsole& console, MessageSink& messages, TConsoleHostOptions options);
+
+    void AddMessage(int code, std::string_view text) override;
+    void OpenProgress(const std::string& caption) override;
+    void ShowProgress(const ProgressState& state) override;
+    void CloseProgress() override;
+    void ProcessMessages() override;
+    Answer Ask(const std::string& caption, const std::string& question, unsigned buttons,
+               int helpContext) override;
+    void ShowMessage(const std::string& caption, const std::string& text, MessageKind kind) override;
+
+    // The help contexts of the questions that --yes answers: the connection
+    // question and the download question.
+    static bool AnsweredByYesOption(int helpContext);
+
+private:
+    // The answer typed on the terminal: true Yes, false No, none when the
+    // input ended or a cancel signal came.
+    std::optional<bool> PromptYesNo(const std::string& caption, const std::string& question);
+
+    TConsole& console_;
+    MessageSink& messages_;
+    TConsoleHostOptions options_;
+    std::string caption_;
+};
+
+// The Yes (or OK) and the No (or Cancel) answer that the buttons offer.
+Answer PositiveAnswer(unsigned buttons);
+Answer NegativeAnswer(unsigned buttons);
+
+} // namespace vexa::cli

@@ -1,0 +1,10 @@
+#include "Commands.hpp"
+#include "NotAvailable.hpp"
+
+namespace vexa::cli {
+
+int RunDownload(TCliSession& session) {
+    return NotAvailable(session.Console(), "download");
+}
+
+} // namespace vexa::cli

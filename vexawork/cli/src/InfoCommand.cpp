@@ -1,0 +1,47 @@
+#include "binding/DriverBinding.hpp"
+#include "binding/DriverErrorText.hpp"
+#include "binding/UserAbort.hpp"
+#include "Commands.hpp"
+#include "ExitCodes.hpp"
+#include "host/CurrentHost.hpp"
+#include "progress/ProgressDialog.hpp"
+#include "settings/ProgramDir.hpp"
+#include "vexa/common/Text.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace vexa::cli {
+namespace {
+constexpr const char* kInfoCaption = "Vexa-Werte lesen";
+} // namespace
+
+int RunInfo(TCliSession& session) {
+    int exitCode = kExitSuccess;
+    if (!CheckPort(session, exitCode)) return exitCode;
+
+    SetUserAbort(false);
+    HostScope hostScope(session.Host());
+    std::vector<std::string> values;
+    int32_t rc = DRV_OK;
+    {
+        DriverBinding drivers;
+        drivers.InitDrivers(GetProgramDir(), session.Port(), IdleProc);
+        std::optional<ProgressDialog> progress;
+        progress.emplace(session.Host(), kInfoCaption);
+        progress->ShowStep("Verbindungsaufbau zum Vexa", pmTimed);
+        rc = drivers.ConnectVexa(session.Host(), values);
+        drivers.SetIdleFunction(nullptr);
+        progress.reset();
+        drivers.DoneDrivers();
+    }
+    if (rc != DRV_OK) {
+        session.Console().Err(std::string(kInfoCaption) + ": " + DriverErrorText(rc));
+        return rc == DRV_E_ABORT ? kExitCancelled : kExitFailed;
+    }
+    for (const std::string& line : values)
+        session.Console().Out(ToDisplayText(line));
+    return kExitSuccess;
+}
+
+} // namespace vexa::cli

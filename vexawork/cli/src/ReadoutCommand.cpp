@@ -1,0 +1,42 @@
+#include "AbortSignals.hpp"
+#include "binding/DriverErrorText.hpp"
+#include "binding/UserAbort.hpp"
+#include "Commands.hpp"
+#include "ExitCodes.hpp"
+#include "readout/VexaReadOut.hpp"
+#include "settings/ProgramDir.hpp"
+#include "vexa/Drivers.h"
+
+namespace vexa::cli {
+
+int RunReadout(TCliSession& session) {
+    if (session.Settings().Hidden.ActReadout) {
+        // The GUI hides the action; here the person learns why.
+        session.Console().Err("Vexa auslesen ist nicht möglich: ARCPATH oder TEMPPATH fehlt oder ist kein "
+                              "Verzeichnis (Mirel/Paths.conf)");
+        return kExitConfig;
+    }
+    int exitCode = kExitSuccess;
+    if (!CheckPort(session, exitCode)) return exitCode;
+
+    TReadoutParams params = ReadoutParamsFrom(session.Settings(), GetProgramDir(), session.Host());
+    params.ComPort = session.Port();
+    const TReadoutOutcome outcome = ReadOutVexa(params);
+    switch (outcome.End) {
+    case TReadoutEnd::Completed:
+        // A cancel seen only between two steps ends the loops quietly with
+        // the summary; for a script the run was still cut short.
+        return UserAbort() || AbortSignalReceived() ? kExitCancelled : kExitSuccess;
+    case TReadoutEnd::NotConnected:
+        // The GUI ends quietly here; a script needs to know why nothing happened.
+        session.Console().Err(DriverErrorText(DRV_E_ABORT));
+        return kExitCancelled;
+    case TReadoutEnd::Cancelled:
+        return kExitCancelled;
+    case TReadoutEnd::Failed:
+        break;
+    }
+    return kExitFailed;
+}
+
+} // namespace vexa::cli

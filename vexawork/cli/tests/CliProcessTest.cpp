@@ -1,0 +1,154 @@
+// vexacli as a script runs it: the built program, the real drivers beside
+// it, vexasim at the other end of a pseudo-terminal.
+#include "CliProcess.hpp"
+
+#include "SimulatorProcess.hpp"
+
+#include <csignal>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace vexa::cli::testing {
+namespace {
+
+using vexasim::testing::CountLines;
+using vexasim::testing::JournalHas;
+using vexasim::testing::SimulatorProcess;
+using vexasim::testing::SourceScenario;
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// The runtime directory in which the simulator registered its link.
+std::string RuntimeDirOf(const SimulatorProcess& sim) {
+    return std::filesystem::path(sim.RegistrationPath()).parent_path().parent_path().string();
+}
+
+TEST(CliProcessTest, PortsListsTheSimulatorsLink) {
+    SimulatorProcess sim(SourceScenario("empty.json"));
+    CliConfig config; // ports needs no settings
+    const CliResult result = RunCli({"ports"}, config.Environment(RuntimeDirOf(sim)));
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_TRUE(Contains(result.Out, sim.LinkPath() + "\n")) << result.Out;
+}
+
+TEST(CliProcessTest, InfoPrintsTheVexasOwnValues) {
+    SimulatorProcess sim(SourceScenario("small.json"));
+    CliConfig config;
+    config.WritePaths();
+    const CliResult result = RunCli({"info", "--yes", "--port", sim.LinkPath()}, config.Environment());
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_TRUE(Contains(result.Out, "VEXASERIALNO=")) << result.Out;
+    EXPECT_TRUE(Contains(result.Out, "12345")) << result.Out;
+    // --port is for this run only.
+    EXPECT_FALSE(
+        std::filesystem::exists(config.Environment().at("XDG_CONFIG_HOME") + "/Mirel/VexaRead.conf"));
+}
+
+TEST(CliProcessTest, WithoutTerminalTheConnectionQuestionIsAnsweredNo) {
+    SimulatorProcess sim(SourceScenario("small.json"));
+    CliConfig config;
+    config.WritePaths();
+    config.WriteComPort(sim.LinkPath()); // the stored port is used without --port
+    const CliResult result = RunCli({"info"}, config.Environment());
+    EXPECT_EQ(result.ExitCode, 2);
+    EXPECT_TRUE(Contains(result.Err, "Ist das Vexa angeschlossen und bereit?")) << result.Err;
+    EXPECT_TRUE(Contains(result.Err, "Abbruch durch den Anwender")) << result.Err;
+    EXPECT_FALSE(JournalHas(sim.Journal(), "PROBE"));
+}
+
+TEST(CliProcessTest, BadUsageExits64) {
+    CliConfig config;
+    config.WritePaths();
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {}, {"auslesen"}, {"readout", "--port"}, {"set", "VEXAREADER"}, {"readout", "--bogus"}}) {
+        const CliResult result = RunCli(args, config.Environment());
+        EXPECT_EQ(result.ExitCode, 64) << testing::PrintToString(args);
+        EXPECT_TRUE(Contains(result.Err, "vexacli --help")) << result.Err;
+        EXPECT_TRUE(result.Out.empty()) << result.Out;
+    }
+    const CliResult help = RunCli({"--help"}, config.Environment());
+    EXPECT_EQ(help.ExitCode, 0);
+    EXPECT_TRUE(Contains(help.Out, "Rückgabewerte")) << help.Out;
+}
+
+struct ConfigCase {
+    const char* Name;
+    void (*Prepare)(CliConfig&);
+    std::vector<std::string> Args;
+    const char* Error;
+};
+
+TEST(CliProcessTest, ConfigurationErrorsExit78) {
+    const ConfigCase cases[] = {
+        {"no settings at all",
+         [](CliConfig&) {},
+         {"readout", "--yes", "--port", "/tmp/none"},
+         "Fehler bein Initialisieren des Programms: 'ReadRegData: Fehler beim Öffnen des Schlüssels "
+         "'\\Software\\Mirel\\Paths''"},
+        {"LOGPATH empty",
+         [](CliConfig& c) { c.WritePathsWith("LOGPATH", ""); },
+         {"info", "--port", "/tmp/none"},
+         "Fehler bein Initialisieren des Programms: 'ReadRegData: Falsche oder fehlende Angabe für "
+         "'LOGPATH''"},
+        {"archive directory missing",
+         [](CliConfig& c) { c.WritePathsWith("ARCPATH", "/nonexistent/arc"); },
+         {"readout", "--port", "/tmp/none"},
+         "Vexa auslesen ist nicht möglich"},
+        {"no port",
+         [](CliConfig& c) { c.WritePaths(); },
+         {"readout", "--yes"},
+         "Keine serielle Schnittstelle eingestellt"},
+    };
+    for (const ConfigCase& c : cases) {
+        CliConfig config;
+        c.Prepare(config);
+        const CliResult result = RunCli(c.Args, config.Environment());
+        EXPECT_EQ(result.ExitCode, 78) << c.Name;
+        EXPECT_TRUE(Contains(result.Err, c.Error)) << c.Name << ": " << result.Err;
+    }
+}
+
+TEST(CliProcessTest, ReadoutWritesTheFilesAndEmptiesTheVexa) {
+    SimulatorProcess sim(SourceScenario("small.json"));
+    CliConfig config;
+    config.WritePaths();
+    const CliResult result = RunCli({"readout", "--yes", "--port", sim.LinkPath()}, config.Environment());
+    ASSERT_EQ(result.ExitCode, 0) << result.Out << result.Err;
+    EXPECT_TRUE(Contains(result.Out, "Auszulesendes Vexa: 12345 V 1.23")) << result.Out;
+    EXPECT_TRUE(Contains(result.Out, "Auslesen Vexa: 2 Gerät(e) ausgelesen")) << result.Out;
+    EXPECT_EQ(FilesIn(config.TempPath()).size(), 1u); // the Kyto-10
+    EXPECT_EQ(FilesIn(config.ArcPath()).size(), 1u);  // the Kyto-20's one archive
+    EXPECT_EQ(CountLines(sim.Journal(), "DELETE "), 2u);
+
+    // The same daily run log as the GUI, with the code-1 line of the Vexa.
+    const std::vector<std::string> logs = FilesIn(config.LogPath());
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_TRUE(logs.front().starts_with("TR") && logs.front().ends_with(".LOG")) << logs.front();
+    const std::string log = vexasim::testing::ReadFile(config.LogPath() + "/" + logs.front());
+    EXPECT_TRUE(Contains(log, "Programmstart Vexa auslesen und setzen (Konsole) V ")) << log;
+    EXPECT_TRUE(Contains(log, "  1,")) << log;
+    EXPECT_TRUE(Contains(log, "Auszulesendes Vexa: 12345 V 1.23\r\n")) << log;
+    EXPECT_TRUE(Contains(log, "Programmende\r\n")) << log;
+}
+
+TEST(CliProcessTest, InterruptDuringReadoutSendsTheAbortMarkAndKeepsTheLogger) {
+    // A slow line, so the transfer of the first archive is still running
+    // when the signal arrives: each of its telegrams takes seconds.
+    SimulatorProcess sim(SourceScenario("demo.json"), {"--throttle", "--baud", "1200"});
+    CliConfig config;
+    config.WritePaths();
+    CliProcess cli({"readout", "--yes", "--port", sim.LinkPath()}, config.Environment());
+    sim.WaitForJournal("LETTER B");
+    ASSERT_EQ(::kill(cli.Pid(), SIGINT), 0);
+    const CliResult result = cli.Finish();
+    EXPECT_EQ(result.ExitCode, 2) << result.Out << result.Err;
+    EXPECT_TRUE(Contains(result.Err, "Abbruch durch den Anwender")) << result.Err;
+    const std::vector<std::string> journal = sim.WaitForJournal("ABORT");
+    EXPECT_EQ(CountLines(journal, "DELETE "), 0u);
+    EXPECT_TRUE(FilesIn(config.TempPath()).empty());
+}
+
+} // namespace
+} // namespace vexa::cli::testing

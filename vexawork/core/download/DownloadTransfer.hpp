@@ -1,0 +1,47 @@
+// The transfer of a program to the Vexa in its download mode, straight
+// through the serial driver: the lines, then the wait for its answer.
+#pragma once
+
+#include "binding/DriverBinding.hpp"
+#include "download/DownloadTexts.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexa {
+
+// The clocks of the answer wait; tests replace them so that a wait of
+// minutes runs at once.
+struct TDownloadTiming {
+    int32_t WaitSeconds = kAnswerWaitSeconds;
+    std::function<uint32_t()> Clock;     // milliseconds; none: GetTickCount
+    std::function<void(uint32_t)> Sleep; // none: the thread sleeps
+};
+
+// Sends line and a CR with serial command 3 from a 256-byte buffer (the
+// line, CR, a closing zero); returns the driver's result. Raises
+// EDownloadError for a line longer than kMaxProgramLine: it cannot be sent
+// whole.
+int32_t SendLine(const DriverBinding& drivers, std::string_view line);
+
+// Sends the lines in order, numbered from 1; before each it calls
+// ProgressProc with the line number as counter. Stops at the first non-zero
+// result (-31 for an abort) and returns it; linesSent counts the lines the
+// driver took.
+int32_t SendLines(const DriverBinding& drivers, const std::vector<std::string>& lines, int32_t& linesSent);
+
+// Waits up to timing.WaitSeconds for an answer holding "OK" in any letter
+// case. Every 50 ms: ProgressProc with the seconds waited, serial command 12,
+// and when a byte waits, one byte read with command 4 and appended to
+// answer. Returns 0 when the wait ran out or the answer came (answer tells
+// which), else the first non-zero result of ProgressProc or a read (-31 for
+// an abort), which ends the wait at once.
+int32_t WaitForAnswer(const DriverBinding& drivers, const TDownloadTiming& timing, std::string& answer);
+
+// Whether the answer holds "OK" in any letter case, anywhere.
+bool AnswerIsOk(std::string_view answer);
+
+} // namespace vexa

@@ -1,0 +1,47 @@
+// The choice of a program for the download: one entry per program
+// description file (*.PDC) in the program-file directory (HEXPATH).
+//
+// Only the first line of a description file counts: the text before its
+// first comma is the description shown to the user, the text after that
+// comma (further commas included) names the program file, relative to the
+// program-file directory.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexa {
+
+struct TProgramFileEntry {
+    std::string Description;     // for display (UTF-8)
+    std::string FileName;        // as written in the description file
+    std::string DescriptionFile; // full path of the .PDC file
+
+    friend bool operator==(const TProgramFileEntry&, const TProgramFileEntry&) = default;
+};
+
+// Every regular file in hexPath whose name ends in ".PDC" (any letter case)
+// and has at least one line. Sorted by the description file's name (ASCII
+// case ignored, then byte order), so the list reads the same on every
+// system. A directory that cannot be listed gives an empty list, as does a
+// description file that cannot be read (it is left out).
+std::vector<TProgramFileEntry> FillFileList(const std::string& hexPath);
+
+// The full path of a program file named in a description file: hexPath
+// with a trailing "/", then fileName. Raises EDownloadError when fileName is
+// absolute or has a ".." part: a description file must not pick a file
+// outside the program-file directory.
+std::string ProgramFilePath(const std::string& hexPath, const std::string& fileName);
+
+// The full path of entries[selected]; empty text when no entry is selected
+// (selected outside the list, -1 for none). Raises as ProgramFilePath.
+std::string GetSelectedFile(const std::string& hexPath, const std::vector<TProgramFileEntry>& entries,
+                            int selected);
+
+// The entry a console user means by text: the first entry whose description
+// equals it, else the first whose description file has that name (with or
+// without ".PDC", ASCII case ignored). -1 when none.
+int FindProgramFileEntry(const std::vector<TProgramFileEntry>& entries, std::string_view text);
+
+} // namespace vexa

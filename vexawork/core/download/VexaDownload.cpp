@@ -1,0 +1,135 @@
+#include "download/VexaDownload.hpp"
+
+#include "binding/DriverErrorText.hpp"
+#include "binding/UserAbort.hpp"
+#include "download/ProgramFile.hpp"
+#include "host/CurrentHost.hpp"
+#include "progress/ProgressDialog.hpp"
+#include "vexa/common/Format.hpp"
+
+#include <exception>
+#include <optional>
+#include <stdexcept>
+
+namespace vexa {
+
+TDownloadParams DownloadParamsFrom(const TAppSettings& settings, std::string programDir,
+                                   OperationHost& host) {
+    TDownloadParams params;
+    params.HexPath = settings.HexPath;
+    params.ComPort = settings.ComPort;
+    params.ProgramDir = std::move(programDir);
+    params.Host = &host;
+    return params;
+}
+
+namespace {
+
+class TDownloadRun {
+public:
+    explicit TDownloadRun(const TDownloadParams& params) : params_(params), host_(*params.Host) {}
+
+    TDownloadOutcome Run(const TChooseProgramFile& choose) {
+        // The progress callback reaches the person through the current host.
+        HostScope hostScope(host_);
+        try {
+            ChooseAndTransfer(choose);
+        } catch (const std::exception& e) {
+            outcome_.ErrorText = e.what();
+            outcome_.Status = 1;
+        } catch (...) {
+            outcome_.Status = 1;
+        }
+
+        progress_.reset();
+        drivers_.DoneDrivers();
+        if (outcome_.Status != DRV_OK) {
+            const std::string text = outcome_.ErrorText.empty()
+                                         ? DriverErrorText(outcome_.Status)
+                                         : Format("Fehler: '%s'", {outcome_.ErrorText});
+            host_.ShowMessage(kDownloadCaption, text, MessageKind::Error);
+        }
+        outcome_.End = End();
+        return outcome_;
+    }
+
+private:
+    void ChooseAndTransfer(const TChooseProgramFile& choose) {
+        const std::vector<TProgramFileEntry> entries = FillFileList(params_.HexPath);
+        const TProgramChoice choice = choose(entries);
+        if (!choice.Ok) return;
+        // A refused name ends the run here, before the Vexa is involved.
+        const std::string path = GetSelectedFile(params_.HexPath, entries, choice.Selected);
+
+        drivers_.InitDrivers(params_.ProgramDir, params_.ComPort, nullptr);
+        // A program sent at the wrong speed would reach the flash garbled.
+        outcome_.Status = SetDownloadBaud();
+        if (outcome_.Status != DRV_OK) return;
+
+        const Answer answer =
+            host_.Ask("", kDownloadQuestion, ButtonOk | ButtonCancel | ButtonHelp, kDownloadQuestionHelp);
+        if (answer != Answer::Ok) return;
+        started_ = true;
+        Transfer(path);
+    }
+
+    int32_t SetDownloadBaud() {
+        int32_t len = OPT_BAUD;
+        int32_t aux = kDownloadBaud;
+        return drivers_.CallSerial(SER_SETPARAM, nullptr, len, aux);
+    }
+
+    void Transfer(const std::string& path) {
+        const std::vector<std::string> lines = LoadProgramFile(path);
+        // A line that does not fit is refused before the first byte goes out.
+        CheckProgramLines(lines, path);
+        const auto count = static_cast<int32_t>(lines.size());
+        outcome_.LineCount = count;
+
+        progress_.emplace(host_, kDownloadCaption);
+        progress_->ShowStep(std::to_string(count), pmSetMax);
+        progress_->ShowStep(Format(kLineTemplate, {count}), pmDriverCount);
+        SetUserAbort(false);
+
+        int32_t status = SendLines(drivers_, lines, outcome_.LinesSent);
+        if (status == DRV_OK) {
+            progress_->ShowStep(std::to_string(params_.Timing.WaitSeconds), pmSetMax);
+            progress_->ShowStep(kFlashWaitText, pmText);
+            progress_->ShowStep("", pmDriverCount);
+            status = WaitForAnswer(drivers_, params_.Timing, outcome_.Answer);
+        }
+        outcome_.Status = status;
+        progress_.reset();
+        if (status != DRV_OK) return;
+        if (AnswerIsOk(outcome_.Answer))
+            host_.ShowMessage(kInformationCaption, kDownloadSucceeded, MessageKind::Information);
+        else
+            host_.ShowMessage(kWarningCaption, kDownloadTimedOut, MessageKind::Warning);
+    }
+
+    TDownloadEnd End() const {
+        if (outcome_.Status == DRV_OK) {
+            if (!started_) return TDownloadEnd::NotStarted;
+            return AnswerIsOk(outcome_.Answer) ? TDownloadEnd::Transferred : TDownloadEnd::TimedOut;
+        }
+        if (outcome_.Status == DRV_E_ABORT && outcome_.ErrorText.empty()) return TDownloadEnd::Cancelled;
+        return TDownloadEnd::Failed;
+    }
+
+    const TDownloadParams& params_;
+    OperationHost& host_;
+    DriverBinding drivers_;
+    std::optional<ProgressDialog> progress_;
+    TDownloadOutcome outcome_;
+    bool started_ = false;
+};
+
+} // namespace
+
+TDownloadOutcome VexaDownload(const TDownloadParams& params, const TChooseProgramFile& choose) {
+    if (params.Host == nullptr) throw std::invalid_argument("VexaDownload needs a host");
+    TDownloadRun run(params);
+    return run.Run(choose);
+}
+
+} // namespace vexa

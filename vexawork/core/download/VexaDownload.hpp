@@ -1,0 +1,64 @@
+// The program download: the user picks a program from the description
+// files in the program-file directory, switches the Vexa into its download
+// mode, and the program file goes to it line by line at 9600 baud; then the
+// Vexa burns it into its flash and answers "OK".
+#pragma once
+
+#include "download/DownloadTransfer.hpp"
+#include "download/ProgramFileList.hpp"
+#include "host/OperationHost.hpp"
+#include "settings/RegData.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vexa {
+
+struct TDownloadParams {
+    std::string HexPath;           // the program-file directory with the *.PDC files
+    std::string ComPort;           // serial port name or path
+    std::string ProgramDir;        // where the drivers are loaded from
+    OperationHost* Host = nullptr; // never null during a run
+    TDownloadTiming Timing;
+};
+
+TDownloadParams DownloadParamsFrom(const TAppSettings& settings, std::string programDir, OperationHost& host);
+
+// How the choice dialog (TFrmSelectHexFile) closed: with OK or not, and the
+// index of the selected entry (-1 for none).
+struct TProgramChoice {
+    bool Ok = false;
+    int Selected = -1;
+};
+
+// Shows the entries (FillFileList of HexPath) for the user to choose from,
+// modally. May raise; the download then ends with its error box.
+using TChooseProgramFile = std::function<TProgramChoice(const std::vector<TProgramFileEntry>& entries)>;
+
+enum class TDownloadEnd {
+    Transferred, // the Vexa answered "OK": the success box was shown
+    TimedOut,    // no "OK" within the wait: the warning was shown
+    NotStarted,  // the choice or the question was cancelled: no box
+    Cancelled,   // "Abbruch" while sending or waiting (status -31)
+    Failed,      // an error box was shown
+};
+
+struct TDownloadOutcome {
+    TDownloadEnd End = TDownloadEnd::Failed;
+    int32_t Status = 0;    // 0, a driver result, or 1 for a caught error
+    std::string ErrorText; // the message of the caught error
+    std::string Answer;    // what the Vexa sent after the last line
+    int32_t LinesSent = 0;
+    int32_t LineCount = 0; // lines of the program file
+};
+
+// Runs the whole download on the calling thread: choice, drivers (the
+// protocol driver is loaded but not used), 9600 baud, the question, the
+// lines, the wait, the result box, and on every outcome DoneDrivers and, for
+// a failure, the box "Fehler: '%s'" (or the driver result's text) captioned
+// "Programm in Vexa laden". Never throws.
+TDownloadOutcome VexaDownload(const TDownloadParams& params, const TChooseProgramFile& choose);
+
+} // namespace vexa

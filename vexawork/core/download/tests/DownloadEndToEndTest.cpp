@@ -1,0 +1,252 @@
+#include "binding/UserAbort.hpp"
+#include "download/DownloadTexts.hpp"
+#include "DownloadFixture.hpp"
+#include "progress/ProgressModel.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace vexa::testing {
+namespace {
+
+const std::string kLongLine = ":" + std::string(253, 'A'); // 254 characters: the longest line
+const Lines kProgram = {":020000040000FA", "S1 mit Leerzeichen  ", kLongLine, ":00000001FF"};
+
+std::string Joined(const Lines& lines, const std::string& lineBreak) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + lineBreak;
+    return text;
+}
+
+Lines DownloadLines(const Lines& program) {
+    Lines journal;
+    for (const std::string& line : program)
+        journal.push_back("DOWNLOAD " + line);
+    return journal;
+}
+
+std::vector<std::string> ProgressTexts(const ScriptedHost& host) {
+    std::vector<std::string> texts;
+    for (const ProgressState& state : host.Progress())
+        texts.push_back(state.Text);
+    return texts;
+}
+
+const std::string kSucceeded = std::string("Information|") + kInformationCaption + "|" + kDownloadSucceeded;
+const std::string kTimedOut = std::string("Warning|") + kWarningCaption + "|" + kDownloadTimedOut;
+const std::string kAborted = std::string("Error|") + kDownloadCaption + "|Abbruch durch den Anwender";
+
+std::string ErrorBox(const std::string& message) {
+    return std::string("Error|") + kDownloadCaption + "|Fehler: '" + message + "'";
+}
+
+// --- Transfers the Vexa confirms ------------------------------------------
+
+class AnswerTest : public DownloadTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AnswerTest, EveryLineGoesOutWithItsCrAt9600BaudAndOkInTheAnswerIsSuccess) {
+    StartVexa(GetParam());
+    WriteProgram("V2", "Version 2.0", "V2.HEX", Joined(kProgram, "\r\n"));
+
+    const TDownloadOutcome outcome = Run("Version 2.0");
+
+    EXPECT_EQ(outcome.End, TDownloadEnd::Transferred) << outcome.ErrorText;
+    EXPECT_EQ(outcome.Status, 0);
+    EXPECT_EQ(outcome.LinesSent, 4);
+    EXPECT_EQ(OnlyBox(), kSucceeded);
+    // At 4800 baud the simulator would journal protocol bytes, not lines.
+    Lines expected = DownloadLines(kProgram);
+    expected.push_back(std::string("DOWNLOAD-ANSWER ") + GetParam());
+    EXPECT_EQ(DownloadJournal(), expected);
+    EXPECT_FALSE(DriversLoaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AnswerTest,
+                         ::testing::Values("OK", "ok", "Flash geschrieben: Ok (4 Zeilen)"));
+
+TEST_F(DownloadTest, AsksTheQuestionAndShowsLinesThenSecondsInTheProgressWindow) {
+    StartVexa("OK");
+    WriteProgram("V2", "Version 2.0", "V2.HEX", Joined(kProgram, "\n"));
+
+    Run("Version 2.0");
+
+    ASSERT_EQ(host_.Questions().size(), 1u);
+    const ScriptedHost::Question& question = host_.Questions().front();
+    EXPECT_EQ(question.Text, kDownloadQuestion);
+    EXPECT_EQ(question.Buttons, unsigned{ButtonOk | ButtonCancel | ButtonHelp});
+    EXPECT_EQ(question.HelpContext, 1000);
+    EXPECT_EQ(host_.ProgressCaption(), kDownloadCaption);
+    EXPECT_FALSE(host_.ProgressOpen());
+
+    const std::vector<std::string> texts = ProgressTexts(host_);
+    for (const char* line : {"Zeile 1 von 4", "Zeile 2 von 4", "Zeile 3 von 4", "Zeile 4 von 4"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << line;
+    const ProgressState& last = host_.Progress().back();
+    EXPECT_EQ(last.Text, kFlashWaitText);
+    EXPECT_EQ(last.Maximum, 300);
+    EXPECT_EQ(last.Mode, pmDriverCount);
+}
+
+// --- No answer ------------------------------------------------------------
+
+TEST_F(DownloadTest, NoOkWithinTheWholeWaitGivesTheWarning) {
+    StartVexa("FEHLER");
+    WriteProgram("V2", "Version 2.0", "V2.HEX", Joined(kProgram, "\r\n"));
+    FakeClock clock;
+    params_.Timing = clock.Timing();
+
+    const TDownloadOutcome outcome = Run("Version 2.0");
+
+    EXPECT_EQ(outcome.End, TDownloadEnd::TimedOut) << outcome.ErrorText;
+    EXPECT_EQ(OnlyBox(), kTimedOut);
+    // Every second of the 300 was waited, 20 polls each.
+    EXPECT_EQ(host_.Progress().back().Position, 299);
+    EXPECT_GE(clock.Now - 0xFFFFF000u, 300u * 1000u);
+    const Lines journal = DownloadJournal();
+    ASSERT_GE(journal.size(), kProgram.size());
+    EXPECT_EQ(Lines(journal.begin(), journal.begin() + 4), DownloadLines(kProgram));
+}
+
+TEST_F(DownloadTest, EmptyProgramFileSendsNothingAndGoesStraightToTheWait) {
+    StartVexa("");
+    WriteProgram("LEER", "Leer", "LEER.HEX", "");
+    FakeClock clock;
+    params_.Timing = clock.Timing();
+    params_.Timing.WaitSeconds = 3;
+
+    const TDownloadOutcome outcome = Run("Leer");
+
+    EXPECT_EQ(outcome.End, TDownloadEnd::TimedOut);
+    EXPECT_EQ(outcome.LinesSent, 0);
+    EXPECT_EQ(OnlyBox(), kTimedOut);
+    EXPECT_EQ(DownloadJournal(), Lines{});
+}
+
+// --- Abbruch ----------------------------------------------------------------
+
+TEST_F(DownloadTest, AbbruchWhileSendingStopsBeforeTheNextLine) {
+    StartVexa(""); // an answer would race with the journal check
+    const Lines program = {"L1", "L2", "L3", "L4", ":00000001FF"};
+    WriteProgram("V2", "Version 2.0", "V2.HEX", Joined(program, "\r\n"));
+    host_.OnProcessMessages([&] {
+        if (!host_.Progress().empty() && host_.Progress().back().Text == "Zeile 3 von 5") SetUserAbort(true);
+    });
+
+    const TDownloadOutcome outcome = Run("Version 2.0");
+
+    EXPECT_EQ(outcome.End, TDownloadEnd::Cancelled);
+    EXPECT_EQ(outcome.Status, -31);
+    EXPECT_EQ(outcome.LinesSent, 2);
+    EXPECT_EQ(OnlyBox(), kAborted);
+    EXPECT_EQ(DownloadJournal(), (Lines{"DOWNLOAD L1", "DOWNLOAD L2"}));
+    EXPECT_FALSE(DriversLoaded());
+}
+
+TEST_F(DownloadTest, AbbruchWhileWaitingEndsTheWaitAtOnce) {
+    StartVexa("");
+    WriteProgram("V2", "Version 2.0", "V2.HEX", Joined(kProgram, "\r\n"));
+    FakeClock clock;
+    params_.Timing = clock.Timing();
+    host_.OnProcessMessages([&] {
+        if (host_.Progress().empty()) return;
+        const ProgressState& state = host_.Progress().back();
+        if (state.Text == kFlashWaitText && state.Position == 2) SetUserAbort(true);
+    });
+
+    const TDownloadOutcome outcome = Run("Version 2.0");
+
+    EXPECT_EQ(outcome.End, TDownloadEnd::Cancelled);
+    EXPECT_EQ(OnlyBox(), kAborted);
+    // The first poll of the third second saw the abort and was the last one.
+    EXPECT_EQ(host_.Progress().back().Position, 2);
+    EXPECT_LT(clock.Now - 0xFFFFF000u, 3u * 1000u + 100u);
+}
+
+// --- Quiet ends and refusals ------------------------------------------------
+
+TEST_F(DownloadTest, CancelledQuestionEndsWithoutMessageOrLine) {
+    StartVexa("OK");
+    WriteProgram("V2", "Version 2.0", "V2.HEX", Joined(kProgram, "\r\n"));
+
+    const TDownloadOutcome outcome = Run("Version 2.0", {Answer::Cancel});
+
+    EXPECT_EQ(outcome.End, TDownloadEnd::NotStarted);
+    EXPECT_TRUE(host_.Boxes().empty());
+    EXPECT_EQ(host_.Questions().size(), 1u);
+    EXPECT_EQ(DownloadJournal(), Lines{});
+    EXPECT_FALSE(DriversLoaded());
+}
+
+TEST_F(DownloadTest, CancelledChoiceLoadsNoDriverAndAsksNothing) {
+    WriteProgram("V2", "Version 2.0", "V2.HEX", "x\r\n");
+    const TDownloadOutcome outcome = VexaDownload(params_, [](const std::vector<TProgramFileEntry>&) {
+        return TProgramChoice{false, 0};
+    });
+    EXPECT_EQ(outcome.End, TDownloadEnd::NotStarted);
+    EXPECT_TRUE(host_.Questions().empty());
+    EXPECT_TRUE(host_.Boxes().empty());
+}
+
+TEST_F(DownloadTest, OkWithoutSelectionInAnEmptyDirectoryFailsAfterTheQuestion) {
+    StartVexa("OK");
+
+    const TDownloadOutcome outcome = Run("nichts");
+
+    EXPECT_TRUE(offered_.empty());
+    EXPECT_EQ(host_.Questions().size(), 1u);
+    EXPECT_EQ(outcome.End, TDownloadEnd::Failed);
+    EXPECT_EQ(OnlyBox(), ErrorBox("Datei  kann nicht geöffnet werden"));
+    EXPECT_FALSE(DriversLoaded());
+}
+
+TEST_F(DownloadTest, MissingProgramFileIsAFileError) {
+    StartVexa("OK");
+    WriteProgram("V2", "Version 2.0", "FEHLT.HEX", std::nullopt);
+
+    Run("Version 2.0");
+
+    EXPECT_EQ(OnlyBox(), ErrorBox("Datei " + HexDir() + "/FEHLT.HEX kann nicht geöffnet werden"));
+    EXPECT_EQ(DownloadJournal(), Lines{});
+}
+
+TEST_F(DownloadTest, NameOutsideTheProgramFileDirectoryIsRefusedBeforeTheVexaIsInvolved) {
+    WriteProgram("BOESE", "Böse", "../prog/serdrv32.so", std::nullopt);
+
+    const TDownloadOutcome outcome = Run("Böse");
+
+    EXPECT_EQ(outcome.End, TDownloadEnd::Failed);
+    EXPECT_TRUE(host_.Questions().empty());
+    EXPECT_EQ(OnlyBox(), ErrorBox("Die Programmdatei '../prog/serdrv32.so' liegt nicht im Verzeichnis der "
+                                  "Programmdateien '" +
+                                  HexDir() + "'"));
+}
+
+TEST_F(DownloadTest, LineLongerThan254CharactersRefusesTheWholeFile) {
+    StartVexa("OK");
+    WriteProgram("V2", "Version 2.0", "V2.HEX", Joined({"L1", kLongLine + "B", ":00000001FF"}, "\r\n"));
+
+    const TDownloadOutcome outcome = Run("Version 2.0");
+
+    EXPECT_EQ(outcome.End, TDownloadEnd::Failed);
+    EXPECT_EQ(outcome.LinesSent, 0);
+    EXPECT_EQ(OnlyBox(), ErrorBox("Zeile 2 der Programmdatei " + HexDir() +
+                                  "/V2.HEX ist länger als 254 Zeichen; es wurde nichts übertragen"));
+    EXPECT_EQ(DownloadJournal(), Lines{});
+}
+
+TEST_F(DownloadTest, PortThatCannotBeOpenedIsADriverErrorWithoutQuestion) {
+    WriteProgram("V2", "Version 2.0", "V2.HEX", "x\r\n");
+    params_.ComPort = root_.Path() + "/kein-port";
+
+    const TDownloadOutcome outcome = Run("Version 2.0");
+
+    EXPECT_EQ(outcome.End, TDownloadEnd::Failed);
+    EXPECT_TRUE(host_.Questions().empty());
+    EXPECT_EQ(OnlyBox(), ErrorBox("Fehler -3 beim Initialisieren des Kommunikationstreibers"));
+    EXPECT_FALSE(DriversLoaded());
+}
+
+} // namespace
+} // namespace vexa::testing

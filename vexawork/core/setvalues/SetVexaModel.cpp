@@ -1,0 +1,271 @@
+#include "setvalues/SetVexaModel.hpp"
+
+#include "setvalues/FieldChars.hpp"
+#include "setvalues/Utf8Chars.hpp"
+#include "tempfile/DeviceTempFile.hpp"
+#include "vexa/common/Convert.hpp"
+#include "vexa/common/DateTime.hpp"
+#include "vexa/common/Exception.hpp"
+#include "vexa/common/Format.hpp"
+#include "vexa/common/Text.hpp"
+#include "vexa/Drivers.h"
+
+#include <exception>
+#include <utility>
+
+namespace vexa {
+
+namespace {
+
+constexpr char32_t kEscape = 0x1B;
+constexpr char32_t kBackspace = 0x08;
+constexpr TDateTime kOneSecond = 1.0 / 86400.0;
+
+const std::array<TSetVexaValue, 5> kOrderedValues{{
+    {"Seriennummer", "VEXASERIALNO", WV_SERIALNO},
+    {"Ausleser", "VEXAREADER", WV_READER},
+    {"Zutrittscode", "VEXAZUTCODE", WV_ACCESSCODE},
+    {"I/O-Marke", "VEXAIOSIGN", WV_IOSIGN},
+    {"Rechte für Ausleser", "VEXARIGHTS", WV_RIGHTS},
+}};
+const TSetVexaValue kDateTimeValue{"Datum und Uhrzeit", "VEXADATE", WV_DATETIME};
+
+bool IsControlCharacter(char32_t ch) {
+    return ch < 0x20 || ch == 0x7F;
+}
+
+} // namespace
+
+TSetVexaModel::TSetVexaModel(OperationHost& host, TVexaLink& link, TTickCount tickCount)
+    : host_(host), link_(link), tickCount_(tickCount ? std::move(tickCount) : TTickCount(GetTickCount)) {}
+
+const std::array<TSetVexaValue, 5>& TSetVexaModel::OrderedValues() {
+    return kOrderedValues;
+}
+
+const TSetVexaValue& TSetVexaModel::DateTimeValue() {
+    return kDateTimeValue;
+}
+
+std::string TSetVexaModel::VersionText(std::string_view value) {
+    int32_t hundredths = 0;
+    if (!TryStrToInt(value, hundredths)) return "??.??";
+    return Format("%5.2f", {static_cast<double>(hundredths) / 100.0});
+}
+
+std::string TSetVexaModel::Value(std::string_view key) const {
+    return DeviceDataValue(values_, key);
+}
+
+void TSetVexaModel::ChangeText(TSetVexaField field, std::string text) {
+    texts_[Index(field)] = std::move(text);
+    if (listener_ != nullptr) listener_->TextChanged(field);
+}
+
+void TSetVexaModel::FormShow() {
+    auto shown = [this](std::string_view key) { return Cp1252ToUtf8(Value(key)); };
+    ChangeText(TSetVexaField::Edit1, shown("VEXASERIALNO"));
+    ChangeText(TSetVexaField::Edit2, shown("VEXADATE") + " " + shown(kTimeKey));
+    ChangeText(TSetVexaField::Edit3, shown("VEXAREADER"));
+    ChangeText(TSetVexaField::Edit4, shown("VEXAZUTCODE"));
+    ChangeText(TSetVexaField::Edit5, shown("VEXAIOSIGN"));
+    ChangeText(TSetVexaField::Edit6, VersionText(Value("VEXASWVERSION")));
+    int32_t rights = 0;
+    radioIndex_ = TryStrToInt(Value(kRightsKey), rights) && rights != 0 ? 1 : 0;
+    dateChanged_ = false;
+}
+
+void TSetVexaModel::TimerTick() {
+    if (!timerEnabled_ || Closed()) return;
+
+    if (focused_ != TSetVexaField::Edit2) {
+        TDateTime shown = 0;
+        if (TryStrToDateTime(Text(TSetVexaField::Edit2), shown))
+            ChangeText(TSetVexaField::Edit2, DateTimeToStr(shown + kOneSecond));
+    }
+
+    if (tickCount_() > nextCheck_) {
+        if (link_.CheckLink() == DRV_OK) {
+            nextCheck_ = tickCount_() + kLinkCheckInterval;
+        } else {
+            timerEnabled_ = false;
+            linkLost_ = true;
+            ShowError(kLinkLostText);
+            Close(TModalResult::Cancel);
+        }
+    }
+}
+
+bool TSetVexaModel::SetText(TSetVexaField field, std::string_view text) {
+    const TSetVexaFieldInfo& info = FieldInfo(field);
+    if (info.ReadOnly) return false;
+    std::string kept =
+        info.MaxLength > 0 ? Utf8Left(text, static_cast<std::size_t>(info.MaxLength)) : std::string(text);
+    const bool whole = kept.size() == text.size();
+    texts_[Index(field)] = std::move(kept);
+    // The view shows what it sent unless the model cut it.
+    if (!whole && listener_ != nullptr) listener_->TextChanged(field);
+    return whole;
+}
+
+void TSetVexaModel::SetRadioIndex(int index) {
+    if (index == 0 || index == 1) radioIndex_ = index;
+}
+
+void TSetVexaModel::EditEnter(TSetVexaField field) {
+    if (focused_ == field) return;
+    if (focused_) EditExit(*focused_);
+    focused_ = field;
+    entryText_ = Text(field);
+}
+
+void TSetVexaModel::EditExit(TSetVexaField field) {
+    if (focused_ != field) return;
+    focused_.reset();
+    if (field == TSetVexaField::Edit2 && Text(field) != entryText_) dateChanged_ = true;
+}
+
+bool TSetVexaModel::EditKeyPress(TSetVexaField field, char32_t key) {
+    if (key == kEscape) {
+        ChangeText(field, entryText_);
+        return false;
+    }
+    if (key == kBackspace) return true;
+    return IsFieldCharacter(FieldInfo(field).Tag, key);
+}
+
+bool TSetVexaModel::TypeInto(TSetVexaField field, std::string_view text) {
+    const TSetVexaFieldInfo& info = FieldInfo(field);
+    if (info.ReadOnly) return false;
+    EditEnter(field);
+    std::string typed;
+    int count = 0;
+    bool all = true;
+    for (const char32_t ch : Utf8CodePoints(text)) {
+        // Control keys edit rather than type; none of them belongs in a value.
+        const bool taken = !IsControlCharacter(ch) && EditKeyPress(field, ch) &&
+                           (info.MaxLength == 0 || count < info.MaxLength);
+        if (!taken) {
+            all = false;
+            continue;
+        }
+        AppendUtf8(typed, ch);
+        ++count;
+    }
+    ChangeText(field, std::move(typed));
+    EditExit(field);
+    return all;
+}
+
+void TSetVexaModel::ShowError(const std::string& text) {
+    host_.ShowMessage(kSetVexaCaption, text, MessageKind::Error);
+}
+
+void TSetVexaModel::FocusField(TSetVexaField field) {
+    EditEnter(field);
+    if (listener_ != nullptr) listener_->FocusRequested(field);
+}
+
+bool TSetVexaModel::CheckField(TSetVexaField field, const char* messagePattern,
+                               const std::function<void()>& check) {
+    try {
+        check();
+        return true;
+    } catch (const std::exception& e) {
+        ShowError(Format(messagePattern, {e.what()}));
+        FocusField(field);
+        return false;
+    }
+}
+
+bool TSetVexaModel::CloseQuery(TModalResult result) {
+    if (result != TModalResult::Ok) return true;
+    // OK pressed by the keyboard while Edit2 still has the focus: its change
+    // counts as if the field had been left.
+    if (focused_ == TSetVexaField::Edit2 && Text(TSetVexaField::Edit2) != entryText_) dateChanged_ = true;
+
+    return CheckField(TSetVexaField::Edit1, "Fehler in Gerätenummer: %s",
+                      [this] { StrToInt64(Text(TSetVexaField::Edit1)); }) &&
+           CheckField(TSetVexaField::Edit2, "Fehler in Datum/Uhrzeit: %s",
+                      [this] { StrToDateTime(Text(TSetVexaField::Edit2)); }) &&
+           CheckField(TSetVexaField::Edit5, "Fehler in I/O-Marke: %s", [this] {
+               if (StrToInt(Text(TSetVexaField::Edit5)) > 255) throw EConvertError("Wert ist größer als 255");
+           });
+}
+
+std::string TSetVexaModel::ValueText(std::size_t order) const {
+    switch (order) {
+    case 0:
+        return Text(TSetVexaField::Edit1);
+    case 1:
+        return Text(TSetVexaField::Edit3);
+    case 2:
+        return Text(TSetVexaField::Edit4);
+    case 3:
+        return Text(TSetVexaField::Edit5);
+    default:
+        return radioIndex_ == 1 ? "1" : "0";
+    }
+}
+
+void TSetVexaModel::FormClose(TModalResult result) {
+    if (result == TModalResult::Ok) {
+        std::vector<std::string> messages;
+        int32_t rc = DRV_OK;
+        for (std::size_t order = 0; order < kOrderedValues.size() && rc == DRV_OK; ++order) {
+            const TSetVexaValue& value = kOrderedValues[order];
+            rc = SetValue(value.Name, value.Key, ValueText(order), value.Identifier);
+            if (rc != DRV_OK) {
+                failedWrites_.push_back(value.Name);
+                messages.push_back(errorText_);
+            }
+        }
+        // The date and time go out even after a failed write; each failure
+        // keeps its own message, so a good date write cannot hide one.
+        // The Vexa's clock has run on since it was read, so an edited date
+        // and time is sent even when it equals the old text.
+        if (dateChanged_ &&
+            SendValue(kDateTimeValue.Name, Text(TSetVexaField::Edit2), kDateTimeValue.Identifier) != DRV_OK) {
+            failedWrites_.push_back(kDateTimeValue.Name);
+            messages.push_back(errorText_);
+        }
+        for (const std::string& message : messages)
+            ShowError(message);
+    }
+    Close(result);
+}
+
+bool TSetVexaModel::RequestClose(TModalResult result) {
+    if (Closed()) return true;
+    if (!CloseQuery(result)) return false;
+    FormClose(result);
+    return true;
+}
+
+int32_t TSetVexaModel::SetValue(const std::string& name, const std::string& key, const std::string& newText,
+                                int32_t identifier) {
+    if (Utf8ToCp1252(newText) == Value(key)) {
+        errorText_ = Format("Fehler beim Setzen des Wertes %s", {name});
+        return DRV_OK;
+    }
+    return SendValue(name, newText, identifier);
+}
+
+int32_t TSetVexaModel::SendValue(const std::string& name, const std::string& newText, int32_t identifier) {
+    errorText_ = Format("Fehler beim Setzen des Wertes %s", {name});
+    const std::string bytes = Utf8ToCp1252(newText);
+    // A value that the write buffer cannot hold is refused, never cut.
+    if (bytes.size() >= kWriteBufferSize) return DRV_E_VALUE;
+    const int32_t rc = link_.WriteValue(identifier, bytes);
+    if (rc == DRV_OK) ++writeCount_;
+    return rc;
+}
+
+void TSetVexaModel::Close(TModalResult result) {
+    modalResult_ = result;
+    timerEnabled_ = false;
+    focused_.reset();
+    if (listener_ != nullptr) listener_->Closed(result);
+}
+
+} // namespace vexa

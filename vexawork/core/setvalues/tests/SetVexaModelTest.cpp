@@ -1,0 +1,373 @@
+// The dialog's decisions over a link that records the driver calls: which
+// values go out, in which order, and when the connection is checked. The
+// real drivers and the simulated Vexa are in SetVexaEndToEndTest.
+#include "setvalues/SetVexaModel.hpp"
+
+#include "host/ScriptedHost.hpp"
+#include "vexa/common/RegionalSettings.hpp"
+#include "vexa/Drivers.h"
+
+#include <deque>
+#include <gtest/gtest.h>
+#include <map>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vexa {
+namespace {
+
+struct Write {
+    int32_t Identifier;
+    std::string Text;
+    friend bool operator==(const Write&, const Write&) = default;
+};
+
+void PrintTo(const Write& write, std::ostream* os) {
+    *os << "{" << write.Identifier << ", \"" << write.Text << "\"}";
+}
+
+class RecordingLink : public TVexaLink {
+public:
+    int32_t CheckLink() override {
+        ++checks;
+        if (checkResults.empty()) return DRV_OK;
+        const int32_t rc = checkResults.front();
+        checkResults.pop_front();
+        return rc;
+    }
+    int32_t WriteValue(int32_t identifier, const std::string& text) override {
+        writes.push_back({identifier, text});
+        const auto failing = failFor.find(identifier);
+        return failing == failFor.end() ? DRV_OK : failing->second;
+    }
+
+    int checks = 0;
+    std::deque<int32_t> checkResults;
+    std::map<int32_t, int32_t> failFor;
+    std::vector<Write> writes;
+};
+
+class RecordingListener : public TSetVexaListener {
+public:
+    void FocusRequested(TSetVexaField field) override { focus.push_back(field); }
+    void Closed(TModalResult result) override { closed.push_back(result); }
+    std::vector<TSetVexaField> focus;
+    std::vector<TModalResult> closed;
+};
+
+// The Vexa's own lines as the protocol driver gives them for the example
+// "D" block, with German regional settings.
+std::vector<std::string> VexaLines(const std::string& rights = "1") {
+    return {
+        "VEXASERIALNO=000000012345", "VEXAREADER=TOUR 7      ", "VEXAZUTCODE=00001234", "VEXADATE=24.12.1999",
+        "VEXATIME=23:59:59",         "VEXASWVERSION=123",       "VEXARIGHTS=" + rights, "VEXAIOSIGN=31"};
+}
+
+class SetVexaModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegionalSettings::OverrideCurrentForTesting(RegionalSettings::FromLocale("de_DE.UTF-8"));
+        Open(VexaLines());
+    }
+
+    void Open(std::vector<std::string> lines) {
+        model_.SetValues(std::move(lines));
+        model_.SetListener(&listener_);
+        model_.SetTimerEnabled(true);
+        model_.FormShow();
+    }
+
+    std::vector<std::string> BoxTexts() const {
+        std::vector<std::string> texts;
+        for (const ScriptedHost::Box& box : host_.Boxes()) {
+            EXPECT_EQ(box.Caption, "Werte im Vexa setzen");
+            EXPECT_EQ(box.Kind, MessageKind::Error);
+            texts.push_back(box.Text);
+        }
+        return texts;
+    }
+
+    ScriptedHost host_;
+    RecordingLink link_;
+    RecordingListener listener_;
+    uint32_t ticks_ = 1000;
+    TSetVexaModel model_{host_, link_, [this] { return ticks_; }};
+};
+
+TEST_F(SetVexaModelTest, ShowFillsTheFieldsFromTheVexasValues) {
+    EXPECT_EQ(model_.Text(TSetVexaField::Edit1), "000000012345");
+    EXPECT_EQ(model_.Text(TSetVexaField::Edit2), "24.12.1999 23:59:59");
+    EXPECT_EQ(model_.Text(TSetVexaField::Edit3), "TOUR 7      ");
+    EXPECT_EQ(model_.Text(TSetVexaField::Edit4), "00001234");
+    EXPECT_EQ(model_.Text(TSetVexaField::Edit5), "31");
+    EXPECT_EQ(model_.Text(TSetVexaField::Edit6), " 1.23");
+    EXPECT_EQ(model_.RadioIndex(), 1);
+    EXPECT_FALSE(model_.DateChanged());
+}
+
+TEST(SetVexaVersionText, HundredthsOrQuestionMarks) {
+    const std::pair<const char*, const char*> cases[] = {{"123", " 1.23"}, {"1234", "12.34"},
+                                                         {"5", " 0.05"},   {"1.23", "??.??"},
+                                                         {"", "??.??"},    {"12x", "??.??"}};
+    for (const auto& [value, shown] : cases)
+        EXPECT_EQ(TSetVexaModel::VersionText(value), shown) << value;
+}
+
+TEST(SetVexaRights, ModeIsSetAndReadOnlyForANonZeroInteger) {
+    ScriptedHost host;
+    RecordingLink link;
+    const std::pair<const char*, int> cases[] = {{"1", 1}, {"0", 0}, {"7", 1}, {"", 0}, {"x", 0}};
+    for (const auto& [rights, index] : cases) {
+        TSetVexaModel model(host, link, [] { return 0u; });
+        model.SetValues(VexaLines(rights));
+        model.FormShow();
+        EXPECT_EQ(model.RadioIndex(), index) << rights;
+    }
+}
+
+TEST_F(SetVexaModelTest, TypingKeepsToTheFieldsClassesAndLengths) {
+    EXPECT_FALSE(model_.TypeInto(TSetVexaField::Edit1, "12a3"));
+    EXPECT_EQ(model_.Text(TSetVexaField::Edit1), "123");
+    EXPECT_TRUE(model_.TypeInto(TSetVexaField::Edit4, "ab#1"));
+    EXPECT_EQ(model_.Text(TSetVexaField::Edit4), "ab#1");
+    EXPECT_FALSE(model_.TypeInto(TSetVexaField::Edit5, "2555"));
+    EXPECT_EQ(model_.Text(TSetVexaField::Edit5), "255");
+    EXPECT_FALSE(model_.TypeInto(TSetVexaField::Edit3, "Müller_@1"));
+    EXPECT_EQ(model_.Text(TSetVexaField::Edit3), "Mller_@1");
+    // The version cannot be edited.
+    EXPECT_FALSE(model_.TypeInto(TSetVexaField::Edit6, "9.99"));
+    EXPECT_FALSE(model_.SetText(TSetVexaField::Edit6, "9.99"));
+    EXPECT_EQ(model_.Text(TSetVexaField::Edit6), " 1.23");
+    // Pasted text is cut to the maximum length, counted in characters.
+    EXPECT_FALSE(model_.SetText(TSetVexaField::Edit4, "äöüßäöüßX"));
+    EXPECT_EQ(model_.Text(TSetVexaField::Edit4), "äöüßäöüß");
+}
+
+TEST_F(SetVexaModelTest, EscapeRestoresTheTextTheFieldHadOnEntry) {
+    model_.EditEnter(TSetVexaField::Edit3);
+    model_.SetText(TSetVexaField::Edit3, "NEU");
+    EXPECT_TRUE(model_.EditKeyPress(TSetVexaField::Edit3, U'\b'));
+    EXPECT_FALSE(model_.EditKeyPress(TSetVexaField::Edit3, U'\x1b'));
+    EXPECT_EQ(model_.Text(TSetVexaField::Edit3), "TOUR 7      ");
+    // Control keys other than Backspace never reach a filtered field.
+    EXPECT_FALSE(model_.EditKeyPress(TSetVexaField::Edit3, U'\t'));
+    EXPECT_TRUE(model_.EditKeyPress(TSetVexaField::Edit4, U'\t'));
+}
+
+TEST_F(SetVexaModelTest, OkWithoutChangesWritesNothing) {
+    // The running clock alone is no change of the date.
+    for (int i = 0; i < 5; ++i)
+        model_.TimerTick();
+    model_.EditEnter(TSetVexaField::Edit2);
+    model_.EditExit(TSetVexaField::Edit2);
+    EXPECT_FALSE(model_.DateChanged());
+    EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
+    EXPECT_TRUE(link_.writes.empty());
+    EXPECT_TRUE(host_.Boxes().empty());
+    EXPECT_EQ(listener_.closed, std::vector<TModalResult>{TModalResult::Ok});
+    EXPECT_FALSE(model_.TimerEnabled());
+}
+
+TEST_F(SetVexaModelTest, SetAndReadModeWritesOneUnderRights) {
+    TSetVexaModel model(host_, link_, [] { return 0u; });
+    model.SetValues(VexaLines("0"));
+    model.FormShow();
+    ASSERT_EQ(model.RadioIndex(), 0);
+    model.SetRadioIndex(1);
+    EXPECT_TRUE(model.RequestClose(TModalResult::Ok));
+    EXPECT_EQ(link_.writes, (std::vector<Write>{{WV_RIGHTS, "1"}}));
+    EXPECT_EQ(model.WriteCount(), 1);
+}
+
+TEST_F(SetVexaModelTest, ChangedValuesGoOutInOrderWithTheDateLast) {
+    model_.TypeInto(TSetVexaField::Edit2, "01.02.2003 04:05:06");
+    model_.TypeInto(TSetVexaField::Edit5, "10");
+    model_.TypeInto(TSetVexaField::Edit4, "4321");
+    model_.TypeInto(TSetVexaField::Edit3, "TOUR 8");
+    model_.TypeInto(TSetVexaField::Edit1, "42");
+    model_.SetRadioIndex(0);
+    EXPECT_TRUE(model_.DateChanged());
+    EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
+    const std::vector<Write> expected{{WV_SERIALNO, "42"},     {WV_READER, "TOUR 8"},
+                                      {WV_ACCESSCODE, "4321"}, {WV_IOSIGN, "10"},
+                                      {WV_RIGHTS, "0"},        {WV_DATETIME, "01.02.2003 04:05:06"}};
+    EXPECT_EQ(link_.writes, expected);
+    EXPECT_TRUE(host_.Boxes().empty());
+}
+
+TEST_F(SetVexaModelTest, ADateEditedUnderTheFocusIsWrittenAsDateTime) {
+    model_.EditEnter(TSetVexaField::Edit2);
+    model_.SetText(TSetVexaField::Edit2, "25.12.1999 10:00");
+    // The clock stands still while the field has the focus.
+    model_.TimerTick();
+    EXPECT_EQ(model_.Text(TSetVexaField::Edit2), "25.12.1999 10:00");
+    // OK by the keyboard while the field still has the focus.
+    EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
+    EXPECT_EQ(link_.writes, (std::vector<Write>{{WV_DATETIME, "25.12.1999 10:00"}}));
+}
+
+TEST_F(SetVexaModelTest, AnEditedDateEqualToTheOldDateAloneIsStillSent) {
+    // Midnight of the shown day: the Vexa's clock is elsewhere by now.
+    model_.TypeInto(TSetVexaField::Edit2, "24.12.1999");
+    ASSERT_TRUE(model_.DateChanged());
+    EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
+    EXPECT_EQ(link_.writes, (std::vector<Write>{{WV_DATETIME, "24.12.1999"}}));
+}
+
+struct CheckCase {
+    const char* What;
+    TSetVexaField Field;
+    const char* Text;
+    const char* Message;
+};
+
+TEST_F(SetVexaModelTest, BadInputKeepsTheDialogOpenWithItsMessageAndFocus) {
+    const CheckCase cases[] = {
+        {"I/O mark above 255", TSetVexaField::Edit5, "256", "Fehler in I/O-Marke: Wert ist größer als 255"},
+        {"empty I/O mark", TSetVexaField::Edit5, "", "Fehler in I/O-Marke: '' ist kein gültiger Integerwert"},
+        {"empty device number", TSetVexaField::Edit1, "",
+         "Fehler in Gerätenummer: '' ist kein gültiger Integerwert"},
+        {"device number with a blank inside", TSetVexaField::Edit1, "12 34",
+         "Fehler in Gerätenummer: '12 34' ist kein gültiger Integerwert"},
+        {"impossible date", TSetVexaField::Edit2, "32.12.1999 10:00:00",
+         "Fehler in Datum/Uhrzeit: '32.12.1999 10:00:00' ist keine gültige Datums- und Uhrzeitangabe"},
+        {"no date", TSetVexaField::Edit2, "",
+         "Fehler in Datum/Uhrzeit: '' ist keine gültige Datums- und Uhrzeitangabe"},
+    };
+    for (const CheckCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        ScriptedHost host;
+        RecordingLink link;
+        RecordingListener listener;
+        TSetVexaModel model(host, link, [] { return 0u; });
+        model.SetValues(VexaLines());
+        model.SetListener(&listener);
+        model.FormShow();
+        model.EditEnter(TSetVexaField::Edit3); // the focus is elsewhere when OK is pressed
+        model.SetText(c.Field, c.Text);
+
+        EXPECT_FALSE(model.RequestClose(TModalResult::Ok));
+        ASSERT_EQ(host.Boxes().size(), 1u);
+        EXPECT_EQ(host.Boxes()[0].Text, c.Message);
+        EXPECT_EQ(host.Boxes()[0].Caption, "Werte im Vexa setzen");
+        EXPECT_EQ(host.Boxes()[0].Kind, MessageKind::Error);
+        EXPECT_EQ(listener.focus, std::vector<TSetVexaField>{c.Field});
+        EXPECT_EQ(model.Focused(), c.Field);
+        EXPECT_EQ(model.EntryText(), c.Text);
+        EXPECT_FALSE(model.Closed());
+        EXPECT_TRUE(link.writes.empty());
+    }
+}
+
+TEST_F(SetVexaModelTest, ChecksStopAtTheFirstFailureAndTheNextOkWrites) {
+    model_.SetText(TSetVexaField::Edit1, "");
+    model_.SetText(TSetVexaField::Edit5, "999");
+    EXPECT_FALSE(model_.RequestClose(TModalResult::Ok));
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::string>{"Fehler in Gerätenummer: '' ist kein gültiger Integerwert"});
+
+    model_.TypeInto(TSetVexaField::Edit1, "7");
+    EXPECT_FALSE(model_.RequestClose(TModalResult::Ok));
+    EXPECT_EQ(BoxTexts().back(), "Fehler in I/O-Marke: Wert ist größer als 255");
+    EXPECT_EQ(listener_.focus, (std::vector<TSetVexaField>{TSetVexaField::Edit1, TSetVexaField::Edit5}));
+
+    model_.TypeInto(TSetVexaField::Edit5, "255");
+    EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
+    EXPECT_EQ(link_.writes, (std::vector<Write>{{WV_SERIALNO, "7"}, {WV_IOSIGN, "255"}}));
+}
+
+TEST_F(SetVexaModelTest, CancelWritesNothingWhateverWasEntered) {
+    model_.TypeInto(TSetVexaField::Edit5, "999");
+    model_.TypeInto(TSetVexaField::Edit2, "01.01.2000");
+    EXPECT_TRUE(model_.RequestClose(TModalResult::Cancel));
+    EXPECT_EQ(model_.ModalResult(), TModalResult::Cancel);
+    EXPECT_TRUE(link_.writes.empty());
+    EXPECT_TRUE(host_.Boxes().empty());
+}
+
+TEST_F(SetVexaModelTest, AFailedWriteStopsTheValuesAfterItButNotTheDate) {
+    link_.failFor[WV_READER] = DRV_E_TIMEOUT;
+    model_.TypeInto(TSetVexaField::Edit3, "TOUR 8");
+    model_.TypeInto(TSetVexaField::Edit5, "10");
+    model_.TypeInto(TSetVexaField::Edit2, "01.02.2003 04:05:06");
+    EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
+    EXPECT_EQ(link_.writes,
+              (std::vector<Write>{{WV_READER, "TOUR 8"}, {WV_DATETIME, "01.02.2003 04:05:06"}}));
+    // The good date write does not hide the failure before it.
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Fehler beim Setzen des Wertes Ausleser"});
+    EXPECT_EQ(model_.FailedWrites(), std::vector<std::string>{"Ausleser"});
+    EXPECT_EQ(model_.WriteCount(), 1);
+    EXPECT_TRUE(model_.Closed());
+}
+
+TEST_F(SetVexaModelTest, FailedDateAndValueWritesAreBothReported) {
+    link_.failFor[WV_RIGHTS] = DRV_E_NOACK;
+    link_.failFor[WV_DATETIME] = DRV_E_NOACK;
+    model_.SetRadioIndex(0);
+    model_.TypeInto(TSetVexaField::Edit2, "01.02.2003 04:05:06");
+    EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Fehler beim Setzen des Wertes Rechte für Ausleser",
+                                                    "Fehler beim Setzen des Wertes Datum und Uhrzeit"}));
+}
+
+TEST_F(SetVexaModelTest, ADateTooLongForTheWriteBufferIsRefusedWithoutACall) {
+    // Blanks are allowed around the parts, so a valid text can outgrow the buffer.
+    model_.TypeInto(TSetVexaField::Edit2, "01.02.2003                 04:05:06");
+    EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
+    EXPECT_TRUE(link_.writes.empty());
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Fehler beim Setzen des Wertes Datum und Uhrzeit"});
+}
+
+TEST_F(SetVexaModelTest, TheClockRunsOnlyOnADateOutsideTheFocus) {
+    model_.TimerTick();
+    EXPECT_EQ(model_.Text(TSetVexaField::Edit2), "25.12.1999");
+    model_.TimerTick();
+    EXPECT_EQ(model_.Text(TSetVexaField::Edit2), "25.12.1999 00:00:01");
+    model_.EditEnter(TSetVexaField::Edit2);
+    model_.TimerTick();
+    EXPECT_EQ(model_.Text(TSetVexaField::Edit2), "25.12.1999 00:00:01");
+    model_.EditExit(TSetVexaField::Edit2);
+    EXPECT_FALSE(model_.DateChanged());
+    model_.SetText(TSetVexaField::Edit2, "morgen");
+    model_.TimerTick();
+    EXPECT_EQ(model_.Text(TSetVexaField::Edit2), "morgen");
+    // A timer that is off does nothing.
+    model_.SetTimerEnabled(false);
+    model_.SetText(TSetVexaField::Edit2, "01.01.2000 10:00:00");
+    model_.TimerTick();
+    EXPECT_EQ(model_.Text(TSetVexaField::Edit2), "01.01.2000 10:00:00");
+}
+
+TEST_F(SetVexaModelTest, TheLinkIsCheckedOnTheFirstTickAndEveryThirtySeconds) {
+    model_.TimerTick();
+    EXPECT_EQ(link_.checks, 1);
+    EXPECT_EQ(model_.NextCheck(), 31000u);
+    const std::pair<uint32_t, int> steps[] = {{2000, 1}, {31000, 1}, {31001, 2}, {60000, 2}, {61002, 3}};
+    for (const auto& [tick, checks] : steps) {
+        ticks_ = tick;
+        model_.TimerTick();
+        EXPECT_EQ(link_.checks, checks) << tick;
+    }
+    EXPECT_FALSE(model_.Closed());
+    EXPECT_TRUE(host_.Boxes().empty());
+}
+
+TEST_F(SetVexaModelTest, ALostLinkClosesWithCancelAndWritesNothing) {
+    model_.TypeInto(TSetVexaField::Edit5, "10");
+    model_.TypeInto(TSetVexaField::Edit2, "01.02.2003 04:05:06");
+    link_.checkResults = {DRV_E_TIMEOUT};
+    model_.TimerTick();
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Verbindung zum Vexa abgebrochen!"});
+    EXPECT_TRUE(model_.LinkLost());
+    EXPECT_EQ(model_.ModalResult(), TModalResult::Cancel);
+    EXPECT_EQ(listener_.closed, std::vector<TModalResult>{TModalResult::Cancel});
+    EXPECT_FALSE(model_.TimerEnabled());
+    // A close the view sends afterwards changes nothing.
+    EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
+    EXPECT_TRUE(link_.writes.empty());
+}
+
+} // namespace
+} // namespace vexa
