@@ -1,10 +1,70 @@
+#include "binding/DriverErrorText.hpp"
 #include "Commands.hpp"
-#include "NotAvailable.hpp"
+#include "download/VexaDownload.hpp"
+#include "ExitCodes.hpp"
+#include "settings/ProgramDir.hpp"
+#include "vexa/Drivers.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 namespace vexa::cli {
+namespace {
+
+// The entry the argument names: a description, a .PDC name with or without
+// its extension, or the path of a .PDC file in the program-file directory.
+int FindEntry(const std::vector<TProgramFileEntry>& entries, const std::string& hexPath,
+              const std::string& text) {
+    const int found = FindProgramFileEntry(entries, text);
+    if (found >= 0 || text.find('/') == std::string::npos) return found;
+    const std::filesystem::path path(text);
+    std::error_code error;
+    if (!std::filesystem::equivalent(path.parent_path(), hexPath, error)) return -1;
+    return FindProgramFileEntry(entries, path.filename().string());
+}
+
+} // namespace
 
 int RunDownload(TCliSession& session) {
-    return NotAvailable(session.Console(), "download");
+    if (session.Settings().Hidden.ActProgDL) {
+        session.Console().Err("Programm in Vexa laden ist nicht möglich: HEXPATH fehlt oder ist kein "
+                              "Verzeichnis (Mirel/Paths.conf)");
+        return kExitConfig;
+    }
+    int exitCode = kExitSuccess;
+    if (!CheckPort(session, exitCode)) return exitCode;
+
+    const std::string& wanted = session.Options().Arguments.front();
+    bool notFound = false;
+    TDownloadParams params = DownloadParamsFrom(session.Settings(), GetProgramDir(), session.Host());
+    params.ComPort = session.Port();
+    const TDownloadOutcome outcome =
+        VexaDownload(params, [&](const std::vector<TProgramFileEntry>& entries) -> TProgramChoice {
+            const int selected = FindEntry(entries, params.HexPath, wanted);
+            if (selected >= 0) return {true, selected};
+            notFound = true;
+            session.Console().Err(std::string(kDownloadCaption) + ": keine Programmbeschreibung '" + wanted +
+                                  "' in " + params.HexPath);
+            for (const TProgramFileEntry& entry : entries)
+                session.Console().Err("  " + entry.Description + " (" +
+                                      std::filesystem::path(entry.DescriptionFile).filename().string() + ")");
+            return {false, -1};
+        });
+    switch (outcome.End) {
+    case TDownloadEnd::Transferred:
+        return kExitSuccess;
+    case TDownloadEnd::NotStarted:
+        if (notFound) return kExitFailed;
+        session.Console().Err(DriverErrorText(DRV_E_ABORT));
+        return kExitCancelled;
+    case TDownloadEnd::Cancelled:
+        return kExitCancelled;
+    case TDownloadEnd::TimedOut:
+    case TDownloadEnd::Failed:
+        break;
+    }
+    return kExitFailed;
 }
 
 } // namespace vexa::cli

@@ -1,10 +1,61 @@
+#include "binding/DriverErrorText.hpp"
 #include "Commands.hpp"
-#include "NotAvailable.hpp"
+#include "ExitCodes.hpp"
+#include "settings/ProgramDir.hpp"
+#include "setvalues/SetVexaAssign.hpp"
+#include "setvalues/SetVexaValues.hpp"
+#include "vexa/common/Format.hpp"
+#include "vexa/Drivers.h"
+
+#include <string>
 
 namespace vexa::cli {
 
 int RunSet(TCliSession& session) {
-    return NotAvailable(session.Console(), "set");
+    int exitCode = kExitSuccess;
+    if (!CheckPort(session, exitCode)) return exitCode;
+
+    // The values go into the dialog's fields as if typed there, then the
+    // dialog is closed with OK: its checks, messages and writes apply
+    // unchanged. A refused value closes it with Cancel: nothing is written.
+    bool refused = false;
+    TSetVexaParams params;
+    params.ComPort = session.Port();
+    params.ProgramDir = GetProgramDir();
+    params.Host = &session.Host();
+    params.ShowDialog = [&](TSetVexaModel& model) {
+        for (const std::string& pair : session.Options().Arguments) {
+            const std::size_t equals = pair.find('=');
+            const std::string why = AssignSetting(model, pair.substr(0, equals), pair.substr(equals + 1));
+            if (!why.empty()) {
+                session.Console().Err(std::string(kSetVexaCaption) + ": " + why);
+                refused = true;
+                model.RequestClose(TModalResult::Cancel);
+                return;
+            }
+        }
+        if (!model.RequestClose(TModalResult::Ok)) {
+            // The check's message box has been shown; a console cannot
+            // correct the field, so the dialog ends without writing.
+            refused = true;
+            model.RequestClose(TModalResult::Cancel);
+        }
+    };
+    const TSetVexaOutcome outcome = SetVexaValues(params);
+    switch (outcome.End) {
+    case TSetVexaEnd::Closed:
+        session.Console().Out(Format("%s: %d Wert(e) geschrieben", {kSetVexaCaption, outcome.WriteCount}));
+        return kExitSuccess;
+    case TSetVexaEnd::Cancelled:
+        return refused ? kExitFailed : kExitCancelled;
+    case TSetVexaEnd::NotConnected:
+        return outcome.Result == DRV_E_ABORT ? kExitCancelled : kExitFailed;
+    case TSetVexaEnd::LinkLost:
+    case TSetVexaEnd::WriteFailed:
+    case TSetVexaEnd::Failed:
+        break;
+    }
+    return kExitFailed;
 }
 
 } // namespace vexa::cli

@@ -17,14 +17,16 @@
 extern char** environ;
 
 namespace vexa::cli::testing {
-namespace {
+namespace {} // namespace
 
-void WriteText(const std::string& path, const std::string& text) {
+void WriteTextFile(const std::string& path, const std::string& text) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << text;
     if (!file) throw std::runtime_error("cannot write " + path);
 }
+
+namespace {
 
 std::string BinDir() {
     const char* dir = std::getenv("VEXA_BIN_DIR");
@@ -42,9 +44,9 @@ CliConfig::CliConfig() {
 void CliConfig::WritePaths() {
     for (const std::string& dir : {ArcPath(), TempPath(), LogPath(), HexPath()})
         std::filesystem::create_directories(dir);
-    WriteText(MachineDir() + "/Mirel/Paths.conf", "ARCPATH=" + ArcPath() + "\nTEMPPATH=" + TempPath() +
-                                                      "\nLOGPATH=" + LogPath() + "\nHEXPATH=" + HexPath() +
-                                                      "\n");
+    WriteTextFile(MachineDir() + "/Mirel/Paths.conf", "ARCPATH=" + ArcPath() + "\nTEMPPATH=" + TempPath() +
+                                                          "\nLOGPATH=" + LogPath() +
+                                                          "\nHEXPATH=" + HexPath() + "\n");
 }
 
 void CliConfig::WritePathsWith(const std::string& name, const std::string& value) {
@@ -52,11 +54,11 @@ void CliConfig::WritePathsWith(const std::string& name, const std::string& value
     const std::string path = MachineDir() + "/Mirel/Paths.conf";
     std::string text = vexasim::testing::ReadFile(path);
     // The first line that names a value counts: put the replacement first.
-    WriteText(path, name + "=" + value + "\n" + text);
+    WriteTextFile(path, name + "=" + value + "\n" + text);
 }
 
 void CliConfig::WriteComPort(const std::string& port) {
-    WriteText(UserDir() + "/Mirel/VexaRead.conf", "COM=" + port + "\n");
+    WriteTextFile(UserDir() + "/Mirel/VexaRead.conf", "COM=" + port + "\n");
 }
 
 std::map<std::string, std::string> CliConfig::Environment(const std::string& runtimeDir) const {

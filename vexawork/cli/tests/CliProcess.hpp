@@ -68,6 +68,9 @@ private:
 
 CliResult RunCli(const std::vector<std::string>& args, const std::map<std::string, std::string>& environment);
 
+// Writes a file, creating its directory.
+void WriteTextFile(const std::string& path, const std::string& text);
+
 // The names of the regular files in a directory, sorted.
 std::vector<std::string> FilesIn(const std::string& directory);
 

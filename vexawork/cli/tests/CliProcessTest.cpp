@@ -64,7 +64,7 @@ TEST(CliProcessTest, BadUsageExits64) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {}, {"auslesen"}, {"readout", "--port"}, {"set", "VEXAREADER"}, {"readout", "--bogus"}}) {
         const CliResult result = RunCli(args, config.Environment());
-        EXPECT_EQ(result.ExitCode, 64) << testing::PrintToString(args);
+        EXPECT_EQ(result.ExitCode, 64) << ::testing::PrintToString(args);
         EXPECT_TRUE(Contains(result.Err, "vexacli --help")) << result.Err;
         EXPECT_TRUE(result.Out.empty()) << result.Out;
     }
@@ -111,16 +111,19 @@ TEST(CliProcessTest, ConfigurationErrorsExit78) {
 }
 
 TEST(CliProcessTest, ReadoutWritesTheFilesAndEmptiesTheVexa) {
-    SimulatorProcess sim(SourceScenario("small.json"));
+    // The demo Vexa: two Kyto-10 loggers and two Kyto-20 loggers with five
+    // archives in all.
+    SimulatorProcess sim(SourceScenario("demo.json"));
     CliConfig config;
     config.WritePaths();
     const CliResult result = RunCli({"readout", "--yes", "--port", sim.LinkPath()}, config.Environment());
     ASSERT_EQ(result.ExitCode, 0) << result.Out << result.Err;
-    EXPECT_TRUE(Contains(result.Out, "Auszulesendes Vexa: 12345 V 1.23")) << result.Out;
-    EXPECT_TRUE(Contains(result.Out, "Auslesen Vexa: 2 Gerät(e) ausgelesen")) << result.Out;
-    EXPECT_EQ(FilesIn(config.TempPath()).size(), 1u); // the Kyto-10
-    EXPECT_EQ(FilesIn(config.ArcPath()).size(), 1u);  // the Kyto-20's one archive
-    EXPECT_EQ(CountLines(sim.Journal(), "DELETE "), 2u);
+    EXPECT_TRUE(Contains(result.Out, "Auszulesendes Vexa: 20117 V 2.14")) << result.Out;
+    EXPECT_TRUE(Contains(result.Out, "Auslesen Vexa: 4 Gerät(e) ausgelesen")) << result.Out;
+    EXPECT_EQ(FilesIn(config.TempPath()).size(), 2u);
+    EXPECT_EQ(FilesIn(config.ArcPath()).size(), 5u);
+    EXPECT_EQ(CountLines(sim.Journal(), "DELETE "), 4u);
+    EXPECT_TRUE(result.Err.empty()) << result.Err;
 
     // The same daily run log as the GUI, with the code-1 line of the Vexa.
     const std::vector<std::string> logs = FilesIn(config.LogPath());
@@ -129,7 +132,7 @@ TEST(CliProcessTest, ReadoutWritesTheFilesAndEmptiesTheVexa) {
     const std::string log = vexasim::testing::ReadFile(config.LogPath() + "/" + logs.front());
     EXPECT_TRUE(Contains(log, "Programmstart Vexa auslesen und setzen (Konsole) V ")) << log;
     EXPECT_TRUE(Contains(log, "  1,")) << log;
-    EXPECT_TRUE(Contains(log, "Auszulesendes Vexa: 12345 V 1.23\r\n")) << log;
+    EXPECT_TRUE(Contains(log, "Auszulesendes Vexa: 20117 V 2.14\r\n")) << log;
     EXPECT_TRUE(Contains(log, "Programmende\r\n")) << log;
 }
 
@@ -148,6 +151,82 @@ TEST(CliProcessTest, InterruptDuringReadoutSendsTheAbortMarkAndKeepsTheLogger) {
     const std::vector<std::string> journal = sim.WaitForJournal("ABORT");
     EXPECT_EQ(CountLines(journal, "DELETE "), 0u);
     EXPECT_TRUE(FilesIn(config.TempPath()).empty());
+}
+
+struct SetCase {
+    const char* Name;
+    std::vector<std::string> Pairs;
+    int ExitCode;
+    const char* Output;  // part of standard output, or empty
+    const char* Error;   // part of standard error, or empty
+    const char* Written; // part of the one WRITE line of the journal; empty: nothing written
+};
+
+TEST(CliProcessTest, SetKeepsTheDialogsChecksAndWritesOnlyWhatChanged) {
+    const SetCase cases[] = {
+        {"reader name",
+         {"VEXAREADER=TOUR 9"},
+         0,
+         "Werte im Vexa setzen: 1 Wert(e) geschrieben",
+         "",
+         "TOUR 9"},
+        {"mode nur Lesen", {"VEXARIGHTS=0"}, 0, "1 Wert(e) geschrieben", "", "0"},
+        {"I/O mark too big",
+         {"VEXAIOSIGN=256"},
+         1,
+         "",
+         "Werte im Vexa setzen: Fehler in I/O-Marke: Wert ist größer als 255",
+         ""},
+        {"empty device number", {"VEXASERIALNO="}, 1, "", "Fehler in Gerätenummer: ", ""},
+        {"unknown key", {"VEXAREADER=TOUR 9", "FARBE=rot"}, 1, "", "Unbekannter Wert 'FARBE'", ""},
+        {"letter in device number", {"VEXASERIALNO=12A"}, 1, "", "VEXASERIALNO", ""},
+    };
+    for (const SetCase& c : cases) {
+        SimulatorProcess sim(SourceScenario("small.json"));
+        CliConfig config;
+        config.WritePaths();
+        std::vector<std::string> args{"set", "--yes", "--port", sim.LinkPath()};
+        args.insert(args.end(), c.Pairs.begin(), c.Pairs.end());
+        const CliResult result = RunCli(args, config.Environment());
+        EXPECT_EQ(result.ExitCode, c.ExitCode) << c.Name << "\n" << result.Out << result.Err;
+        EXPECT_TRUE(Contains(result.Out, c.Output)) << c.Name << ": " << result.Out;
+        EXPECT_TRUE(Contains(result.Err, c.Error)) << c.Name << ": " << result.Err;
+        sim.Stop();
+        const std::vector<std::string> journal = sim.Journal();
+        const std::size_t writes = CountLines(journal, "WRITE ");
+        if (*c.Written == '\0') {
+            EXPECT_EQ(writes, 0u) << c.Name;
+        } else {
+            ASSERT_EQ(writes, 1u) << c.Name;
+            for (const std::string& line : journal) {
+                if (line.starts_with("WRITE ")) {
+                    EXPECT_TRUE(Contains(line, c.Written)) << c.Name << ": " << line;
+                }
+            }
+        }
+    }
+}
+
+TEST(CliProcessTest, DownloadSendsTheNamedProgram) {
+    SimulatorProcess sim(SourceScenario("small.json"));
+    CliConfig config;
+    config.WritePaths();
+    WriteTextFile(config.HexPath() + "/VEXA215.PDC", "Vexa-20 Programm V 2.15,VEXA215.HEX\r\n");
+    WriteTextFile(config.HexPath() + "/VEXA215.HEX", ":0400000001020304F2\r\n:00000001FF\r\n");
+
+    const CliResult missing =
+        RunCli({"download", "--yes", "--port", sim.LinkPath(), "V 9.99"}, config.Environment());
+    EXPECT_EQ(missing.ExitCode, 1);
+    EXPECT_TRUE(Contains(missing.Err, "keine Programmbeschreibung 'V 9.99'")) << missing.Err;
+    EXPECT_TRUE(Contains(missing.Err, "Vexa-20 Programm V 2.15 (VEXA215.PDC)")) << missing.Err;
+
+    const CliResult result =
+        RunCli({"download", "--yes", "--port", sim.LinkPath(), "VEXA215"}, config.Environment());
+    EXPECT_EQ(result.ExitCode, 0) << result.Out << result.Err;
+    EXPECT_TRUE(Contains(result.Out, "Das Programm wurde erfolgreich übertragen")) << result.Out;
+    const std::vector<std::string> journal = sim.Journal();
+    EXPECT_TRUE(JournalHas(journal, "DOWNLOAD :0400000001020304F2"));
+    EXPECT_TRUE(JournalHas(journal, "DOWNLOAD :00000001FF"));
 }
 
 } // namespace

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"ports", {"ports"}, TCommand::Ports, std::nullopt, false, {}},
         ParseCase{"help_wins", {"readout", "extra", "--help"}, TCommand::Help, std::nullopt, false, {}},
         ParseCase{"help_alone", {"-h"}, TCommand::Help, std::nullopt, false, {}}),
-    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<ParseCase>& param) { return std::string(param.param.Name); });
 
 struct UsageCase {
     const char* Name;
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"set_without_equals", {"set", "VEXAREADER"}, "'VEXAREADER'"},
                       UsageCase{"set_without_key", {"set", "=5"}, "'=5'"},
                       UsageCase{"download_two", {"download", "a", "b"}, "genau eine"}),
-    [](const ::testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<UsageCase>& param) { return std::string(param.param.Name); });
 
 } // namespace
 } // namespace vexa::cli

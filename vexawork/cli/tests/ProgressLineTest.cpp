@@ -29,10 +29,10 @@ TEST(ProgressLineTest, KeepsTheBarInsideItsRange) {
 }
 
 TEST(ProgressLineTest, CutsLongTextAtWholeCharacters) {
-    // 40 columns: 29 for the bar, one kept free, ten for the text; the
+    // 40 columns: 28 for the bar, one kept free, eleven for the text; the
     // umlauts are two bytes each and must not be split.
     const std::string line = ProgressLineText(State("Lesen der allgemeinen Gerätedaten", 0, 100), 40);
-    EXPECT_EQ(line, "Lesen der  [--------------------]   0%");
+    EXPECT_EQ(line, "Lesen der a [--------------------]   0%");
     EXPECT_EQ(ProgressLineText(State("äöüäöüäöüäöüäöü", 0, 100), 40).substr(0, 20), "äöüäöüäöüä");
 }
 

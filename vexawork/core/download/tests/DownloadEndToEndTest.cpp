@@ -161,7 +161,7 @@ TEST_F(DownloadTest, AbbruchWhileWaitingEndsTheWaitAtOnce) {
     EXPECT_EQ(OnlyBox(), kAborted);
     // The first poll of the third second saw the abort and was the last one.
     EXPECT_EQ(host_.Progress().back().Position, 2);
-    EXPECT_LT(clock.Now - 0xFFFFF000u, 3u * 1000u + 100u);
+    EXPECT_EQ(clock.Now - 0xFFFFF000u, 2u * 1000u + 50u);
 }
 
 // --- Quiet ends and refusals ------------------------------------------------

@@ -5,8 +5,12 @@
 
 #include <cstdlib>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <termios.h>
+#include <unistd.h>
 
 namespace vexa::testing {
 
@@ -29,6 +33,23 @@ const char* KindName(MessageKind kind) {
         return "Error";
     }
     return "?";
+}
+
+// Writes bytes to the link at 9600 baud. Unlike a fresh HostPort it flushes
+// nothing, so bytes the download left unread by the Vexa still count.
+void SendAt9600(const std::string& link, const std::string& bytes) {
+    const int fd = ::open(link.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("cannot open " + link);
+    termios settings{};
+    bool ok = ::tcgetattr(fd, &settings) == 0;
+    if (ok) {
+        ::cfmakeraw(&settings);
+        settings.c_cflag |= CLOCAL | CREAD;
+        ok = ::cfsetspeed(&settings, B9600) == 0 && ::tcsetattr(fd, TCSANOW, &settings) == 0;
+    }
+    ok = ok && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    ::close(fd);
+    if (!ok) throw std::runtime_error("cannot write to " + link);
 }
 
 } // namespace
@@ -78,11 +99,8 @@ TDownloadOutcome DownloadTest::Run(const std::string& description, std::vector<A
 }
 
 Lines DownloadTest::DownloadJournal() const {
-    {
-        vexasim::testing::HostPort port(vexa_->LinkPath(), 9600);
-        port.Send("SYNC\r");
-        vexa_->WaitForJournal("DOWNLOAD SYNC");
-    }
+    SendAt9600(vexa_->LinkPath(), "SYNC\r");
+    vexa_->WaitForJournal("DOWNLOAD SYNC");
     Lines journal = vexa_->Journal();
     journal.erase(std::find(journal.begin(), journal.end(), "DOWNLOAD SYNC"), journal.end());
     return journal;

@@ -1,10 +1,12 @@
 #include "download/ProgramFile.hpp"
 
 #include "download/DownloadError.hpp"
+#include "download/DownloadTransfer.hpp"
 #include "SimulatorProcess.hpp"
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,13 @@ TEST_F(ProgramFileTest, LineOf254CharactersFitsAndLongerOnesAreRefusedByNumber) 
         EXPECT_EQ(e.Message(), "Zeile 3 der Programmdatei " + path +
                                    " ist länger als 254 Zeichen; es wurde nichts übertragen");
     }
+}
+
+TEST(SendLine, LineThatDoesNotFitTheBufferNeverReachesTheDriver) {
+    const DriverBinding unloaded;
+    EXPECT_THROW(SendLine(unloaded, std::string(255, 'x')), EDownloadError);
+    // A line that fits goes on to the driver, which is not loaded here.
+    EXPECT_THROW(SendLine(unloaded, std::string(254, 'x')), std::logic_error);
 }
 
 } // namespace

@@ -310,8 +310,7 @@ TEST_F(Readout, AnInvalidReadoutTimeWritesNoTempFile) {
     StartVexa(DataFile("no-readout-time.json"));
     const TReadoutOutcome outcome = RunReadout({Answer::Yes});
     ExpectEnd(outcome, TReadoutEnd::Failed, 0);
-    ASSERT_EQ(host_.Boxes().size(), 1u);
-    EXPECT_EQ(host_.Boxes()[0].Text.rfind("Fehler: '", 0), 0u) << host_.Boxes()[0].Text;
+    ExpectErrorBox("Fehler: ''' ist kein gültiger Integerwert'");
     ExpectNoFilesIn(TempDir());
 }
 

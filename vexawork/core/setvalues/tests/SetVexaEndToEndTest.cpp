@@ -5,6 +5,7 @@
 #include "host/ScriptedHost.hpp"
 #include "setvalues/SetVexaValues.hpp"
 #include "SimulatorProcess.hpp"
+#include "vexa/common/Exception.hpp"
 #include "vexa/common/RegionalSettings.hpp"
 
 #include <algorithm>
@@ -57,6 +58,8 @@ protected:
         params.ComPort = vexa_->LinkPath();
         params.ProgramDir = ProgramDir();
         params.Host = &host_;
+        // A standing clock: the first tick checks the connection, later ones not.
+        params.TickCount = [] { return 1000u; };
         params.ShowDialog = [this, runner](TSetVexaModel& model) {
             ++dialogsShown_;
             runner(model);
@@ -167,7 +170,7 @@ TEST_F(SetVexaEndToEndTest, ALostLinkClosesTheDialogWithoutWriting) {
     StartVexa();
     const TSetVexaOutcome outcome = RunSet({Answer::Yes}, [this](TSetVexaModel& model) {
         model.TypeInto(TSetVexaField::Edit5, "10");
-        ASSERT_EQ(vexa_->Stop() & 0x7f, 0) << "vexasim did not end by itself";
+        vexa_->Stop(); // the cable is pulled
         model.TimerTick();
         EXPECT_TRUE(model.Closed());
     });
@@ -222,6 +225,16 @@ TEST_F(SetVexaEndToEndTest, AMissingPortIsShownAsTheOperationsError) {
     EXPECT_EQ(boxes[0].rfind("Fehler: 'Fehler ", 0), 0u) << boxes[0];
     EXPECT_NE(boxes[0].find("beim Initialisieren des Kommunikationstreibers'"), std::string::npos)
         << boxes[0];
+}
+
+TEST_F(SetVexaEndToEndTest, AnErrorInTheDialogIsShownAndTheConnectionEnds) {
+    StartVexa();
+    const TSetVexaOutcome outcome = RunSet({Answer::Yes}, [](TSetVexaModel&) { throw Exception("kaputt"); });
+    EXPECT_EQ(outcome.End, TSetVexaEnd::Failed);
+    EXPECT_EQ(outcome.ErrorText, "kaputt");
+    EXPECT_EQ(BoxTexts(), Lines{"Fehler: 'kaputt'"});
+    // The drivers were shut down: the Vexa got the end mark.
+    EXPECT_TRUE(WithPrefix(vexa_->WaitForJournalPrefix("END"), "WRITE").empty());
 }
 
 } // namespace
