@@ -1,7 +1,6 @@
 #include "ProgressLine.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 
 namespace vexa::cli {
@@ -24,15 +23,6 @@ std::string CutCharacters(const std::string& text, std::size_t characters) {
     return text;
 }
 
-std::string Percent(int64_t position, int64_t maximum) {
-    const int64_t percent = std::clamp<int64_t>(position * 100 / maximum, 0, 100);
-    char digits[8];
-    const auto result = std::to_chars(digits, digits + sizeof digits, percent);
-    std::string text(digits, result.ptr);
-    text.insert(0, 3 - std::min<std::size_t>(3, text.size()), ' ');
-    return text + "%";
-}
-
 } // namespace
 
 std::string ProgressLineText(const ProgressState& state, int columns) {
@@ -41,8 +31,7 @@ std::string ProgressLineText(const ProgressState& state, int columns) {
         const int64_t position = std::clamp<int64_t>(state.Position, 0, state.Maximum);
         const auto filled = static_cast<int>(position * kBarWidth / state.Maximum);
         bar = " [" + std::string(static_cast<std::size_t>(filled), '#') +
-              std::string(static_cast<std::size_t>(kBarWidth - filled), '-') + "] " +
-              Percent(position, state.Maximum);
+              std::string(static_cast<std::size_t>(kBarWidth - filled), '-') + "]";
     }
     // One column stays free: a line that fills the terminal would wrap.
     const int room = columns - 1 - static_cast<int>(bar.size());

@@ -110,6 +110,17 @@ TEST(CliProcessTest, ConfigurationErrorsExit78) {
     }
 }
 
+TEST(CliProcessTest, ReadoutOnAPortThatIsNotThereFails) {
+    CliConfig config;
+    config.WritePaths();
+    const CliResult result =
+        RunCli({"readout", "--yes", "--port", config.TempPath() + "/no-such-port"}, config.Environment());
+    EXPECT_EQ(result.ExitCode, 1);
+    // The error box of the readout, on standard error.
+    EXPECT_TRUE(Contains(result.Err, "Auslesen Vexa: Fehler: 'Fehler ")) << result.Err;
+    EXPECT_TRUE(Contains(result.Err, "beim Initialisieren des Kommunikationstreibers'")) << result.Err;
+}
+
 TEST(CliProcessTest, ReadoutWritesTheFilesAndEmptiesTheVexa) {
     // The demo Vexa: two Kyto-10 loggers and two Kyto-20 loggers with five
     // archives in all.
@@ -157,9 +168,10 @@ struct SetCase {
     const char* Name;
     std::vector<std::string> Pairs;
     int ExitCode;
-    const char* Output;  // part of standard output, or empty
-    const char* Error;   // part of standard error, or empty
-    const char* Written; // part of the one WRITE line of the journal; empty: nothing written
+    const char* Output; // part of standard output, or empty
+    const char* Error;  // part of standard error, or empty
+    std::size_t Writes; // value writes the Vexa took
+    const char* Shown;  // a line of the next "info"; empty: no check
 };
 
 TEST(CliProcessTest, SetKeepsTheDialogsChecksAndWritesOnlyWhatChanged) {
@@ -169,17 +181,20 @@ TEST(CliProcessTest, SetKeepsTheDialogsChecksAndWritesOnlyWhatChanged) {
          0,
          "Werte im Vexa setzen: 1 Wert(e) geschrieben",
          "",
-         "TOUR 9"},
-        {"mode nur Lesen", {"VEXARIGHTS=0"}, 0, "1 Wert(e) geschrieben", "", "0"},
+         1,
+         "VEXAREADER=TOUR 9      "},
+        {"mode nur Lesen", {"VEXARIGHTS=0"}, 0, "1 Wert(e) geschrieben", "", 1, "VEXARIGHTS=0"},
+        {"unchanged access code", {"VEXAZUTCODE=00001234"}, 0, "0 Wert(e) geschrieben", "", 0, ""},
         {"I/O mark too big",
          {"VEXAIOSIGN=256"},
          1,
          "",
          "Werte im Vexa setzen: Fehler in I/O-Marke: Wert ist größer als 255",
+         0,
          ""},
-        {"empty device number", {"VEXASERIALNO="}, 1, "", "Fehler in Gerätenummer: ", ""},
-        {"unknown key", {"VEXAREADER=TOUR 9", "FARBE=rot"}, 1, "", "Unbekannter Wert 'FARBE'", ""},
-        {"letter in device number", {"VEXASERIALNO=12A"}, 1, "", "VEXASERIALNO", ""},
+        {"empty device number", {"VEXASERIALNO="}, 1, "", "Fehler in Gerätenummer: ", 0, ""},
+        {"unknown key", {"VEXAREADER=TOUR 9", "FARBE=rot"}, 1, "", "Unbekannter Wert 'FARBE'", 0, ""},
+        {"letter in device number", {"VEXASERIALNO=12A"}, 1, "", "VEXASERIALNO", 0, ""},
     };
     for (const SetCase& c : cases) {
         SimulatorProcess sim(SourceScenario("small.json"));
@@ -191,18 +206,11 @@ TEST(CliProcessTest, SetKeepsTheDialogsChecksAndWritesOnlyWhatChanged) {
         EXPECT_EQ(result.ExitCode, c.ExitCode) << c.Name << "\n" << result.Out << result.Err;
         EXPECT_TRUE(Contains(result.Out, c.Output)) << c.Name << ": " << result.Out;
         EXPECT_TRUE(Contains(result.Err, c.Error)) << c.Name << ": " << result.Err;
-        sim.Stop();
-        const std::vector<std::string> journal = sim.Journal();
-        const std::size_t writes = CountLines(journal, "WRITE ");
-        if (*c.Written == '\0') {
-            EXPECT_EQ(writes, 0u) << c.Name;
-        } else {
-            ASSERT_EQ(writes, 1u) << c.Name;
-            for (const std::string& line : journal) {
-                if (line.starts_with("WRITE ")) {
-                    EXPECT_TRUE(Contains(line, c.Written)) << c.Name << ": " << line;
-                }
-            }
+        EXPECT_EQ(CountLines(sim.Journal(), "WRITE "), c.Writes) << c.Name;
+        if (*c.Shown != '\0') {
+            // The Vexa's next "D" block holds the written value.
+            const CliResult info = RunCli({"info", "--yes", "--port", sim.LinkPath()}, config.Environment());
+            EXPECT_TRUE(Contains(info.Out, std::string(c.Shown) + "\n")) << c.Name << ": " << info.Out;
         }
     }
 }

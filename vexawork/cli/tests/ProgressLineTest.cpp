@@ -15,25 +15,26 @@ ProgressState State(std::string text, int32_t position, int32_t maximum) {
     return state;
 }
 
-TEST(ProgressLineTest, ShowsTextBarAndPercent) {
+TEST(ProgressLineTest, ShowsTextAndBar) {
     EXPECT_EQ(ProgressLineText(State("Zeile 12 von 57", 12, 57), 80),
-              "Zeile 12 von 57 [####----------------]  21%");
-    EXPECT_EQ(ProgressLineText(State("", 100, 100), 80), " [####################] 100%");
+              "Zeile 12 von 57 [####----------------]");
+    EXPECT_EQ(ProgressLineText(State("", 100, 100), 80), " [####################]");
 }
 
 TEST(ProgressLineTest, KeepsTheBarInsideItsRange) {
     // The timed mode steps past the maximum; a bad maximum shows no bar.
-    EXPECT_EQ(ProgressLineText(State("x", 130, 100), 80), "x [####################] 100%");
-    EXPECT_EQ(ProgressLineText(State("x", -5, 100), 80), "x [--------------------]   0%");
+    EXPECT_EQ(ProgressLineText(State("x", 130, 100), 80), "x [####################]");
+    EXPECT_EQ(ProgressLineText(State("x", -5, 100), 80), "x [--------------------]");
     EXPECT_EQ(ProgressLineText(State("Verbindungsaufbau", 3, 0), 80), "Verbindungsaufbau");
 }
 
 TEST(ProgressLineTest, CutsLongTextAtWholeCharacters) {
-    // 40 columns: 28 for the bar, one kept free, eleven for the text; the
+    // 40 columns: 23 for the bar, one kept free, sixteen for the text; the
     // umlauts are two bytes each and must not be split.
     const std::string line = ProgressLineText(State("Lesen der allgemeinen Gerätedaten", 0, 100), 40);
-    EXPECT_EQ(line, "Lesen der a [--------------------]   0%");
-    EXPECT_EQ(ProgressLineText(State("äöüäöüäöüäöüäöü", 0, 100), 40).substr(0, 20), "äöüäöüäöüä");
+    EXPECT_EQ(line, "Lesen der allgem [--------------------]");
+    EXPECT_EQ(ProgressLineText(State("äöüäöüäöüäöüäöüäöü", 0, 100), 40),
+              "äöüäöüäöüäöüäöüä [--------------------]");
 }
 
 struct AnswerCase {

@@ -32,7 +32,7 @@ int32_t SendLine(const DriverBinding& drivers, std::string_view line) {
         throw EDownloadError("Die Programmzeile ist länger als 254 Zeichen und kann nicht gesendet werden");
     }
     std::memcpy(buffer.data(), line.data(), line.size());
-    buffer[line.size()] = '\n'; // the zero after it is already there
+    buffer[line.size()] = '\r'; // the zero after it is already there
     int32_t len = static_cast<int32_t>(line.size() + 1);
     int32_t aux = 0;
     return drivers.CallSerial(DRV_WRITE, buffer.data(), len, aux);
@@ -70,7 +70,7 @@ int32_t WaitForAnswer(const DriverBinding& drivers, const TDownloadTiming& timin
         do {
             sleep(kPollMs);
             status = CallProgress(seconds);
-            (void)0;
+            if (status != DRV_OK) break;
             int32_t len = 0;
             int32_t aux = 0;
             if (drivers.CallSerial(SER_INQUEUE, nullptr, len, aux) > 0) {

@@ -25,17 +25,25 @@ bool IsDescriptionFileName(std::string_view name) {
 }
 
 // The first line (up to CR or LF), or none for a file without any line.
-std::optional<std::string> ReadFirstLine(const fs::path& path) {
+std::optional<std::string> ReadFirstLine(const std::string& path) {
+    const auto cannotOpen = [&] {
+        return EDownloadError(Format("Datei %s kann nicht geöffnet werden", {ToDisplayText(path)}));
+    };
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) throw cannotOpen();
     std::string line;
     bool any = false;
-    for (std::istreambuf_iterator<char> it(in), end; it != end; ++it) {
-        any = true;
-        if (*it == '\r' || *it == '\n') break;
-        line += *it;
+    try {
+        for (std::istreambuf_iterator<char> it(in), end; it != end; ++it) {
+            any = true;
+            if (*it == '\r' || *it == '\n') break;
+            line += *it;
+        }
+    } catch (const std::ios_base::failure&) {
+        throw cannotOpen();
     }
-    if (!any || in.bad()) return std::nullopt;
+    if (in.bad()) throw cannotOpen();
+    if (!any) return std::nullopt;
     return line;
 }
 

@@ -24,8 +24,9 @@ struct TProgramFileEntry {
 // Every regular file in hexPath whose name ends in ".PDC" (any letter case)
 // and has at least one line. Sorted by the description file's name (ASCII
 // case ignored, then byte order), so the list reads the same on every
-// system. A directory that cannot be listed gives an empty list, as does a
-// description file that cannot be read (it is left out).
+// system. A directory that cannot be listed gives an empty list; a
+// description file that cannot be read raises EDownloadError "Datei %s kann
+// nicht geöffnet werden".
 std::vector<TProgramFileEntry> FillFileList(const std::string& hexPath);
 
 // The full path of a program file named in a description file: hexPath

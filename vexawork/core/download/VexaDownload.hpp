@@ -58,7 +58,8 @@ struct TDownloadOutcome {
 // protocol driver is loaded but not used), 9600 baud, the question, the
 // lines, the wait, the result box, and on every outcome DoneDrivers and, for
 // a failure, the box "Fehler: '%s'" (or the driver result's text) captioned
-// "Programm in Vexa laden". Never throws.
+// "Programm in Vexa laden". Never throws, but for a missing host
+// (std::invalid_argument).
 TDownloadOutcome VexaDownload(const TDownloadParams& params, const TChooseProgramFile& choose);
 
 } // namespace vexa

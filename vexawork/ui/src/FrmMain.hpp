@@ -107,6 +107,10 @@ private:
     void RunUnavailableOperation(const std::string& caption, const QString& actionText);
     TUserDialogs& Dialogs() const;
 
+    // Read by the event handlers, which already run while the form is set
+    // up: declared before ui_ so that they are initialised by then.
+    bool restoreInstalled_ = false;
+    bool operationRunning_ = false;
     TShellContext context_;
     std::unique_ptr<Ui::TFrmMain> ui_;
     std::unique_ptr<TUserDialogs> ownDialogs_;
@@ -114,8 +118,6 @@ private:
     TAppSettings settings_;
     std::vector<std::string> serialPorts_;
     bool startupCheck_ = false;
-    bool restoreInstalled_ = false;
-    bool operationRunning_ = false;
     TRunLog runLog_;
     TMemoLines memoLines_;
     TMessageRouter router_;

@@ -49,6 +49,8 @@ class AnswerTest : public DownloadTest, public ::testing::WithParamInterface<con
 TEST_P(AnswerTest, EveryLineGoesOutWithItsCrAt9600BaudAndOkInTheAnswerIsSuccess) {
     StartVexa(GetParam());
     WriteProgram("V2", "Version 2.0", "V2.HEX", Joined(kProgram, "\r\n"));
+    // The answer comes at once; a broken transfer should not take 300 s to show.
+    params_.Timing.WaitSeconds = 60;
 
     const TDownloadOutcome outcome = Run("Version 2.0");
 

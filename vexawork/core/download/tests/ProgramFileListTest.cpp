@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -86,6 +87,20 @@ TEST(FillFileList, DirectoryThatIsMissingOrEmptyGivesNoEntries) {
     TempDir dir;
     EXPECT_TRUE(FillFileList(dir.Path()).empty());
     EXPECT_TRUE(FillFileList(dir.Path() + "/fehlt").empty());
+}
+
+TEST(FillFileList, UnreadableDescriptionFileIsAnError) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    TempDir dir;
+    const std::string path = dir.Path() + "/GESPERRT.PDC";
+    WriteFile(path, "A,a.hex");
+    fs::permissions(path, fs::perms::none);
+    try {
+        FillFileList(dir.Path());
+        ADD_FAILURE() << "the unreadable file was passed over";
+    } catch (const EDownloadError& e) {
+        EXPECT_EQ(e.Message(), "Datei " + path + " kann nicht geöffnet werden");
+    }
 }
 
 TEST(ProgramFilePath, NamesInsideTheDirectoryAreJoinedWithOneSeparator) {

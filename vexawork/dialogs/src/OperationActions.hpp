@@ -1,0 +1,44 @@
+// The main window's actions "Vexa setzen" and "Programm in Vexa laden" with
+// the Qt dialogs: each runs its operation of the core on the calling thread
+// and shows the dialog it needs. Every message goes through the host.
+//
+// In TFrmMain (vexaui), for example:
+//     TDialogFrontEnd frontEnd{host_, this, context_.ProgramDir,
+//                              [this](int context) { help_.ShowContext(context); },
+//                              [this](bool running) { SetOperationRunning(running); }};
+//     RunSetVexaAction(frontEnd, settings_);   // ActSetExecute
+//     RunDownloadAction(frontEnd, settings_);  // ActProgDLExecute
+#pragma once
+
+#include "DialogHelp.hpp"
+#include "download/VexaDownload.hpp"
+#include "host/OperationHost.hpp"
+#include "settings/RegData.hpp"
+#include "setvalues/SetVexaValues.hpp"
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace vexa {
+
+struct TDialogFrontEnd {
+    OperationHost& Host;
+    QWidget* Parent = nullptr; // the main window; parents the dialogs
+    std::string ProgramDir;    // where the driver libraries are
+    THelpOpener Help;          // empty: no help
+    // Disables (true) and enables again (false) the window and its
+    // operation actions around the operation; may be empty.
+    std::function<void(bool running)> SetOperationRunning;
+};
+
+// "Vexa setzen": connects, shows TFrmSetVexa and writes what was changed
+// (SetVexaValues with settings.ComPort).
+TSetVexaOutcome RunSetVexaAction(const TDialogFrontEnd& frontEnd, const TAppSettings& settings);
+
+// "Programm in Vexa laden": TFrmSelectHexFile over settings.HexPath, then
+// the transfer (VexaDownload).
+TDownloadOutcome RunDownloadAction(const TDialogFrontEnd& frontEnd, const TAppSettings& settings);
+
+} // namespace vexa

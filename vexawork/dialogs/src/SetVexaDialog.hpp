@@ -1,0 +1,18 @@
+// The Qt runner of the set-values dialog for the operation "Vexa setzen"
+// (SetVexaValues): shows TFrmSetVexa modally over the model.
+#pragma once
+
+#include "DialogHelp.hpp"
+#include "setvalues/SetVexaValues.hpp"
+
+class QWidget;
+
+namespace vexa {
+
+// Shows the dialog modally over model and returns when it has closed.
+void RunSetVexaDialog(TSetVexaModel& model, QWidget* parent, const THelpOpener& help = {});
+
+// RunSetVexaDialog bound to parent and help, as TSetVexaParams::ShowDialog.
+TSetVexaDialogRunner SetVexaDialogRunner(QWidget* parent, THelpOpener help = {});
+
+} // namespace vexa
