@@ -60,10 +60,13 @@ foreach(program IN LISTS PROGRAMS)
     endif()
 endforeach()
 
-# The loader finds libtmpext.so beside the program through $ORIGIN, also
-# when the program is started through its launcher.
+# Started through its launcher, the program gets libtmpext.so from beside
+# itself through $ORIGIN. The loader lists what it loads when asked by
+# LD_TRACE_LOADED_OBJECTS (ldd would take $ORIGIN from the link's path).
 set(vexacli ${prefix}/${BIN_DIR}/vexacli)
-execute_process(COMMAND ldd ${vexacli} OUTPUT_VARIABLE libs RESULT_VARIABLE rc)
+set(ENV{LD_TRACE_LOADED_OBJECTS} 1)
+execute_process(COMMAND ${vexacli} OUTPUT_VARIABLE libs RESULT_VARIABLE rc)
+unset(ENV{LD_TRACE_LOADED_OBJECTS})
 string(REGEX MATCH "libtmpext\\.so => [^ \n]*" tmpext_line "${libs}")
 file(REAL_PATH ${dir}/libtmpext.so real_tmpext)
 if(NOT rc EQUAL 0 OR NOT tmpext_line STREQUAL "libtmpext.so => ${real_tmpext}")

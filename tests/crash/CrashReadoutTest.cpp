@@ -36,6 +36,10 @@ constexpr unsigned kDefaultKillPoints = 30;
 const std::vector<std::string> kSimulatorArgs{"--throttle", "--baud", "38400"};
 // A round that needs more runs than this is stuck, not unlucky.
 constexpr int kMaxRunsPerRound = 40;
+// Kills per emptied Vexa; the run after the last one reads to the end.
+constexpr unsigned kMaxKillsPerRound = 4;
+// Start-up and the handshake's silence: a kill before this end moves the readout no further.
+constexpr std::chrono::milliseconds kStartUp{600};
 
 uint64_t EnvNumber(const char* name, uint64_t fallback) {
     const char* text = std::getenv(name);
@@ -136,15 +140,20 @@ protected:
     RoundFigures KillRound(const Reference& reference, std::mt19937_64& random, unsigned killsLeft) {
         SimulatorProcess sim(scenarioPath_, kSimulatorArgs);
         ReadoutSetup setup;
-        std::uniform_int_distribution<int64_t> delayUs(
-            0, std::chrono::duration_cast<std::chrono::microseconds>(reference.RunTime).count());
+        // The kill moments spread over what is left of the readout: each
+        // killed run has moved it on by about its time after start-up.
+        auto remaining = std::chrono::duration_cast<std::chrono::microseconds>(reference.RunTime);
         std::map<std::string, unsigned> killsWhileFront;
         RoundFigures figures;
         while (figures.Runs < kMaxRunsPerRound) {
             ++figures.Runs;
             ReadoutChild child(setup, sim.LinkPath(), figures.Runs);
-            const auto deadline = Clock::now() + std::chrono::microseconds(delayUs(random));
-            const bool mayKill = figures.Kills < killsLeft;
+            const std::chrono::microseconds delay{
+                std::uniform_int_distribution<int64_t>(0, remaining.count())(random)};
+            const auto deadline = Clock::now() + delay;
+            remaining = std::max(remaining - std::max(delay - kStartUp, std::chrono::microseconds::zero()),
+                                 std::chrono::duration_cast<std::chrono::microseconds>(2 * kStartUp));
+            const bool mayKill = figures.Kills < std::min(killsLeft, kMaxKillsPerRound);
             if (mayKill ? child.WaitUntil(deadline) : (child.Wait(), true)) {
                 if (child.ExitCode() == 0) break;
                 ADD_FAILURE() << "run " << figures.Runs << " after a kill failed: " << Describe(child);

@@ -64,7 +64,7 @@ TFrmMain::TFrmMain(TShellContext context, QWidget* parent)
 TFrmMain::~TFrmMain() {
     // FormDestroy.
     frmAbout_.reset();
-    AddMessage(MSG_LOG_ONLY, "Programmende");
+    AddMessage(MSG_LOG_ONLY, FromQ(tr("Programmende")));
     runLog_.Close();
 }
 

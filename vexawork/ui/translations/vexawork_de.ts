@@ -258,5 +258,9 @@
         <source>Die Funktion '%s' ist in dieser Version nicht verfügbar.</source>
         <translation>Die Funktion '%s' ist in dieser Version nicht verfügbar.</translation>
     </message>
+    <message>
+        <source>Programmende</source>
+        <translation>Programmende</translation>
+    </message>
 </context>
 </TS>

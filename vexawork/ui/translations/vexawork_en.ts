@@ -258,5 +258,9 @@
         <source>Die Funktion '%s' ist in dieser Version nicht verfügbar.</source>
         <translation>The function '%s' is not available in this version.</translation>
     </message>
+    <message>
+        <source>Programmende</source>
+        <translation>Program end</translation>
+    </message>
 </context>
 </TS>
