@@ -30,7 +30,9 @@ if(TARGET vexawork)
     list(APPEND VEXA_INSTALL_DATA vexawork.DEU vexawork.ENU vexawork-help.html)
 endif()
 list(TRANSFORM VEXA_INSTALL_DATA PREPEND ${VEXA_BIN_DIR}/ OUTPUT_VARIABLE VEXA_INSTALL_DATA_FILES)
-install(FILES ${VEXA_INSTALL_DATA_FILES} DESTINATION ${VEXA_INSTALL_DIR})
+if(VEXA_INSTALL_DATA_FILES)
+    install(FILES ${VEXA_INSTALL_DATA_FILES} DESTINATION ${VEXA_INSTALL_DIR})
+endif()
 
 # The launchers are made once in the build tree and installed as links.
 if(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}")

@@ -5,6 +5,7 @@
 #   cmake -DBUILD_DIR=... -DINSTALL_DIR=lib/vexawork -DBIN_DIR=bin
 #         -DDATA_DIR=share -DPROGRAMS=a,b -DFILES=a,b,x.so -DDESKTOP=ON|OFF
 #         -P CheckInstall.cmake
+cmake_minimum_required(VERSION 3.25)
 
 foreach(var BUILD_DIR INSTALL_DIR BIN_DIR DATA_DIR PROGRAMS FILES DESKTOP)
     if(NOT DEFINED ${var})
@@ -58,6 +59,23 @@ foreach(program IN LISTS PROGRAMS)
     if(NOT resolved STREQUAL real_program)
         fail("${launcher} resolves to '${resolved}', not to ${real_program}")
     endif()
+endforeach()
+
+# Installed programs and libraries search for libraries beside themselves
+# only, never in the build tree.
+find_program(READELF readelf REQUIRED)
+foreach(file IN LISTS FILES)
+    if(NOT file IN_LIST PROGRAMS AND NOT file MATCHES "\\.so$")
+        continue()
+    endif()
+    execute_process(COMMAND ${READELF} -d ${dir}/${file}
+        OUTPUT_VARIABLE dynamic RESULT_VARIABLE rc COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "Library (runpath|rpath): \\[[^]\n]*\\]" paths "${dynamic}")
+    foreach(path IN LISTS paths)
+        if(NOT path MATCHES "\\[\\$ORIGIN\\]$")
+            fail("${INSTALL_DIR}/${file} has the search path '${path}', not $ORIGIN alone")
+        endif()
+    endforeach()
 endforeach()
 
 # Started through its launcher, the program gets libtmpext.so from beside

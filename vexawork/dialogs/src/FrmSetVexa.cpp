@@ -122,7 +122,7 @@ bool TFrmSetVexa::eventFilter(QObject* watched, QEvent* event) {
         model_.EditEnter(field);
         break;
     case QEvent::FocusOut:
-        model_.EditExit(field);
+        if (!LeavesDialog(*static_cast<QFocusEvent*>(event))) model_.EditExit(field);
         break;
     case QEvent::KeyPress:
         return EditKeyPress(field, *static_cast<QKeyEvent*>(event));
