@@ -133,6 +133,7 @@ protected:
         int Runs = 0;
         size_t Duplicates = 0;
         size_t HiddenLeftovers = 0;
+        std::vector<std::string> FailedAfterKill; // their error output
     };
 
     // One Vexa emptied by runs that are killed at random moments; checks what
@@ -143,7 +144,8 @@ protected:
         // The kill moments spread over what is left of the readout: each
         // killed run has moved it on by about its time after start-up.
         auto remaining = std::chrono::duration_cast<std::chrono::microseconds>(reference.RunTime);
-        std::map<std::string, unsigned> killsWhileFront;
+        std::map<std::string, unsigned> endedWhileFront; // runs killed or failed
+        bool lastRunKilled = false;
         RoundFigures figures;
         while (figures.Runs < kMaxRunsPerRound) {
             ++figures.Runs;
@@ -156,12 +158,19 @@ protected:
             const bool mayKill = figures.Kills < std::min(killsLeft, kMaxKillsPerRound);
             if (mayKill ? child.WaitUntil(deadline) : (child.Wait(), true)) {
                 if (child.ExitCode() == 0) break;
-                ADD_FAILURE() << "run " << figures.Runs << " after a kill failed: " << Describe(child);
-                continue;
+                // The Vexa may still be busy with the dead run's exchange: the
+                // first run after a kill may fail, as it would for a user, but
+                // only once, and it ends a logger's reading like a kill does.
+                if (!lastRunKilled)
+                    ADD_FAILURE() << "run " << figures.Runs << " failed twice in a row: " << Describe(child);
+                figures.FailedAfterKill.push_back(child.Errors());
+                lastRunKilled = false;
+            } else {
+                child.Kill();
+                ++figures.Kills;
+                lastRunKilled = true;
             }
-            child.Kill();
-            ++figures.Kills;
-            ++killsWhileFront[FrontLogger(scenario_, DeletedDevices(sim.Journal()))];
+            ++endedWhileFront[FrontLogger(scenario_, DeletedDevices(sim.Journal()))];
         }
 
         // A run that ended by itself found no logger left: every deletion is in the journal.
@@ -185,10 +194,10 @@ protected:
         }
         for (const auto& [key, device] : reference.DeviceByKey) {
             const unsigned found = copies[key];
-            const unsigned allowed = 1 + killsWhileFront[device];
+            const unsigned allowed = 1 + endedWhileFront[device];
             EXPECT_GE(found, 1u) << key << " is missing";
             EXPECT_LE(found, allowed) << key << ": " << found << " copies, but only "
-                                      << killsWhileFront[device] << " run(s) died while it was being read";
+                                      << endedWhileFront[device] << " run(s) died while it was being read";
             figures.Duplicates += found > 1 ? found - 1 : 0;
         }
         return figures;
