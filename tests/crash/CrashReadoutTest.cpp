@@ -222,7 +222,7 @@ TEST_F(CrashReadoutTest, KilledReadoutsLoseNothingAndLeaveNoPartialFile) {
                 reference.MaskedByKey.size());
 
     unsigned kills = 0, rounds = 0;
-    size_t duplicates = 0, leftovers = 0;
+    size_t duplicates = 0, leftovers = 0, failedRuns = 0;
     while (kills < killPoints && !::testing::Test::HasFailure()) {
         const RoundFigures round = KillRound(reference, random, killPoints - kills);
         ++rounds;
@@ -232,11 +232,14 @@ TEST_F(CrashReadoutTest, KilledReadoutsLoseNothingAndLeaveNoPartialFile) {
         std::printf(
             "crash test: round %u: %u kill(s) in %d run(s), %zu second copies, %zu hidden leftovers\n",
             rounds, round.Kills, round.Runs, round.Duplicates, round.HiddenLeftovers);
+        for (const std::string& errors : round.FailedAfterKill)
+            std::printf("crash test:   a run after a kill failed: %s", errors.c_str());
+        failedRuns += round.FailedAfterKill.size();
         std::fflush(stdout);
     }
     std::printf("crash test: %u kill points tried in %u rounds (seed %llu); %zu second copies from "
-                "unconfirmed deletions, %zu hidden leftovers of interrupted writes\n",
-                kills, rounds, static_cast<unsigned long long>(seed), duplicates, leftovers);
+                "unconfirmed deletions, %zu hidden leftovers of interrupted writes, %zu failed restarts\n",
+                kills, rounds, static_cast<unsigned long long>(seed), duplicates, leftovers, failedRuns);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "FrmAbout.hpp"
 #include "FrmProgress.hpp"
 #include "FrmSelectCom.hpp"
+#include "OperationActions.hpp"
+#include "readout/VexaReadOut.hpp"
 #include "Resources.hpp"
 #include "ui_FrmMain.h"
 #include "UiText.hpp"
@@ -33,12 +35,6 @@ std::unique_ptr<Ui::TFrmMain> CreateUi(QMainWindow* window) {
 THelp::UrlOpener UrlOpenerOf(const TShellContext& context) {
     if (context.OpenUrl) return context.OpenUrl;
     return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-}
-
-// An action's caption without its accelerator mark, for a message.
-QString PlainCaption(const QAction* action) {
-    QString text = action->text();
-    return text.remove(u'&');
 }
 
 } // namespace
@@ -217,29 +213,28 @@ void TFrmMain::SetOperationRunning(bool running) {
     menuBar()->setEnabled(!running);
 }
 
-int32_t TFrmMain::RunOperation(const std::string& caption, const TOperationBody& body) {
-    return RunOperationFrame(*this, host_, {caption, context_.ProgramDir, settings_.ComPort}, body);
-}
-
-void TFrmMain::RunUnavailableOperation(const std::string& caption, const QString& actionText) {
-    RunOperation(caption, [this, actionText](TOperationRun& run) {
-        run.Host.AddMessage(MSG_MEMO_ONLY,
-                            FromQ(FormatText(tr("Die Funktion '%s' ist in dieser Version nicht verfügbar."),
-                                             {FromQ(actionText)})));
-        return 0;
-    });
-}
-
 void TFrmMain::ActReadoutExecute() {
-    RunUnavailableOperation("Auslesen Vexa", PlainCaption(ui_->ActReadout));
+    // The operations show their progress, questions, boxes and messages
+    // through the host themselves; the window only has to stay out of the
+    // way until they end.
+    TOperationRunningScope running(*this);
+    ReadOutVexa(ReadoutParamsFrom(settings_, context_.ProgramDir, host_));
 }
 
 void TFrmMain::ActSetExecute() {
-    RunUnavailableOperation("Werte im Vexa setzen", PlainCaption(ui_->ActSet));
+    TOperationRunningScope running(*this);
+    RunSetVexaAction(DialogFrontEnd(), settings_);
 }
 
 void TFrmMain::ActProgDLExecute() {
-    RunUnavailableOperation("Programm in Vexa laden", PlainCaption(ui_->ActProgDL));
+    TOperationRunningScope running(*this);
+    RunDownloadAction(DialogFrontEnd(), settings_);
+}
+
+TDialogFrontEnd TFrmMain::DialogFrontEnd() {
+    // No running switch of its own: the caller's scope covers the whole call.
+    return TDialogFrontEnd{
+        host_, this, context_.ProgramDir, [this](int helpContext) { help_.ShowContext(helpContext); }, {}};
 }
 
 void TFrmMain::ActSettingsExecute() {

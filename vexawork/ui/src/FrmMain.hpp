@@ -6,6 +6,7 @@
 #include "HelpFile.hpp"
 #include "LanguageModules.hpp"
 #include "MemoLines.hpp"
+#include "OperationActions.hpp"
 #include "OperationFrame.hpp"
 #include "QtOperationHost.hpp"
 #include "ReInit.hpp"
@@ -88,10 +89,6 @@ public:
 
     void ReloadForm() override;
 
-    // Runs an operation in the common frame (disabled window, progress,
-    // drivers, connection question, clean-up, error box).
-    int32_t RunOperation(const std::string& caption, const TOperationBody& body);
-
 protected:
     void changeEvent(QEvent* event) override;
     // The window does not close while an operation runs.
@@ -103,8 +100,8 @@ private:
     void ApplyHiddenActions();
     void ShowPathLines();
     void SetOperationRunning(bool running) override;
-    // The common frame with the work that a later version brings.
-    void RunUnavailableOperation(const std::string& caption, const QString& actionText);
+    // What the dialog-based operations need from the window.
+    TDialogFrontEnd DialogFrontEnd();
     TUserDialogs& Dialogs() const;
 
     // Read by the event handlers, which already run while the form is set

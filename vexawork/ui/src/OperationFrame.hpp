@@ -36,6 +36,21 @@ public:
     virtual void SetOperationRunning(bool running) = 0;
 };
 
+// Keeps the window disabled for its own lifetime, so that it is enabled
+// again on every way out of an operation, an exception included.
+class TOperationRunningScope {
+public:
+    explicit TOperationRunningScope(TOperationWindow& window) : window_(window) {
+        window_.SetOperationRunning(true);
+    }
+    ~TOperationRunningScope() { window_.SetOperationRunning(false); }
+    TOperationRunningScope(const TOperationRunningScope&) = delete;
+    TOperationRunningScope& operator=(const TOperationRunningScope&) = delete;
+
+private:
+    TOperationWindow& window_;
+};
+
 struct TOperationSetup {
     std::string Caption;    // German, as the progress window and the error box show it
     std::string ProgramDir; // where the driver libraries are

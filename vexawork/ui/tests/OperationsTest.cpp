@@ -1,32 +1,63 @@
-// The frame of the three operations with the real driver libraries: the
-// window disabled while they run, the progress window, the connection
-// question, the drivers unloaded on every outcome, the error box.
+// The three operations started from the main window, with the real driver
+// libraries and vexasim: the window disabled while they run, the progress
+// window, the questions and dialogs, the boxes, and the drivers unloaded and
+// the window enabled again on every outcome.
 #include "binding/UserAbort.hpp"
 #include "BindingTestSupport.hpp"
 #include "FrmMain.hpp"
 #include "FrmProgress.hpp"
+#include "FrmSelectHexFile.hpp"
+#include "FrmSetVexa.hpp"
 #include "UiTestSupport.hpp"
 #include "UiText.hpp"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <stdexcept>
 
 using namespace vexa;
 using namespace vexa::uitest;
 
 namespace {
 
-constexpr const char* kScenario = R"({
-  "vexa": {
-    "VEXASERIALNO": "000000012345", "VEXAREADER": "TOUR 7      ", "VEXAZUTCODE": "00001234",
-    "VEXADATE": "241299", "VEXATIME": "235959", "VEXASWVERSION": "1.23", "VEXARIGHTS": 1,
-    "VEXAIOSIGN": "1F", "NUMBER6": "000042", "clock": "fixed"
-  },
-  "loggers": []
-})";
+const QString kConnectQuestion = QStringLiteral("Ist das Vexa angeschlossen und bereit?");
+const QString kDownloadQuestion =
+    QStringLiteral("Bitte schalten Sie das Vexa-20 ein und wechseln Sie in den Downloadmodus");
+constexpr unsigned kConnectButtons = ButtonYes | ButtonCancel | ButtonHelp;
+constexpr unsigned kDownloadButtons = ButtonOk | ButtonCancel | ButtonHelp;
+// The one program offered for the download.
+const QString kProgramDescription = QStringLiteral("Version 2.0");
+const QByteArray kProgramLine = ":00000001FF";
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+    return file.readAll();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+std::string Scenario(const QString& name) {
+    return ReadFile(QStringLiteral(VEXA_SIM_SCENARIO_DIR "/") + name).toStdString();
+}
+
+int LinesStartingWith(const std::vector<std::string>& lines, const std::string& prefix) {
+    int count = 0;
+    for (const std::string& line : lines)
+        if (line.rfind(prefix, 0) == 0) ++count;
+    return count;
+}
 
 // What the window looked like while the question was open.
 struct DuringQuestion {
@@ -44,7 +75,20 @@ public:
     explicit OperationFixture(const std::string& port) {
         settings.WriteStandardPaths();
         settings.WriteUser("Mirel/VexaRead.conf", "COM=" + QByteArray::fromStdString(port) + "\n");
-        main = std::make_unique<TFrmMain>(TestContext(settings, {port}, dialogs, urls));
+        // The program's directory: the built drivers and the archive
+        // definitions the readout needs.
+        programDir = settings.MakeDir("program");
+        for (const char* driver : {"/serdrv32.so", "/protdrv32.so"})
+            if (!QFile::link(BinDir() + driver, programDir + driver))
+                throw std::runtime_error("cannot link the drivers");
+        WriteFile(programDir + "/ARCHIV.DEF", ReadFile(QStringLiteral(VEXA_READOUT_TEST_DATA "/ARCHIV.DEF")));
+        // One program for the download.
+        WriteFile(settings.DataDir("hex") + "/V2.PDC", kProgramDescription.toUtf8() + ",V2.HEX\r\n");
+        WriteFile(settings.DataDir("hex") + "/V2.HEX", kProgramLine + "\r\n");
+
+        TShellContext context = TestContext(settings, {port}, dialogs, urls);
+        context.ProgramDir = FromQ(programDir) + "/";
+        main = std::make_unique<TFrmMain>(std::move(context));
         SetUserAbort(false);
     }
     ~OperationFixture() { SetUserAbort(false); }
@@ -70,34 +114,47 @@ public:
             }
         };
     }
+    // The download's choice: takes the one program offered and notes what
+    // the list showed.
+    void ChooseTheProgramWhenAsked() {
+        WhenModalOpens([this](QWidget* modal) {
+            auto* choice = qobject_cast<TFrmSelectHexFile*>(modal);
+            if (choice == nullptr) return;
+            for (int row = 0; row < choice->ListBox1()->count(); ++row)
+                offeredPrograms.append(choice->ListBox1()->item(row)->text());
+            choice->ListBox1()->setCurrentRow(0);
+            choice->accept();
+        });
+    }
     void ExpectIdleAgain() const {
         QVERIFY(main->FrmProgress() == nullptr);
         QVERIFY(main->centralWidget()->isEnabled());
         QVERIFY(main->menuBar()->isEnabled());
         QVERIFY(Action("ActReadout")->isEnabled());
         QVERIFY(Action("ActSet")->isEnabled());
-        QVERIFY(!testing::IsLoaded(FromQ(BinDir()) + "/serdrv32.so"));
-        QVERIFY(!testing::IsLoaded(FromQ(BinDir()) + "/protdrv32.so"));
+        QVERIFY(Action("ActProgDL")->isEnabled());
+        for (const QString& dir : {programDir, BinDir()}) {
+            QVERIFY(!testing::IsLoaded(FromQ(dir) + "/serdrv32.so"));
+            QVERIFY(!testing::IsLoaded(FromQ(dir) + "/protdrv32.so"));
+        }
     }
 
     TTestSettings settings;
+    QString programDir;
     TScriptedDialogs dialogs;
     QList<QUrl> urls;
+    QStringList offeredPrograms;
     std::unique_ptr<TFrmMain> main;
 };
 
 void AddActionRows() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("name");
     QTest::newRow("readout") << "ActReadout"
-                             << "Auslesen Vexa"
-                             << "Vexa auslesen";
+                             << "Auslesen Vexa";
     QTest::newRow("set values") << "ActSet"
-                                << "Werte im Vexa setzen"
-                                << "Vexa setzen";
+                                << "Werte im Vexa setzen";
     QTest::newRow("download") << "ActProgDL"
-                              << "Programm in Vexa laden"
                               << "Programm in Vexa laden";
 }
 
@@ -110,10 +167,13 @@ private slots:
     void initTestCase();
     void missingPortShowsTheDriverError_data() { AddActionRows(); }
     void missingPortShowsTheDriverError();
-    void connectedOperationRunsItsFrame_data() { AddActionRows(); }
-    void connectedOperationRunsItsFrame();
-    void cancelInTheQuestionEndsSilently();
+    void cancelInTheQuestionEndsTheOperation_data();
+    void cancelInTheQuestionEndsTheOperation();
     void cancelWhileWaitingForTheVexaEndsTheWait();
+    void readoutEmptiesTheVexa_data();
+    void readoutEmptiesTheVexa();
+    void setValuesShowsTheVexasValuesAndCancelWritesNothing();
+    void downloadSendsTheChosenProgram();
 };
 
 void OperationsTest::initTestCase() {
@@ -127,6 +187,7 @@ void OperationsTest::missingPortShowsTheDriverError() {
 
     OperationFixture f("/nonexistent/ttyVexa");
     QVERIFY(f.Start());
+    if (action == "ActProgDL") f.ChooseTheProgramWhenAsked();
     f.Action(action)->trigger();
 
     QCOMPARE(f.dialogs.Questions.size(), 0);
@@ -139,47 +200,45 @@ void OperationsTest::missingPortShowsTheDriverError() {
     f.ExpectIdleAgain();
 }
 
-void OperationsTest::connectedOperationRunsItsFrame() {
-    QFETCH(QString, action);
-    QFETCH(QString, caption);
-    QFETCH(QString, name);
+void OperationsTest::cancelInTheQuestionEndsTheOperation_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<unsigned>("buttons");
+    QTest::addColumn<QStringList>("boxes"); // caption|text of each box shown
+    // The readout and the download end without a word; the setting of
+    // values reports the refused question.
+    QTest::newRow("readout") << "ActReadout" << kConnectQuestion << kConnectButtons << QStringList();
+    QTest::newRow("set values") << "ActSet" << kConnectQuestion << kConnectButtons
+                                << QStringList{"Werte im Vexa setzen|Abbruch durch den Anwender"};
+    QTest::newRow("download") << "ActProgDL" << kDownloadQuestion << kDownloadButtons << QStringList();
+}
 
-    testing::SimulatedVexa vexa(kScenario);
-    OperationFixture f(vexa.LinkPath());
+void OperationsTest::cancelInTheQuestionEndsTheOperation() {
+    QFETCH(QString, action);
+    QFETCH(QString, question);
+    QFETCH(unsigned, buttons);
+    QFETCH(QStringList, boxes);
+
+    testing::SilentPty line;
+    OperationFixture f(line.Path());
     QVERIFY(f.Start());
     DuringQuestion seen;
     f.WatchQuestion(seen);
-    f.dialogs.Script({Answer::Yes});
+    if (action == "ActProgDL") f.ChooseTheProgramWhenAsked();
+    f.dialogs.Script({Answer::Cancel});
     f.Action(action)->trigger();
 
-    QVERIFY(seen.Asked);
+    QCOMPARE(f.dialogs.Questions.size(), 1);
+    QCOMPARE(f.dialogs.Questions[0].Text, question);
+    QCOMPARE(f.dialogs.Questions[0].Buttons, buttons);
     QVERIFY(!seen.ClientEnabled);
     QVERIFY(!seen.MenuEnabled);
     QVERIFY(!seen.ActionsEnabled);
     QVERIFY(seen.CloseRefused);
-    QCOMPARE(seen.ProgressCaption, caption);
-    QCOMPARE(seen.ProgressText, QStringLiteral("Verbindungsaufbau zum Vexa"));
-    QCOMPARE(f.dialogs.Questions[0].Text, QStringLiteral("Ist das Vexa angeschlossen und bereit?"));
-    QCOMPARE(f.dialogs.Questions[0].HelpContext, 600);
-    QCOMPARE(f.dialogs.Questions[0].Buttons, unsigned{ButtonYes | ButtonCancel | ButtonHelp});
-
-    QCOMPARE(f.dialogs.Messages.size(), 0);
-    QCOMPARE(f.NewMessages(),
-             QStringList({"Die Funktion '" + name + "' ist in dieser Version nicht verfügbar."}));
-    f.ExpectIdleAgain();
-    // The drivers ended the connection on the way out.
-    QVERIFY(testing::HasLineStartingWith(vexa.WaitForJournal("END"), "END"));
-}
-
-void OperationsTest::cancelInTheQuestionEndsSilently() {
-    testing::SilentPty line;
-    OperationFixture f(line.Path());
-    QVERIFY(f.Start());
-    f.dialogs.Script({Answer::Cancel});
-    f.Action("ActSet")->trigger();
-
-    QCOMPARE(f.dialogs.Questions.size(), 1);
-    QCOMPARE(f.dialogs.Messages.size(), 0);
+    QStringList shown;
+    for (const TScriptedDialogs::Shown& box : f.dialogs.Messages)
+        shown.append(box.Caption + "|" + box.Text);
+    QCOMPARE(shown, boxes);
     QCOMPARE(f.NewMessages(), QStringList());
     f.ExpectIdleAgain();
 }
@@ -199,13 +258,140 @@ void OperationsTest::cancelWhileWaitingForTheVexaEndsTheWait() {
 
     QVERIFY(UserAbort());
     // Each probe of the handshake ends at once; the protocol driver counts
-    // them as misses and gives up on the connection.
+    // them as misses and gives up on the connection. The readout shows the
+    // driver's text as it stands.
     QCOMPARE(f.dialogs.Messages.size(), 1);
     QCOMPARE(f.dialogs.Messages[0].Caption, QStringLiteral("Auslesen Vexa"));
     QCOMPARE(f.dialogs.Messages[0].Text,
-             QStringLiteral("Fehler: 'Verbindung zum Vexa konnte nicht hergestellt werden'"));
+             QStringLiteral("Verbindung zum Vexa konnte nicht hergestellt werden"));
+    QVERIFY(f.dialogs.Messages[0].Kind == MessageKind::Error);
     QCOMPARE(f.NewMessages(), QStringList());
     f.ExpectIdleAgain();
+}
+
+void OperationsTest::readoutEmptiesTheVexa_data() {
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QString>("identity");
+    QTest::addColumn<int>("devices");
+    QTest::addColumn<int>("tempFiles");
+    QTest::addColumn<int>("archiveFiles");
+    QTest::newRow("no logger") << "empty.json"
+                               << "Auszulesendes Vexa: 815 V 0.05" << 0 << 0 << 0;
+    // A Kyto-10 (one temp file) and a Kyto-20 with one archive.
+    QTest::newRow("two loggers") << "small.json"
+                                 << "Auszulesendes Vexa: 12345 V 1.23" << 2 << 1 << 1;
+}
+
+void OperationsTest::readoutEmptiesTheVexa() {
+    QFETCH(QString, scenario);
+    QFETCH(QString, identity);
+    QFETCH(int, devices);
+    QFETCH(int, tempFiles);
+    QFETCH(int, archiveFiles);
+
+    testing::SimulatedVexa vexa(Scenario(scenario));
+    OperationFixture f(vexa.LinkPath());
+    QVERIFY(f.Start());
+    DuringQuestion seen;
+    f.WatchQuestion(seen);
+    f.dialogs.Script({Answer::Yes});
+    f.Action("ActReadout")->trigger();
+
+    QVERIFY(seen.Asked);
+    QVERIFY(!seen.ClientEnabled);
+    QVERIFY(!seen.MenuEnabled);
+    QVERIFY(!seen.ActionsEnabled);
+    QVERIFY(seen.CloseRefused);
+    QCOMPARE(seen.ProgressCaption, QStringLiteral("Auslesen Vexa"));
+    QCOMPARE(seen.ProgressText, QStringLiteral("Verbindungsaufbau zum Vexa"));
+    QCOMPARE(f.dialogs.Questions.size(), 1);
+    QCOMPARE(f.dialogs.Questions[0].Text, kConnectQuestion);
+    QCOMPARE(f.dialogs.Questions[0].HelpContext, 600);
+    QCOMPARE(f.dialogs.Questions[0].Buttons, kConnectButtons);
+
+    // The summary box.
+    QCOMPARE(f.dialogs.Messages.size(), 1);
+    QCOMPARE(f.dialogs.Messages[0].Caption, QStringLiteral("Auslesen Vexa"));
+    QCOMPARE(f.dialogs.Messages[0].Text, QString::number(devices) + " Gerät(e) ausgelesen");
+    QVERIFY(f.dialogs.Messages[0].Kind == MessageKind::Information);
+    // The readout reports through the window's message list.
+    const QStringList messages = f.NewMessages();
+    QVERIFY(messages.size() >= 2);
+    QCOMPARE(messages.mid(0, 2), QStringList({"", identity}));
+    QCOMPARE(messages.filter(" gespeichert in '").size(), tempFiles + archiveFiles);
+    // The files went to the directories of the settings.
+    QCOMPARE(QDir(f.settings.DataDir("temp")).entryList(QDir::Files).size(), tempFiles);
+    QCOMPARE(QDir(f.settings.DataDir("archive")).entryList(QDir::Files).size(), archiveFiles);
+    f.ExpectIdleAgain();
+    // Exactly the counted loggers were deleted, and the drivers ended the
+    // connection on the way out.
+    const std::vector<std::string> journal = vexa.WaitForJournal("END");
+    QVERIFY(testing::HasLineStartingWith(journal, "END"));
+    QCOMPARE(LinesStartingWith(journal, "DELETE "), devices);
+}
+
+void OperationsTest::setValuesShowsTheVexasValuesAndCancelWritesNothing() {
+    testing::SimulatedVexa vexa(Scenario("small.json"));
+    OperationFixture f(vexa.LinkPath());
+    QVERIFY(f.Start());
+    DuringQuestion seen;
+    f.WatchQuestion(seen);
+    f.dialogs.Script({Answer::Yes});
+    QString shownSerialNo;
+    bool clientEnabledUnderDialog = true;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TFrmSetVexa*>(modal);
+        if (dialog == nullptr) return;
+        shownSerialNo = dialog->Edit(TSetVexaField::Edit1)->text();
+        clientEnabledUnderDialog = f.main->centralWidget()->isEnabled();
+        dialog->reject();
+    });
+    f.Action("ActSet")->trigger();
+
+    QVERIFY(seen.Asked);
+    QVERIFY(!seen.ClientEnabled);
+    QVERIFY(!seen.ActionsEnabled);
+    QVERIFY(seen.CloseRefused);
+    QCOMPARE(seen.ProgressCaption, QStringLiteral("Werte im Vexa setzen"));
+    QCOMPARE(seen.ProgressText, QStringLiteral("Verbindungsaufbau zum Vexa"));
+    QCOMPARE(f.dialogs.Questions[0].Text, kConnectQuestion);
+    QCOMPARE(f.dialogs.Questions[0].HelpContext, 600);
+    // The dialog showed the Vexa's values over the still disabled window.
+    QCOMPARE(shownSerialNo, QStringLiteral("000000012345"));
+    QVERIFY(!clientEnabledUnderDialog);
+
+    QCOMPARE(f.dialogs.Messages.size(), 0);
+    f.ExpectIdleAgain();
+    const std::vector<std::string> journal = vexa.WaitForJournal("END");
+    QVERIFY(testing::HasLineStartingWith(journal, "END"));
+    QCOMPARE(LinesStartingWith(journal, "WRITE"), 0);
+}
+
+void OperationsTest::downloadSendsTheChosenProgram() {
+    testing::SimulatedVexa vexa(Scenario("small.json"));
+    OperationFixture f(vexa.LinkPath());
+    QVERIFY(f.Start());
+    DuringQuestion seen;
+    f.WatchQuestion(seen);
+    f.ChooseTheProgramWhenAsked();
+    f.dialogs.Script({Answer::Ok});
+    f.Action("ActProgDL")->trigger();
+
+    QCOMPARE(f.offeredPrograms, QStringList{kProgramDescription});
+    QVERIFY(seen.Asked);
+    QVERIFY(!seen.ClientEnabled);
+    QVERIFY(!seen.ActionsEnabled);
+    QVERIFY(seen.CloseRefused);
+    QCOMPARE(f.dialogs.Questions.size(), 1);
+    QCOMPARE(f.dialogs.Questions[0].Text, kDownloadQuestion);
+    QCOMPARE(f.dialogs.Questions[0].Buttons, kDownloadButtons);
+
+    QCOMPARE(f.dialogs.Messages.size(), 1);
+    QCOMPARE(f.dialogs.Messages[0].Caption, QStringLiteral("Information"));
+    QCOMPARE(f.dialogs.Messages[0].Text, QStringLiteral("Das Programm wurde erfolgreich übertragen"));
+    f.ExpectIdleAgain();
+    const std::vector<std::string> journal = vexa.WaitForJournal("DOWNLOAD-ANSWER");
+    QVERIFY(testing::HasLineStartingWith(journal, "DOWNLOAD " + kProgramLine.toStdString()));
 }
 
 QTEST_MAIN(OperationsTest)
