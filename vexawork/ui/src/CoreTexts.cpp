@@ -13,6 +13,21 @@ namespace {
     QT_TRANSLATE_NOOP("CoreText", "Werte im Vexa setzen"),
     QT_TRANSLATE_NOOP("CoreText", "Programm in Vexa laden"),
     QT_TRANSLATE_NOOP("CoreText", "Verbindungsaufbau zum Vexa"),
+    // The readout.
+    QT_TRANSLATE_NOOP("CoreText", "Lesen der allgemeinen Gerätedaten"),
+    QT_TRANSLATE_NOOP("CoreText", "Lesen der allgemeinen Archivinformationen"),
+    QT_TRANSLATE_NOOP("CoreText", "Soll das Gerät gelöscht werden?"),
+    // The setting of values.
+    QT_TRANSLATE_NOOP("CoreText", "Verbindung zum Vexa abgebrochen!"),
+    // The program download.
+    QT_TRANSLATE_NOOP("CoreText", "Bitte schalten Sie das Vexa-20 ein und wechseln Sie in den Downloadmodus"),
+    QT_TRANSLATE_NOOP("CoreText", "Das Programm wurde erfolgreich übertragen"),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "Die maximale Wartezeit wurde überschritten.\rEs kann sein, dass das Vexa nicht "
+                      "korrekt programmiert wurde!\rBitte wiederholen die den Vorgang."),
+    QT_TRANSLATE_NOOP("CoreText", "Das Programm wird nun in das Flash übertragen. Bitte warten ..."),
+    QT_TRANSLATE_NOOP("CoreText", "Information"),
+    QT_TRANSLATE_NOOP("CoreText", "Warnung"),
     // Driver result texts.
     QT_TRANSLATE_NOOP("CoreText", "Kein Fehler"),
     QT_TRANSLATE_NOOP("CoreText", "Treiberfehler"),

@@ -7,7 +7,7 @@
 #include "LanguageModules.hpp"
 #include "MemoLines.hpp"
 #include "OperationActions.hpp"
-#include "OperationFrame.hpp"
+#include "OperationWindow.hpp"
 #include "QtOperationHost.hpp"
 #include "ReInit.hpp"
 #include "runlog/MessageRouter.hpp"

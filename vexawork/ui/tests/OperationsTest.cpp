@@ -27,8 +27,8 @@ using namespace vexa::uitest;
 
 namespace {
 
-const QString kConnectQuestion = QStringLiteral("Ist das Vexa angeschlossen und bereit?");
-const QString kDownloadQuestion =
+const QString kConnectedQuestion = QStringLiteral("Ist das Vexa angeschlossen und bereit?");
+const QString kDownloadModeQuestion =
     QStringLiteral("Bitte schalten Sie das Vexa-20 ein und wechseln Sie in den Downloadmodus");
 constexpr unsigned kConnectButtons = ButtonYes | ButtonCancel | ButtonHelp;
 constexpr unsigned kDownloadButtons = ButtonOk | ButtonCancel | ButtonHelp;
@@ -48,8 +48,13 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-std::string Scenario(const QString& name) {
+// A scenario of the simulator's own, or one of the readout tests'.
+std::string SimulatorScenario(const QString& name) {
     return ReadFile(QStringLiteral(VEXA_SIM_SCENARIO_DIR "/") + name).toStdString();
+}
+
+std::string ReadoutScenario(const QString& name) {
+    return ReadFile(QStringLiteral(VEXA_READOUT_TEST_DATA "/") + name).toStdString();
 }
 
 int LinesStartingWith(const std::vector<std::string>& lines, const std::string& prefix) {
@@ -207,10 +212,10 @@ void OperationsTest::cancelInTheQuestionEndsTheOperation_data() {
     QTest::addColumn<QStringList>("boxes"); // caption|text of each box shown
     // The readout and the download end without a word; the setting of
     // values reports the refused question.
-    QTest::newRow("readout") << "ActReadout" << kConnectQuestion << kConnectButtons << QStringList();
-    QTest::newRow("set values") << "ActSet" << kConnectQuestion << kConnectButtons
+    QTest::newRow("readout") << "ActReadout" << kConnectedQuestion << kConnectButtons << QStringList();
+    QTest::newRow("set values") << "ActSet" << kConnectedQuestion << kConnectButtons
                                 << QStringList{"Werte im Vexa setzen|Abbruch durch den Anwender"};
-    QTest::newRow("download") << "ActProgDL" << kDownloadQuestion << kDownloadButtons << QStringList();
+    QTest::newRow("download") << "ActProgDL" << kDownloadModeQuestion << kDownloadButtons << QStringList();
 }
 
 void OperationsTest::cancelInTheQuestionEndsTheOperation() {
@@ -270,26 +275,26 @@ void OperationsTest::cancelWhileWaitingForTheVexaEndsTheWait() {
 }
 
 void OperationsTest::readoutEmptiesTheVexa_data() {
-    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<std::string>("scenario");
     QTest::addColumn<QString>("identity");
     QTest::addColumn<int>("devices");
     QTest::addColumn<int>("tempFiles");
     QTest::addColumn<int>("archiveFiles");
-    QTest::newRow("no logger") << "empty.json"
-                               << "Auszulesendes Vexa: 815 V 0.05" << 0 << 0 << 0;
-    // A Kyto-10 (one temp file) and a Kyto-20 with one archive.
-    QTest::newRow("two loggers") << "small.json"
-                                 << "Auszulesendes Vexa: 12345 V 1.23" << 2 << 1 << 1;
+    QTest::newRow("no logger") << SimulatorScenario("empty.json") << "Auszulesendes Vexa: 815 V 0.05" << 0
+                               << 0 << 0;
+    // A Kyto-10, a Kyto-20 with three archives and another Kyto-10.
+    QTest::newRow("three loggers") << ReadoutScenario("mixed.json") << "Auszulesendes Vexa: 12345 V 1.23" << 3
+                                   << 2 << 3;
 }
 
 void OperationsTest::readoutEmptiesTheVexa() {
-    QFETCH(QString, scenario);
+    QFETCH(std::string, scenario);
     QFETCH(QString, identity);
     QFETCH(int, devices);
     QFETCH(int, tempFiles);
     QFETCH(int, archiveFiles);
 
-    testing::SimulatedVexa vexa(Scenario(scenario));
+    testing::SimulatedVexa vexa(scenario);
     OperationFixture f(vexa.LinkPath());
     QVERIFY(f.Start());
     DuringQuestion seen;
@@ -305,7 +310,7 @@ void OperationsTest::readoutEmptiesTheVexa() {
     QCOMPARE(seen.ProgressCaption, QStringLiteral("Auslesen Vexa"));
     QCOMPARE(seen.ProgressText, QStringLiteral("Verbindungsaufbau zum Vexa"));
     QCOMPARE(f.dialogs.Questions.size(), 1);
-    QCOMPARE(f.dialogs.Questions[0].Text, kConnectQuestion);
+    QCOMPARE(f.dialogs.Questions[0].Text, kConnectedQuestion);
     QCOMPARE(f.dialogs.Questions[0].HelpContext, 600);
     QCOMPARE(f.dialogs.Questions[0].Buttons, kConnectButtons);
 
@@ -331,7 +336,7 @@ void OperationsTest::readoutEmptiesTheVexa() {
 }
 
 void OperationsTest::setValuesShowsTheVexasValuesAndCancelWritesNothing() {
-    testing::SimulatedVexa vexa(Scenario("small.json"));
+    testing::SimulatedVexa vexa(SimulatorScenario("small.json"));
     OperationFixture f(vexa.LinkPath());
     QVERIFY(f.Start());
     DuringQuestion seen;
@@ -354,7 +359,7 @@ void OperationsTest::setValuesShowsTheVexasValuesAndCancelWritesNothing() {
     QVERIFY(seen.CloseRefused);
     QCOMPARE(seen.ProgressCaption, QStringLiteral("Werte im Vexa setzen"));
     QCOMPARE(seen.ProgressText, QStringLiteral("Verbindungsaufbau zum Vexa"));
-    QCOMPARE(f.dialogs.Questions[0].Text, kConnectQuestion);
+    QCOMPARE(f.dialogs.Questions[0].Text, kConnectedQuestion);
     QCOMPARE(f.dialogs.Questions[0].HelpContext, 600);
     // The dialog showed the Vexa's values over the still disabled window.
     QCOMPARE(shownSerialNo, QStringLiteral("000000012345"));
@@ -368,7 +373,7 @@ void OperationsTest::setValuesShowsTheVexasValuesAndCancelWritesNothing() {
 }
 
 void OperationsTest::downloadSendsTheChosenProgram() {
-    testing::SimulatedVexa vexa(Scenario("small.json"));
+    testing::SimulatedVexa vexa(SimulatorScenario("small.json"));
     OperationFixture f(vexa.LinkPath());
     QVERIFY(f.Start());
     DuringQuestion seen;
@@ -383,7 +388,7 @@ void OperationsTest::downloadSendsTheChosenProgram() {
     QVERIFY(!seen.ActionsEnabled);
     QVERIFY(seen.CloseRefused);
     QCOMPARE(f.dialogs.Questions.size(), 1);
-    QCOMPARE(f.dialogs.Questions[0].Text, kDownloadQuestion);
+    QCOMPARE(f.dialogs.Questions[0].Text, kDownloadModeQuestion);
     QCOMPARE(f.dialogs.Questions[0].Buttons, kDownloadButtons);
 
     QCOMPARE(f.dialogs.Messages.size(), 1);

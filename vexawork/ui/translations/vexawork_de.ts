@@ -172,13 +172,6 @@
     </message>
 </context>
 <context>
-    <name>TOperationFrame</name>
-    <message>
-        <source>Fehler: '%s'</source>
-        <translation>Fehler: '%s'</translation>
-    </message>
-</context>
-<context>
     <name>TQtDialogs</name>
     <message>
         <source>&amp;Ja</source>
@@ -253,10 +246,6 @@
     <message>
         <source>Die Einstellung für die serielle Schnittstelle konnte nicht in der Registry gespeichert werden!</source>
         <translation>Die Einstellung für die serielle Schnittstelle konnte nicht in der Registry gespeichert werden!</translation>
-    </message>
-    <message>
-        <source>Die Funktion '%s' ist in dieser Version nicht verfügbar.</source>
-        <translation>Die Funktion '%s' ist in dieser Version nicht verfügbar.</translation>
     </message>
     <message>
         <source>Programmende</source>

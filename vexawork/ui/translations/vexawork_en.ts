@@ -172,13 +172,6 @@
     </message>
 </context>
 <context>
-    <name>TOperationFrame</name>
-    <message>
-        <source>Fehler: '%s'</source>
-        <translation>Error: '%s'</translation>
-    </message>
-</context>
-<context>
     <name>TQtDialogs</name>
     <message>
         <source>&amp;Ja</source>
@@ -253,10 +246,6 @@
     <message>
         <source>Die Einstellung für die serielle Schnittstelle konnte nicht in der Registry gespeichert werden!</source>
         <translation>The serial port setting could not be stored in the registry!</translation>
-    </message>
-    <message>
-        <source>Die Funktion '%s' ist in dieser Version nicht verfügbar.</source>
-        <translation>The function '%s' is not available in this version.</translation>
     </message>
     <message>
         <source>Programmende</source>
