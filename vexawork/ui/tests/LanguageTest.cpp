@@ -3,6 +3,7 @@
 // LANGID written only after a successful switch, the two-letter fallback.
 #include "FrmAbout.hpp"
 #include "FrmMain.hpp"
+#include "FrmSelectHexFile.hpp"
 #include "LanguageModules.hpp"
 #include "UiTestSupport.hpp"
 #include "UiText.hpp"
@@ -86,6 +87,11 @@ void LanguageTest::switchToEnglishAndBackKeepsListAndPlace() {
     QCOMPARE(f.Action("ActAbout")->text(), QStringLiteral("&About"));
     QCOMPARE(f.main->findChild<QMenu*>("MnuDevice")->title(), QStringLiteral("Device"));
     QCOMPARE(CoreText("Abbruch durch den Anwender"), QStringLiteral("Cancelled by the user"));
+    QCOMPARE(CoreText("Das Programm wurde erfolgreich übertragen"),
+             QStringLiteral("The program was transferred successfully"));
+    // The operations' dialogs are made in the language in use.
+    QCOMPARE(TFrmSelectHexFile(f.main.get(), FromQ(f.settings.DataDir("hex"))).windowTitle(),
+             QStringLiteral("Choice of the program file"));
     QCOMPARE(f.main->MessageLines(), lines);
     QCOMPARE(f.main->geometry(), place);
     // The hidden entry of a box made in English works the same.

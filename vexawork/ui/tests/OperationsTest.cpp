@@ -11,6 +11,7 @@
 #include "UiTestSupport.hpp"
 #include "UiText.hpp"
 
+#include <memory>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <stdexcept>
@@ -120,13 +122,14 @@ public:
         };
     }
     // The download's choice: takes the one program offered and notes what
-    // the list showed.
+    // the list showed. Shares its notes rather than pointing into the
+    // fixture, which a late look must not reach.
     void ChooseTheProgramWhenAsked() {
-        WhenModalOpens([this](QWidget* modal) {
+        WhenModalOpens([offered = offeredPrograms](QWidget* modal) {
             auto* choice = qobject_cast<TFrmSelectHexFile*>(modal);
             if (choice == nullptr) return;
             for (int row = 0; row < choice->ListBox1()->count(); ++row)
-                offeredPrograms.append(choice->ListBox1()->item(row)->text());
+                offered->append(choice->ListBox1()->item(row)->text());
             choice->ListBox1()->setCurrentRow(0);
             choice->accept();
         });
@@ -148,7 +151,7 @@ public:
     QString programDir;
     TScriptedDialogs dialogs;
     QList<QUrl> urls;
-    QStringList offeredPrograms;
+    std::shared_ptr<QStringList> offeredPrograms = std::make_shared<QStringList>();
     std::unique_ptr<TFrmMain> main;
 };
 
@@ -342,13 +345,17 @@ void OperationsTest::setValuesShowsTheVexasValuesAndCancelWritesNothing() {
     DuringQuestion seen;
     f.WatchQuestion(seen);
     f.dialogs.Script({Answer::Yes});
-    QString shownSerialNo;
-    bool clientEnabledUnderDialog = true;
-    WhenModalOpens([&](QWidget* modal) {
+    // What the dialog showed; shared, not pointing into this function.
+    struct InDialog {
+        QString SerialNo;
+        bool ClientEnabled = true;
+    };
+    auto inDialog = std::make_shared<InDialog>();
+    WhenModalOpens([inDialog, main = QPointer<TFrmMain>(f.main.get())](QWidget* modal) {
         auto* dialog = qobject_cast<TFrmSetVexa*>(modal);
-        if (dialog == nullptr) return;
-        shownSerialNo = dialog->Edit(TSetVexaField::Edit1)->text();
-        clientEnabledUnderDialog = f.main->centralWidget()->isEnabled();
+        if (dialog == nullptr || main == nullptr) return;
+        inDialog->SerialNo = dialog->Edit(TSetVexaField::Edit1)->text();
+        inDialog->ClientEnabled = main->centralWidget()->isEnabled();
         dialog->reject();
     });
     f.Action("ActSet")->trigger();
@@ -362,8 +369,8 @@ void OperationsTest::setValuesShowsTheVexasValuesAndCancelWritesNothing() {
     QCOMPARE(f.dialogs.Questions[0].Text, kConnectedQuestion);
     QCOMPARE(f.dialogs.Questions[0].HelpContext, 600);
     // The dialog showed the Vexa's values over the still disabled window.
-    QCOMPARE(shownSerialNo, QStringLiteral("000000012345"));
-    QVERIFY(!clientEnabledUnderDialog);
+    QCOMPARE(inDialog->SerialNo, QStringLiteral("000000012345"));
+    QVERIFY(!inDialog->ClientEnabled);
 
     QCOMPARE(f.dialogs.Messages.size(), 0);
     f.ExpectIdleAgain();
@@ -382,7 +389,7 @@ void OperationsTest::downloadSendsTheChosenProgram() {
     f.dialogs.Script({Answer::Ok});
     f.Action("ActProgDL")->trigger();
 
-    QCOMPARE(f.offeredPrograms, QStringList{kProgramDescription});
+    QCOMPARE(*f.offeredPrograms, QStringList{kProgramDescription});
     QVERIFY(seen.Asked);
     QVERIFY(!seen.ClientEnabled);
     QVERIFY(!seen.ActionsEnabled);

@@ -55,6 +55,46 @@
         <source>Abbruch durch den Anwender</source>
         <translation>Abbruch durch den Anwender</translation>
     </message>
+    <message>
+        <source>Lesen der allgemeinen Gerätedaten</source>
+        <translation>Lesen der allgemeinen Gerätedaten</translation>
+    </message>
+    <message>
+        <source>Lesen der allgemeinen Archivinformationen</source>
+        <translation>Lesen der allgemeinen Archivinformationen</translation>
+    </message>
+    <message>
+        <source>Soll das Gerät gelöscht werden?</source>
+        <translation>Soll das Gerät gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Verbindung zum Vexa abgebrochen!</source>
+        <translation>Verbindung zum Vexa abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Bitte schalten Sie das Vexa-20 ein und wechseln Sie in den Downloadmodus</source>
+        <translation>Bitte schalten Sie das Vexa-20 ein und wechseln Sie in den Downloadmodus</translation>
+    </message>
+    <message>
+        <source>Das Programm wurde erfolgreich übertragen</source>
+        <translation>Das Programm wurde erfolgreich übertragen</translation>
+    </message>
+    <message>
+        <source>Die maximale Wartezeit wurde überschritten.<byte value="xd"/>Es kann sein, dass das Vexa nicht korrekt programmiert wurde!<byte value="xd"/>Bitte wiederholen die den Vorgang.</source>
+        <translation>Die maximale Wartezeit wurde überschritten.<byte value="xd"/>Es kann sein, dass das Vexa nicht korrekt programmiert wurde!<byte value="xd"/>Bitte wiederholen die den Vorgang.</translation>
+    </message>
+    <message>
+        <source>Das Programm wird nun in das Flash übertragen. Bitte warten ...</source>
+        <translation>Das Programm wird nun in das Flash übertragen. Bitte warten ...</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
 </context>
 <context>
     <name>TFrmAbout</name>
@@ -154,6 +194,88 @@
     <message>
         <source>&amp;Hilfe</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSelectHexFile</name>
+    <message>
+        <source>Auswahl der Programmdatei</source>
+        <translation>Auswahl der Programmdatei</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSetVexa</name>
+    <message>
+        <source>Werte im Vexa setzen</source>
+        <translation>Werte im Vexa setzen</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Gerätenummer</source>
+        <translation>Gerätenummer</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Arbeitsmodus</source>
+        <translation>Arbeitsmodus</translation>
+    </message>
+    <message>
+        <source>nur Lesen</source>
+        <translation>nur Lesen</translation>
+    </message>
+    <message>
+        <source>Setzen und Lesen</source>
+        <translation>Setzen und Lesen</translation>
+    </message>
+    <message>
+        <source>Datum/Uhrzeit</source>
+        <translation>Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Auslesen</source>
+        <translation>Auslesen</translation>
+    </message>
+    <message>
+        <source>Auslesername</source>
+        <translation>Auslesername</translation>
+    </message>
+    <message>
+        <source>Zutrittscode</source>
+        <translation>Zutrittscode</translation>
+    </message>
+    <message>
+        <source>I/O-Marke</source>
+        <translation>I/O-Marke</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,46 @@
         <source>Abbruch durch den Anwender</source>
         <translation>Cancelled by the user</translation>
     </message>
+    <message>
+        <source>Lesen der allgemeinen Gerätedaten</source>
+        <translation>Reading the general device data</translation>
+    </message>
+    <message>
+        <source>Lesen der allgemeinen Archivinformationen</source>
+        <translation>Reading the general archive information</translation>
+    </message>
+    <message>
+        <source>Soll das Gerät gelöscht werden?</source>
+        <translation>Should the device be deleted?</translation>
+    </message>
+    <message>
+        <source>Verbindung zum Vexa abgebrochen!</source>
+        <translation>Connection to the Vexa lost!</translation>
+    </message>
+    <message>
+        <source>Bitte schalten Sie das Vexa-20 ein und wechseln Sie in den Downloadmodus</source>
+        <translation>Please switch on the Vexa-20 and change to its download mode</translation>
+    </message>
+    <message>
+        <source>Das Programm wurde erfolgreich übertragen</source>
+        <translation>The program was transferred successfully</translation>
+    </message>
+    <message>
+        <source>Die maximale Wartezeit wurde überschritten.<byte value="xd"/>Es kann sein, dass das Vexa nicht korrekt programmiert wurde!<byte value="xd"/>Bitte wiederholen die den Vorgang.</source>
+        <translation>The maximum waiting time was exceeded.<byte value="xd"/>The Vexa may not have been programmed correctly!<byte value="xd"/>Please repeat the operation.</translation>
+    </message>
+    <message>
+        <source>Das Programm wird nun in das Flash übertragen. Bitte warten ...</source>
+        <translation>The program is now being written to the flash. Please wait ...</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
 </context>
 <context>
     <name>TFrmAbout</name>
@@ -154,6 +194,88 @@
     <message>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSelectHexFile</name>
+    <message>
+        <source>Auswahl der Programmdatei</source>
+        <translation>Choice of the program file</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSetVexa</name>
+    <message>
+        <source>Werte im Vexa setzen</source>
+        <translation>Set values in the Vexa</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Gerätenummer</source>
+        <translation>Device number</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Arbeitsmodus</source>
+        <translation>Working mode</translation>
+    </message>
+    <message>
+        <source>nur Lesen</source>
+        <translation>Read only</translation>
+    </message>
+    <message>
+        <source>Setzen und Lesen</source>
+        <translation>Set and read</translation>
+    </message>
+    <message>
+        <source>Datum/Uhrzeit</source>
+        <translation>Date/time</translation>
+    </message>
+    <message>
+        <source>Auslesen</source>
+        <translation>Read-out</translation>
+    </message>
+    <message>
+        <source>Auslesername</source>
+        <translation>Reader name</translation>
+    </message>
+    <message>
+        <source>Zutrittscode</source>
+        <translation>Access code</translation>
+    </message>
+    <message>
+        <source>I/O-Marke</source>
+        <translation>I/O mark</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
