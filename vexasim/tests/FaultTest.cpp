@@ -1,14 +1,17 @@
 // Fault options and the line-speed throttle, seen from the host.
+#include "HostPort.hpp"
 #include "SimulatorProcess.hpp"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 
-namespace vexasim::testing {
+namespace vexasim {
 namespace {
 
+using namespace vexa::testsupport;
+
 TEST(Faults, BadChecksumHitsTheCountedTelegramsAndTheirRepeats) {
-    SimulatorProcess sim(SourceScenario("small.json"), {"--bad-checksum", "1x3"});
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--bad-checksum", "1x3"});
     HostPort host(sim.LinkPath());
     ASSERT_EQ(host.SendLetter('D'), 'D');
     for (int attempt = 1; attempt <= 3; ++attempt) {
@@ -22,7 +25,7 @@ TEST(Faults, BadChecksumHitsTheCountedTelegramsAndTheirRepeats) {
 }
 
 TEST(Faults, GivesUpAfterTheFourthRejectedAttempt) {
-    SimulatorProcess sim(SourceScenario("small.json"), {"--bad-checksum", "1x4"});
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--bad-checksum", "1x4"});
     HostPort host(sim.LinkPath());
     ASSERT_EQ(host.SendLetter('D'), 'D');
     for (int attempt = 1; attempt <= 4; ++attempt) {
@@ -33,7 +36,7 @@ TEST(Faults, GivesUpAfterTheFourthRejectedAttempt) {
 }
 
 TEST(Faults, WrongEchoHitsTheCountedLetter) {
-    SimulatorProcess sim(SourceScenario("small.json"), {"--wrong-echo", "2"});
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--wrong-echo", "2"});
     HostPort host(sim.LinkPath());
     EXPECT_EQ(host.SendLetter('D'), 'D');
     EXPECT_TRUE(host.ReadTelegram().Intact());
@@ -44,7 +47,7 @@ TEST(Faults, WrongEchoHitsTheCountedLetter) {
 }
 
 TEST(Faults, NoEchoLeavesTheLetterUnanswered) {
-    SimulatorProcess sim(SourceScenario("small.json"), {"--no-echo", "K"});
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--no-echo", "K"});
     HostPort host(sim.LinkPath());
     host.Send(uint8_t{'K'});
     host.Sync(); // the probe's "+" is the first byte back, not an echo
@@ -52,7 +55,7 @@ TEST(Faults, NoEchoLeavesTheLetterUnanswered) {
 }
 
 TEST(Faults, NoAckLeavesAnIntactValueTelegramUnansweredAndUntaken) {
-    SimulatorProcess sim(SourceScenario("small.json"), {"--no-ack", "1"});
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--no-ack", "1"});
     HostPort host(sim.LinkPath());
     ASSERT_EQ(host.SendLetter('G'), 'G');
     host.SendTelegram("00009999");
@@ -66,7 +69,7 @@ TEST(Faults, NoAckLeavesAnIntactValueTelegramUnansweredAndUntaken) {
 }
 
 TEST(Faults, SilenceAfterStopsSendingAtTheCount) {
-    SimulatorProcess sim(SourceScenario("small.json"), {"--silence-after", "3"});
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--silence-after", "3"});
     HostPort host(sim.LinkPath());
     for (int i = 0; i < 3; ++i)
         host.Sync();
@@ -80,7 +83,7 @@ TEST(Faults, SilenceAfterStopsSendingAtTheCount) {
 }
 
 TEST(Faults, UnconfirmedDeletionKeepsTheLogger) {
-    SimulatorProcess sim(SourceScenario("small.json"), {"--unconfirmed-delete", "1"});
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--unconfirmed-delete", "1"});
     HostPort host(sim.LinkPath());
     ASSERT_EQ(host.SendLetter('C'), 'C');
     host.Sync(); // no "+" for the deletion: the probe's is first
@@ -92,7 +95,7 @@ TEST(Faults, UnconfirmedDeletionKeepsTheLogger) {
 }
 
 TEST(Faults, DeleteDelayIsCountedAsTheVexasOwnWait) {
-    SimulatorProcess sim(SourceScenario("small.json"), {"--delete-delay", "200"});
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--delete-delay", "200"});
     HostPort host(sim.LinkPath());
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(host.SendLetter('C'), 'C');
@@ -104,7 +107,7 @@ TEST(Faults, DeleteDelayIsCountedAsTheVexasOwnWait) {
 }
 
 TEST(Throttle, PacesTheAnswerAtTheHostsLineSpeed) {
-    SimulatorProcess sim(SourceScenario("small.json"), {"--throttle"});
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--throttle"});
     HostPort host(sim.LinkPath());
     // Letter, echo, "+", and the 63 bytes of the "D" telegram: 66 bytes at
     // 10 bits each and 4800 baud take at least 137.5 ms; a slower machine only
@@ -117,7 +120,7 @@ TEST(Throttle, PacesTheAnswerAtTheHostsLineSpeed) {
 }
 
 TEST(Throttle, FollowsAFixedBaudWhenOneIsGiven) {
-    SimulatorProcess sim(SourceScenario("small.json"), {"--throttle", "--baud", "1200"});
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--throttle", "--baud", "1200"});
     HostPort host(sim.LinkPath());
     const auto start = std::chrono::steady_clock::now();
     host.Sync(); // probe and "+": 2 bytes at 1200 baud, 16.7 ms
@@ -125,4 +128,4 @@ TEST(Throttle, FollowsAFixedBaudWhenOneIsGiven) {
 }
 
 } // namespace
-} // namespace vexasim::testing
+} // namespace vexasim
