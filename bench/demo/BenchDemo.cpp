@@ -7,12 +7,10 @@
 #include "SimulatorProcess.hpp"
 
 #include <chrono>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -24,20 +22,11 @@ constexpr double kTargetOverhead = 0.03;
 // of the protocol, not of the program's work.
 constexpr double kHandshakeSilence = 0.5;
 
-std::string OwnDirectory() {
-    char path[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) throw std::runtime_error("cannot find the benchmark's own directory");
-    std::string text(path, static_cast<size_t>(n));
-    return text.substr(0, text.find_last_of('/'));
-}
-
 std::string Percent(double share) {
     return Fixed(share * 100.0, 2) + " %";
 }
 
 int Run() {
-    ::setenv("VEXA_BIN_DIR", OwnDirectory().c_str(), 0);
     const std::string scenarioPath = vexa::testsupport::ScenarioPath("demo.json");
     const vexasim::Scenario scenario = vexasim::LoadScenarioFile(scenarioPath);
 

@@ -13,9 +13,12 @@
 namespace vexa::testsupport {
 
 std::string BinDir() {
-    const char* dir = std::getenv("VEXA_BIN_DIR");
-    if (dir == nullptr || *dir == '\0') throw std::runtime_error("VEXA_BIN_DIR is not set");
-    return dir;
+    if (const char* dir = std::getenv("VEXA_BIN_DIR"); dir != nullptr && *dir != '\0') return dir;
+    // Started by hand: a benchmark lies in bin itself, a test program in a
+    // directory beside it.
+    const std::filesystem::path own = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    if (std::filesystem::exists(own / "vexasim")) return own.string();
+    return (own.parent_path() / "bin").string();
 }
 
 std::string ScenarioPath(const std::string& name) {

@@ -7,8 +7,8 @@
 
 namespace vexa::testsupport {
 
-// $VEXA_BIN_DIR: where the build put the programs and both driver
-// libraries. Throws when it is not set (ctest sets it).
+// Where the build put the programs and both driver libraries: $VEXA_BIN_DIR
+// (ctest sets it), else the bin directory of the running program's build.
 std::string BinDir();
 // vexasim/scenarios/<name> in the source tree.
 std::string ScenarioPath(const std::string& name);
