@@ -47,6 +47,7 @@ TReadoutOutcome TReadoutRun::Run() {
     try {
         // A missing definition file ends the run before any driver is loaded.
         ArchivDef = std::make_unique<TArchivDef>(JoinPath(params_.ProgramDir, kArchivDefFile));
+        ArchivDef->CheckDefinitions(); // a mistyped number ends the run before the Vexa is touched
         TempOptions = BuildTempOptions(params_.TempFormat, params_.TempNoFormat);
         drivers_.InitDrivers(params_.ProgramDir, params_.ComPort, IdleProc);
         progress_.emplace(Host(), kReadoutCaption);
