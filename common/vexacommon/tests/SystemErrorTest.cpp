@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SystemTextCase{"EnglishAccess", "en_US.UTF-8", EACCES, "Permission denied"},
                       // An unknown locale falls back to the untranslated text.
                       SystemTextCase{"UnknownLocale", "xx_YY.UTF-8", ENOENT, "No such file or directory"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST(SystemErrorText, DefaultsToGerman) {
     EXPECT_EQ(SystemErrorText(ENOENT), "Datei oder Verzeichnis nicht gefunden");
