@@ -4,6 +4,7 @@
 #include "Commands.hpp"
 #include "ExitCodes.hpp"
 #include "readout/VexaReadOut.hpp"
+#include "settings/DirectoryProblems.hpp"
 #include "settings/ProgramDir.hpp"
 #include "vexa/Drivers.h"
 
@@ -11,9 +12,10 @@ namespace vexa::cli {
 
 int RunReadout(TCliSession& session) {
     if (session.Settings().Hidden.ActReadout) {
-        // The GUI hides the action; here the person learns why.
-        session.Console().Err("Vexa auslesen ist nicht möglich: ARCPATH oder TEMPPATH fehlt oder ist kein "
-                              "Verzeichnis (Mirel/Paths.conf)");
+        // The GUI hides the action; here the person learns why and what to do.
+        session.Console().Err("Vexa auslesen ist nicht möglich:");
+        for (const std::string& problem : ReadoutDirectoryProblems(session.Settings()))
+            session.Console().Err("  " + problem);
         return kExitConfig;
     }
     int exitCode = kExitSuccess;
