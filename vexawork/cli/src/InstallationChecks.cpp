@@ -43,7 +43,7 @@ std::optional<std::vector<std::string>> CheckPathsKey(const TCheckContext& conte
     const std::string item = "Einstellungen " + file;
     TRegistry reg(RegistryRoot::LocalMachine, context.Roots);
     if (!reg.OpenKeyReadOnly(RegKeyPaths)) {
-        report.Problem(item, "fehlt oder ist nicht lesbar" + MissingKeyFileHint(file, RegKeyPaths));
+        report.Problem(item, "fehlt oder ist nicht lesbar; " + MissingKeyFileRemedy(RegKeyPaths));
         return std::nullopt;
     }
     std::vector<std::string> paths;

@@ -50,13 +50,15 @@ std::string KeyFilePath(const RegistryRoots& roots, RegistryRoot root, std::stri
     return directory + "/" + TRegistry::KeyFileName(key).value_or(std::string(key));
 }
 
-std::string MissingKeyFileHint(const std::string& keyFile, std::string_view key) {
+std::string MissingKeyFileRemedy(std::string_view key) {
     if (key == "\\Software\\Mirel\\Paths")
-        return Format(" (Datei %s fehlt oder ist nicht lesbar; Abhilfe: das Paket vexawork installieren oder "
-                      "die Datei mit den Zeilen ARCPATH=, TEMPPATH=, LOGPATH= und HEXPATH= anlegen, je mit "
-                      "einem Verzeichnis)",
-                      {keyFile});
-    return Format(" (Datei %s fehlt oder ist nicht lesbar)", {keyFile});
+        return "Abhilfe: das Paket vexawork installieren oder die Datei mit den Zeilen ARCPATH=, TEMPPATH=, "
+               "LOGPATH= und HEXPATH= anlegen, je mit einem Verzeichnis";
+    return "Abhilfe: die Datei anlegen";
+}
+
+std::string MissingKeyFileHint(const std::string& keyFile, std::string_view key) {
+    return Format(" (Datei %s fehlt oder ist nicht lesbar; %s)", {keyFile, MissingKeyFileRemedy(key)});
 }
 
 std::string MissingValueHint(const std::string& keyFile, std::string_view valueName) {

@@ -22,6 +22,9 @@ std::string CurrentUserName();
 // The full path of a key's file below a root ("/etc/xdg/Mirel/Paths.conf").
 std::string KeyFilePath(const RegistryRoots& roots, RegistryRoot root, std::string_view key);
 
+// "Abhilfe: …" for a key whose file cannot be read.
+std::string MissingKeyFileRemedy(std::string_view key);
+
 // " (Datei … fehlt …; Abhilfe: …)" for a key whose file cannot be read.
 std::string MissingKeyFileHint(const std::string& keyFile, std::string_view key);
 
