@@ -26,6 +26,8 @@ TEST_P(SystemErrorTextTest, FollowsTheChosenLanguage) {
 INSTANTIATE_TEST_SUITE_P(Languages, SystemErrorTextTest,
                          ::testing::Values(SystemTextCase{"de_DE.UTF-8", EACCES, "Keine Berechtigung"},
                                            SystemTextCase{"de_DE.UTF-8", EIO, "Eingabe-/Ausgabefehler"},
+                                           // Umlauts stay UTF-8 in a process whose own locale is "C".
+                                           SystemTextCase{"de_DE.UTF-8", EINVAL, "Das Argument ist ungültig"},
                                            SystemTextCase{"en_US.UTF-8", EACCES, "Permission denied"},
                                            // An unknown locale falls back to the untranslated text.
                                            SystemTextCase{"xx_YY.UTF-8", ENOENT,

@@ -118,7 +118,9 @@ TEST(CliProcessTest, ReadoutOnAPortThatIsNotThereFails) {
     EXPECT_EQ(result.ExitCode, 1);
     // The error box of the readout, on standard error.
     EXPECT_TRUE(Contains(result.Err, "Auslesen Vexa: Fehler: 'Fehler ")) << result.Err;
-    EXPECT_TRUE(Contains(result.Err, "beim Initialisieren des Kommunikationstreibers'")) << result.Err;
+    EXPECT_TRUE(Contains(result.Err, "beim Initialisieren des Kommunikationstreibers. Die Schnittstelle '" +
+                                         config.TempPath() + "/no-such-port' gibt es nicht. "))
+        << result.Err;
 }
 
 TEST(CliProcessTest, ReadoutWritesTheFilesAndEmptiesTheVexa) {

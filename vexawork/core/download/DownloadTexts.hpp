@@ -21,6 +21,9 @@ inline constexpr int kDownloadTimedOutHelp = 1002;
 inline constexpr const char* kInformationCaption = "Information";
 inline constexpr const char* kWarningCaption = "Warnung";
 
+// The start of the message for a line lost while sending or waiting.
+inline constexpr const char* kLineLostText = "Verbindung zum Vexa unterbrochen";
+
 // Filled with the number of lines, it becomes the progress template
 // "Zeile %d von N".
 inline constexpr const char* kLineTemplate = "Zeile %%d von %d";

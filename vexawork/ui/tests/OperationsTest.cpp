@@ -201,8 +201,12 @@ void OperationsTest::missingPortShowsTheDriverError() {
     QCOMPARE(f.dialogs.Questions.size(), 0);
     QCOMPARE(f.dialogs.Messages.size(), 1);
     QCOMPARE(f.dialogs.Messages[0].Caption, caption);
-    QCOMPARE(f.dialogs.Messages[0].Text,
-             QStringLiteral("Fehler: 'Fehler -3 beim Initialisieren des Kommunikationstreibers'"));
+    // The Part's message, then the port's name and the cause.
+    const QString text = f.dialogs.Messages[0].Text;
+    QVERIFY2(
+        text.startsWith(QStringLiteral("Fehler: 'Fehler -3 beim Initialisieren des Kommunikationstreibers. "
+                                       "Die Schnittstelle '/nonexistent/ttyVexa' gibt es nicht. ")),
+        qPrintable(text));
     QVERIFY(f.dialogs.Messages[0].Kind == MessageKind::Error);
     QCOMPARE(f.NewMessages(), QStringList());
     f.ExpectIdleAgain();

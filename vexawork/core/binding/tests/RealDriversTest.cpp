@@ -125,7 +125,12 @@ TEST_F(RealDrivers, AMissingPortFailsTheSerialDriverAndAsksNothing) {
             StartOperation(drivers, kMissingPort, identity);
             FAIL() << "no error";
         } catch (const ELoadDriver& e) {
-            EXPECT_STREQ(e.what(), "Fehler -3 beim Initialisieren des Kommunikationstreibers");
+            // The Part's message, then the port's name and the cause.
+            const std::string expected =
+                std::string("Fehler -3 beim Initialisieren des Kommunikationstreibers. "
+                            "Die Schnittstelle '") +
+                kMissingPort + "' gibt es nicht. ";
+            EXPECT_EQ(std::string(e.what()).substr(0, expected.size()), expected);
         }
     }
     EXPECT_TRUE(host_.Questions().empty());

@@ -223,7 +223,9 @@ TEST_F(SetVexaEndToEndTest, AMissingPortIsShownAsTheOperationsError) {
     const Lines boxes = BoxTexts();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].rfind("Fehler: 'Fehler ", 0), 0u) << boxes[0];
-    EXPECT_NE(boxes[0].find("beim Initialisieren des Kommunikationstreibers'"), std::string::npos)
+    EXPECT_NE(boxes[0].find("beim Initialisieren des Kommunikationstreibers. Die Schnittstelle '" +
+                            params.ComPort + "' gibt es nicht. "),
+              std::string::npos)
         << boxes[0];
 }
 
