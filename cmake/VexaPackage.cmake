@@ -43,15 +43,18 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Mirel")
 set(CPACK_PACKAGE_CONTACT "Vexa readout tool maintainers <maintainers@users.noreply.c-seed-94afdf17.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "read out and set Vexa handheld readout units")
-set(CPACK_PACKAGE_DESCRIPTION
-    "The desktop program \"Vexa auslesen und setzen\" (vexawork) and its console\n"
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "The desktop program Vexa auslesen und setzen (vexawork) and its console\n"
     "front end vexacli empty a Vexa handheld readout unit over a serial line:\n"
     "the Kyto-10 and Kyto-20 data loggers it collected become archive and temp\n"
     "files for the billing software. They also edit the Vexa's own settings and\n"
     "load a new Vexa program. vexasim simulates a Vexa for training and tests.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# One package of both components: a monolithic install would leave out
+# the settings, which a plain install excludes.
 set(CPACK_COMPONENTS_ALL Unspecified settings)
-set(CPACK_DEB_COMPONENT_INSTALL OFF)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
@@ -64,8 +67,11 @@ if(TARGET vexawork)
     # Qt finds its window-system plugins at run time; no library names them.
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins")
 endif()
+# Our own postrm: the one CPack would add calls ldconfig, which a private
+# library directory does not need.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
-    ${VEXA_PACKAGING_DIR}/debian/postinst ${VEXA_PACKAGING_DIR}/debian/conffiles)
+    ${VEXA_PACKAGING_DIR}/debian/postinst ${VEXA_PACKAGING_DIR}/debian/postrm
+    ${VEXA_PACKAGING_DIR}/debian/conffiles)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 include(CPack)
 

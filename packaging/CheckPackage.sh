@@ -53,7 +53,7 @@ echo "   Depends: $depends"
 if command -v lintian >/dev/null; then
   echo "== lintian"
   # Errors fail the test; warnings are shown.
-  lintian --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 || true
+  lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
   sed 's/^/   /' "$work/lintian.log"
   if grep -q '^E:' "$work/lintian.log"; then fail "lintian reports errors"; fi
 fi
@@ -129,6 +129,14 @@ echo "   $agr archive file(s), $temp temp file(s), $logs run log(s), $deleted of
 # Files written in a set-group-ID directory stay in its group.
 [ -z "$(find "$data/arc" "$data/temp" "$data/log" -type f ! -group "$group")" ] ||
   fail "written files left the group $group"
+
+echo "== remove and purge keep what was written"
+DPKG_ROOT=$root sh "$work/control/postrm" remove
+DPKG_ROOT=$root sh "$work/control/postrm" purge
+[ "$(find "$data/arc" "$data/temp" "$data/log" -type f | wc -l)" -eq $((agr + temp + logs)) ] ||
+  fail "purging lost written files"
+[ ! -e "$data/hex" ] || fail "purging left the empty directory $data/hex"
+mkdir "$data/hex"
 
 echo "== broken installation: vexacli check"
 rm "$root/usr/lib/vexawork/protdrv32.so"

@@ -28,7 +28,8 @@ struct CheckCase {
     const char* Name;
     // Spoils one part of a complete installation; env may be changed.
     void (*Spoil)(CliConfig& config, std::map<std::string, std::string>& env);
-    const char* Line; // the start of the expected FEHLER line; nullptr: all OK
+    const char* Line;   // the start of the expected FEHLER line; nullptr: all OK
+    const char* Remedy; // what the line tells the person to do
 };
 
 class CheckCommandTest : public ::testing::TestWithParam<CheckCase> {};
@@ -58,7 +59,7 @@ TEST_P(CheckCommandTest, OneLinePerItemAndTheExitCodeSaysWhetherAllIsWell) {
         return line.starts_with(std::string("FEHLER  ") + c.Line);
     });
     ASSERT_NE(found, lines.end()) << result.Out;
-    EXPECT_NE(found->find("Abhilfe: "), std::string::npos) << *found;
+    EXPECT_NE(found->find(c.Remedy), std::string::npos) << *found;
 }
 
 std::string MachineFile(const std::map<std::string, std::string>& env, const std::string& name) {
@@ -66,44 +67,44 @@ std::string MachineFile(const std::map<std::string, std::string>& env, const std
 }
 
 const CheckCase kCases[] = {
-    {"Complete", [](CliConfig&, std::map<std::string, std::string>&) {}, nullptr},
+    {"Complete", [](CliConfig&, std::map<std::string, std::string>&) {}, nullptr, nullptr},
     {"NoPathsFile",
      [](CliConfig&, std::map<std::string, std::string>& env) {
          std::filesystem::remove(MachineFile(env, "Paths.conf"));
      },
-     "Einstellungen "},
+     "Einstellungen ", "Abhilfe: "},
     {"LogPathEmpty",
      [](CliConfig& config, std::map<std::string, std::string>&) { config.WritePathsWith("LOGPATH", ""); },
-     "Einstellungen "},
+     "Einstellungen ", "Abhilfe: "},
     {"ArchiveDirectoryMissing",
      [](CliConfig& config, std::map<std::string, std::string>&) {
          std::filesystem::remove_all(config.ArcPath());
      },
-     "Verzeichnis ARCPATH: Verzeichnis '"},
+     "Verzeichnis ARCPATH: Verzeichnis '", "Abhilfe: "},
     {"TempPathIsAFile",
      [](CliConfig& config, std::map<std::string, std::string>&) {
          std::filesystem::remove_all(config.TempPath());
          WriteTextFile(config.TempPath(), "x");
      },
-     "Verzeichnis TEMPPATH: "},
+     "Verzeichnis TEMPPATH: ", "Abhilfe: "},
     {"TempFormatNotANumber",
      [](CliConfig&, std::map<std::string, std::string>& env) {
          WriteTextFile(MachineFile(env, "VexaRead.conf"), "TEMPFORMAT=zwei\n");
      },
-     "Einstellungen "},
+     "Einstellungen ", "Abhilfe: "},
     {"NoPort",
      [](CliConfig&, std::map<std::string, std::string>& env) {
          std::filesystem::remove(env.at("XDG_CONFIG_HOME") + "/Mirel/VexaRead.conf");
      },
-     "Schnittstelle: keine eingestellt"},
+     "Schnittstelle: keine eingestellt", "Abhilfe: "},
     {"PortMissing",
      [](CliConfig& config, std::map<std::string, std::string>&) {
          config.WriteComPort("/nonexistent/ttyVexa");
      },
-     "Schnittstelle /nonexistent/ttyVexa: existiert nicht"},
+     "Schnittstelle /nonexistent/ttyVexa: Die Schnittstelle '/nonexistent/ttyVexa' gibt es nicht", "COM in "},
     {"LocaleNotInstalled",
      [](CliConfig&, std::map<std::string, std::string>& env) { env["LC_ALL"] = "xx_YY.UTF-8"; },
-     "Ländereinstellungen: das Gebietsschema 'xx_YY.UTF-8'"},
+     "Ländereinstellungen: das Gebietsschema 'xx_YY.UTF-8'", "Abhilfe: "},
 };
 
 INSTANTIATE_TEST_SUITE_P(Installations, CheckCommandTest, ::testing::ValuesIn(kCases),

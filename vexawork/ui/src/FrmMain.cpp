@@ -130,12 +130,12 @@ void TFrmMain::ShowPathLines() {
     if (!settings_.HexPath.empty())
         AddMessage(MSG_MEMO_ONLY,
                    FromQ(FormatText(tr("Pfad für Vexa-Programm-Dateien: %s"), {settings_.HexPath})));
-    ShowHiddenActionReasons();
+    ShowSettingsProblems();
     AddMessage(MSG_MEMO_ONLY, "");
 }
 
-void TFrmMain::ShowHiddenActionReasons() {
-    // A hidden action alone does not tell the person what to fix.
+void TFrmMain::ShowSettingsProblems() {
+    // A hidden action or a missing log alone does not tell the person what to fix.
     if (settings_.Hidden.ActReadout)
         for (const std::string& problem : ReadoutDirectoryProblems(settings_, context_.Roots))
             AddMessage(MSG_MEMO_ONLY, FromQ(FormatText(tr("Vexa auslesen nicht möglich: %s"), {problem})));
@@ -143,6 +143,8 @@ void TFrmMain::ShowHiddenActionReasons() {
         for (const std::string& problem : DownloadDirectoryProblems(settings_, context_.Roots))
             AddMessage(MSG_MEMO_ONLY,
                        FromQ(FormatText(tr("Programm in Vexa laden nicht möglich: %s"), {problem})));
+    if (const std::optional<std::string> problem = LogDirectoryProblem(settings_, context_.Roots))
+        AddMessage(MSG_MEMO_ONLY, FromQ(FormatText(tr("Kein Tagesprotokoll: %s"), {*problem})));
 }
 
 void TFrmMain::CreateAboutBox() {

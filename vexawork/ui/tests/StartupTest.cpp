@@ -255,6 +255,9 @@ void StartupTest::missingSettingsHideActions_data() {
         << QByteArray("HEXPATH=/nonexistent/hex") << false << true << true << true
         << "Programm in Vexa laden nicht möglich: Verzeichnis '/nonexistent/hex' (HEXPATH in %1) existiert "
            "nicht; Abhilfe: ";
+    QTest::newRow("LOGPATH no directory")
+        << QByteArray("LOGPATH=/nonexistent/log") << false << false << true << true
+        << "Kein Tagesprotokoll: Verzeichnis '/nonexistent/log' (LOGPATH in %1) existiert nicht; Abhilfe: ";
     QTest::newRow("HEXPATH missing")
         << QByteArray("HEXPATH") << false << true << true << false
         << "Programm in Vexa laden nicht möglich: HEXPATH ist nicht angegeben (in %1; Abhilfe: ";

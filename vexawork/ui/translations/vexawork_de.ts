@@ -358,6 +358,10 @@
         <translation>Programm in Vexa laden nicht möglich: %s</translation>
     </message>
     <message>
+        <source>Kein Tagesprotokoll: %s</source>
+        <translation>Kein Tagesprotokoll: %s</translation>
+    </message>
+    <message>
         <source>vexawork-help.html</source>
         <translation>vexawork-help.html</translation>
     </message>

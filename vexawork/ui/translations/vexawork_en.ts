@@ -358,6 +358,10 @@
         <translation>Loading a program into the Vexa is not possible: %s</translation>
     </message>
     <message>
+        <source>Kein Tagesprotokoll: %s</source>
+        <translation>No daily log: %s</translation>
+    </message>
+    <message>
         <source>vexawork-help.html</source>
         <translation>vexawork-help.html</translation>
     </message>
