@@ -1,6 +1,7 @@
 // vexacli check as a person runs it after installing: one line per item,
 // OK or the problem with its remedy, exit code 0 only when all is well.
-#include "CliProcess.hpp"
+#include "ChildProcess.hpp"
+#include "SettingsTree.hpp"
 #include "SimulatorProcess.hpp"
 
 #include <fcntl.h>
@@ -13,8 +14,11 @@
 namespace vexa::cli::testing {
 namespace {
 
-using vexasim::testing::SimulatorProcess;
-using vexasim::testing::SourceScenario;
+using namespace vexa::testsupport;
+
+ProcessResult RunCheck(const std::vector<std::string>& args, const Environment& environment) {
+    return RunProgram("vexacli", args, environment);
+}
 
 std::vector<std::string> LinesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -27,7 +31,7 @@ std::vector<std::string> LinesOf(const std::string& text) {
 struct CheckCase {
     const char* Name;
     // Spoils one part of a complete installation; env may be changed.
-    void (*Spoil)(CliConfig& config, std::map<std::string, std::string>& env);
+    void (*Spoil)(SettingsTree& config, Environment& env);
     const char* Line;   // the start of the expected FEHLER line; nullptr: all OK
     const char* Remedy; // what the line tells the person to do
 };
@@ -36,15 +40,14 @@ class CheckCommandTest : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(CheckCommandTest, OneLinePerItemAndTheExitCodeSaysWhetherAllIsWell) {
     const CheckCase& c = GetParam();
-    SimulatorProcess sim(SourceScenario("empty.json"));
-    CliConfig config;
+    SimulatorProcess sim(ScenarioPath("empty.json"));
+    SettingsTree config;
     config.WritePaths();
     config.WriteComPort(sim.LinkPath());
-    std::map<std::string, std::string> env = config.Environment();
-    env["LC_ALL"] = "de_DE.UTF-8";
+    Environment env = config.ProgramEnvironment();
     c.Spoil(config, env);
 
-    const CliResult result = RunCli({"check"}, env);
+    const ProcessResult result = RunCheck({"check"}, env);
     const std::vector<std::string> lines = LinesOf(result.Out);
     ASSERT_FALSE(lines.empty()) << result.Err;
     for (const std::string& line : lines)
@@ -62,48 +65,35 @@ TEST_P(CheckCommandTest, OneLinePerItemAndTheExitCodeSaysWhetherAllIsWell) {
     EXPECT_NE(found->find(c.Remedy), std::string::npos) << *found;
 }
 
-std::string MachineFile(const std::map<std::string, std::string>& env, const std::string& name) {
-    return env.at("XDG_CONFIG_DIRS") + "/Mirel/" + name;
-}
-
 const CheckCase kCases[] = {
-    {"Complete", [](CliConfig&, std::map<std::string, std::string>&) {}, nullptr, nullptr},
+    {"Complete", [](SettingsTree&, Environment&) {}, nullptr, nullptr},
     {"NoPathsFile",
-     [](CliConfig&, std::map<std::string, std::string>& env) {
-         std::filesystem::remove(MachineFile(env, "Paths.conf"));
+     [](SettingsTree& config, Environment&) {
+         std::filesystem::remove(config.MachineDir() + "/Mirel/Paths.conf");
      },
      "Einstellungen ", "Abhilfe: "},
-    {"LogPathEmpty",
-     [](CliConfig& config, std::map<std::string, std::string>&) { config.WritePathsWith("LOGPATH", ""); },
+    {"LogPathEmpty", [](SettingsTree& config, Environment&) { config.WritePathsWith("LOGPATH", ""); },
      "Einstellungen ", "Abhilfe: "},
     {"ArchiveDirectoryMissing",
-     [](CliConfig& config, std::map<std::string, std::string>&) {
-         std::filesystem::remove_all(config.ArcPath());
-     },
+     [](SettingsTree& config, Environment&) { std::filesystem::remove_all(config.ArcPath()); },
      "Verzeichnis ARCPATH: Verzeichnis '", "Abhilfe: "},
     {"TempPathIsAFile",
-     [](CliConfig& config, std::map<std::string, std::string>&) {
+     [](SettingsTree& config, Environment&) {
          std::filesystem::remove_all(config.TempPath());
          WriteTextFile(config.TempPath(), "x");
      },
      "Verzeichnis TEMPPATH: ", "Abhilfe: "},
     {"TempFormatNotANumber",
-     [](CliConfig&, std::map<std::string, std::string>& env) {
-         WriteTextFile(MachineFile(env, "VexaRead.conf"), "TEMPFORMAT=zwei\n");
-     },
+     [](SettingsTree& config, Environment&) { config.WriteMachineSettings("TEMPFORMAT=zwei\n"); },
      "Einstellungen ", "Abhilfe: "},
     {"NoPort",
-     [](CliConfig&, std::map<std::string, std::string>& env) {
-         std::filesystem::remove(env.at("XDG_CONFIG_HOME") + "/Mirel/VexaRead.conf");
+     [](SettingsTree& config, Environment&) {
+         std::filesystem::remove(config.UserDir() + "/Mirel/VexaRead.conf");
      },
      "Schnittstelle: keine eingestellt", "Abhilfe: "},
-    {"PortMissing",
-     [](CliConfig& config, std::map<std::string, std::string>&) {
-         config.WriteComPort("/nonexistent/ttyVexa");
-     },
+    {"PortMissing", [](SettingsTree& config, Environment&) { config.WriteComPort("/nonexistent/ttyVexa"); },
      "Schnittstelle /nonexistent/ttyVexa: Die Schnittstelle '/nonexistent/ttyVexa' gibt es nicht", "COM in "},
-    {"LocaleNotInstalled",
-     [](CliConfig&, std::map<std::string, std::string>& env) { env["LC_ALL"] = "xx_YY.UTF-8"; },
+    {"LocaleNotInstalled", [](SettingsTree&, Environment& env) { env["LC_ALL"] = "xx_YY.UTF-8"; },
      "Ländereinstellungen: das Gebietsschema 'xx_YY.UTF-8'", "Abhilfe: "},
 };
 
@@ -111,14 +101,14 @@ INSTANTIATE_TEST_SUITE_P(Installations, CheckCommandTest, ::testing::ValuesIn(kC
                          [](const ::testing::TestParamInfo<CheckCase>& row) { return row.param.Name; });
 
 TEST(CheckCommandPortTest, APortHeldByAnotherProgramIsReportedInUse) {
-    SimulatorProcess sim(SourceScenario("empty.json"));
-    CliConfig config;
+    SimulatorProcess sim(ScenarioPath("empty.json"));
+    SettingsTree config;
     config.WritePaths();
     // The serial driver holds this lock while a readout runs.
     const int fd = ::open(sim.LinkPath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
-    const CliResult held = RunCli({"check", "--port", sim.LinkPath()}, config.Environment());
+    const ProcessResult held = RunCheck({"check", "--port", sim.LinkPath()}, config.ProgramEnvironment());
     ::close(fd);
     EXPECT_EQ(held.ExitCode, 1);
     EXPECT_NE(
@@ -126,7 +116,7 @@ TEST(CheckCommandPortTest, APortHeldByAnotherProgramIsReportedInUse) {
         std::string::npos)
         << held.Out;
 
-    const CliResult released = RunCli({"check", "--port", sim.LinkPath()}, config.Environment());
+    const ProcessResult released = RunCheck({"check", "--port", sim.LinkPath()}, config.ProgramEnvironment());
     EXPECT_NE(released.Out.find("OK      Schnittstelle " + sim.LinkPath() + ": vorhanden"), std::string::npos)
         << released.Out;
 }

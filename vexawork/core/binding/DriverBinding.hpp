@@ -7,7 +7,7 @@
 // file can be replaced between operations.
 #pragma once
 
-#include "binding/LoadDriver.hpp"
+#include "vexa/LoadDriver.hpp"
 #include "host/OperationHost.hpp"
 #include "vexa/Drivers.h"
 

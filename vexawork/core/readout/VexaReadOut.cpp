@@ -49,6 +49,7 @@ TReadoutOutcome TReadoutRun::Run() {
     try {
         // A missing definition file ends the run before any driver is loaded.
         ArchivDef = std::make_unique<TArchivDef>(JoinPath(params_.ProgramDir, kArchivDefFile));
+        ArchivDef->CheckDefinitions(); // a mistyped number ends the run before the Vexa is touched
         // A directory that cannot take the files would only show once the
         // first logger has been read; say so before the Vexa is touched.
         const std::string pathsFile =

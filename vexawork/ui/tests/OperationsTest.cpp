@@ -8,6 +8,8 @@
 #include "FrmProgress.hpp"
 #include "FrmSelectHexFile.hpp"
 #include "FrmSetVexa.hpp"
+#include "SimulatorProcess.hpp"
+#include "TestFiles.hpp"
 #include "UiTestSupport.hpp"
 #include "UiText.hpp"
 
@@ -52,7 +54,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 
 // A scenario of the simulator's own, or one of the readout tests'.
 std::string SimulatorScenario(const QString& name) {
-    return ReadFile(QStringLiteral(VEXA_SIM_SCENARIO_DIR "/") + name).toStdString();
+    return testsupport::ReadFile(testsupport::ScenarioPath(name.toStdString()));
 }
 
 std::string ReadoutScenario(const QString& name) {
@@ -301,7 +303,7 @@ void OperationsTest::readoutEmptiesTheVexa() {
     QFETCH(int, tempFiles);
     QFETCH(int, archiveFiles);
 
-    testing::SimulatedVexa vexa(scenario);
+    testsupport::SimulatorProcess vexa(testsupport::ScenarioText{scenario});
     OperationFixture f(vexa.LinkPath());
     QVERIFY(f.Start());
     DuringQuestion seen;
@@ -337,13 +339,13 @@ void OperationsTest::readoutEmptiesTheVexa() {
     f.ExpectIdleAgain();
     // Exactly the counted loggers were deleted, and the drivers ended the
     // connection on the way out.
-    const std::vector<std::string> journal = vexa.WaitForJournal("END");
-    QVERIFY(testing::HasLineStartingWith(journal, "END"));
+    const std::vector<std::string> journal = vexa.WaitForJournalPrefix("END");
+    QVERIFY(testsupport::HasLineStartingWith(journal, "END"));
     QCOMPARE(LinesStartingWith(journal, "DELETE "), devices);
 }
 
 void OperationsTest::setValuesShowsTheVexasValuesAndCancelWritesNothing() {
-    testing::SimulatedVexa vexa(SimulatorScenario("small.json"));
+    testsupport::SimulatorProcess vexa(testsupport::ScenarioPath("small.json"));
     OperationFixture f(vexa.LinkPath());
     QVERIFY(f.Start());
     DuringQuestion seen;
@@ -378,13 +380,13 @@ void OperationsTest::setValuesShowsTheVexasValuesAndCancelWritesNothing() {
 
     QCOMPARE(f.dialogs.Messages.size(), 0);
     f.ExpectIdleAgain();
-    const std::vector<std::string> journal = vexa.WaitForJournal("END");
-    QVERIFY(testing::HasLineStartingWith(journal, "END"));
+    const std::vector<std::string> journal = vexa.WaitForJournalPrefix("END");
+    QVERIFY(testsupport::HasLineStartingWith(journal, "END"));
     QCOMPARE(LinesStartingWith(journal, "WRITE"), 0);
 }
 
 void OperationsTest::downloadSendsTheChosenProgram() {
-    testing::SimulatedVexa vexa(SimulatorScenario("small.json"));
+    testsupport::SimulatorProcess vexa(testsupport::ScenarioPath("small.json"));
     OperationFixture f(vexa.LinkPath());
     QVERIFY(f.Start());
     DuringQuestion seen;
@@ -406,8 +408,8 @@ void OperationsTest::downloadSendsTheChosenProgram() {
     QCOMPARE(f.dialogs.Messages[0].Caption, QStringLiteral("Information"));
     QCOMPARE(f.dialogs.Messages[0].Text, QStringLiteral("Das Programm wurde erfolgreich übertragen"));
     f.ExpectIdleAgain();
-    const std::vector<std::string> journal = vexa.WaitForJournal("DOWNLOAD-ANSWER");
-    QVERIFY(testing::HasLineStartingWith(journal, "DOWNLOAD " + kProgramLine.toStdString()));
+    const std::vector<std::string> journal = vexa.WaitForJournalPrefix("DOWNLOAD-ANSWER");
+    QVERIFY(testsupport::HasLineStartingWith(journal, "DOWNLOAD " + kProgramLine.toStdString()));
 }
 
 QTEST_MAIN(OperationsTest)

@@ -1,6 +1,6 @@
 #include "binding/DriverErrorText.hpp"
-#include "binding/LoadDriver.hpp"
 #include "binding/TextLines.hpp"
+#include "vexa/LoadDriver.hpp"
 
 #include <climits>
 #include <gtest/gtest.h>

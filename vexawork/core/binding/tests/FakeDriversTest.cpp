@@ -5,6 +5,7 @@
 #include "BindingTestSupport.hpp"
 #include "host/ScriptedHost.hpp"
 #include "progress/ProgressDialog.hpp"
+#include "TestFiles.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +17,7 @@ namespace {
 using testing::CopyFile;
 using testing::FakeDriverDir;
 using testing::IsLoaded;
-using testing::ReadLines;
+using testsupport::ReadLines;
 using Lines = std::vector<std::string>;
 
 const Lines kInitCalls = {
@@ -61,7 +62,7 @@ protected:
         EXPECT_FALSE(IsLoaded(ProtocolPath()));
     }
 
-    testing::TempDir dir_;
+    testsupport::TempDir dir_;
 };
 
 TEST_F(FakeDrivers, InitAndDoneRunTheCommandsInOrder) {
