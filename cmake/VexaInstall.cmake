@@ -82,3 +82,4 @@ add_test(NAME install_layout
         -DDESKTOP=${VEXA_INSTALL_TEST_DESKTOP}
         -P ${CMAKE_SOURCE_DIR}/packaging/CheckInstall.cmake)
 set_tests_properties(install_layout PROPERTIES TIMEOUT 120)
+include(VexaPackage)

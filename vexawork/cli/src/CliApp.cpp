@@ -25,6 +25,7 @@ int RunCommand(TCliSession& session) {
         return RunDownload(session);
     case TCommand::Help:
     case TCommand::Ports:
+    case TCommand::Check:
         break;
     }
     return kExitUsage;
@@ -50,6 +51,8 @@ int RunCli(const std::vector<std::string>& args) {
     }
     InstallAbortSignals();
     if (options.Command == TCommand::Ports) return RunPorts(console);
+    // The check reports unusable settings itself instead of stopping at them.
+    if (options.Command == TCommand::Check) return RunCheck(console, options);
 
     // The version information exists before anything is logged.
     ProgramVersionInfo();

@@ -12,12 +12,13 @@ struct TCommandName {
     TCommand Command;
 };
 
-constexpr std::array<TCommandName, 5> kCommands{{
+constexpr std::array<TCommandName, 6> kCommands{{
     {"readout", TCommand::Readout},
     {"info", TCommand::Info},
     {"set", TCommand::Set},
     {"download", TCommand::Download},
     {"ports", TCommand::Ports},
+    {"check", TCommand::Check},
 }};
 
 std::optional<TCommand> CommandOf(std::string_view word) {
@@ -38,6 +39,7 @@ void CheckArguments(const TCliOptions& options, std::string_view name) {
     case TCommand::Readout:
     case TCommand::Info:
     case TCommand::Ports:
+    case TCommand::Check:
         if (count != 0)
             throw EUsage("'" + std::string(name) + "' erwartet keine Argumente: '" +
                          options.Arguments.front() + "'");
@@ -133,6 +135,11 @@ const char* UsageText() {
            "                          Beschreibung (USB-Hersteller und -Produkt, wo\n"
            "                          bekannt), ob dieser Benutzer sie öffnen darf und\n"
            "                          ob ein anderes Programm sie belegt\n"
+           "  check                   die Einrichtung prüfen: Einstellungsdateien und\n"
+           "                          Werte, Verzeichnisse (vorhanden, beschreibbar),\n"
+           "                          ARCHIV.DEF, Treiber, Sprachmodule, die eingestellte\n"
+           "                          Schnittstelle (oder --port) und die Ländereinstellungen;\n"
+           "                          je Punkt eine Zeile mit OK oder FEHLER und Abhilfe\n"
            "\n"
            "Optionen:\n"
            "  -p, --port NAME         diese Schnittstelle für diesen Aufruf benutzen\n"
@@ -152,6 +159,7 @@ const char* UsageText() {
            "   1  fehlgeschlagen (auch: Wert abgelehnt, Programm nicht gefunden, keine\n"
            "      Antwort \"OK\" nach dem Download)\n"
            "   2  abgebrochen (Strg-C, SIGTERM oder Frage mit Nein beantwortet)\n"
+           "      (check: mindestens ein Punkt mit FEHLER)\n"
            "  64  falscher Aufruf\n"
            "  78  Einstellungen fehlen oder sind unbrauchbar\n";
 }

@@ -10,7 +10,7 @@
 
 namespace vexa::cli {
 
-enum class TCommand { Help, Readout, Info, Set, Download, Ports };
+enum class TCommand { Help, Readout, Info, Set, Download, Ports, Check };
 
 struct TCliOptions {
     TCommand Command = TCommand::Help;

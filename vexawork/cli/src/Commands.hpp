@@ -13,6 +13,9 @@ int RunSet(TCliSession& session);
 int RunDownload(TCliSession& session);
 // Needs no settings: lists the ports one per line on standard output.
 int RunPorts(TConsole& console);
+// Needs no settings either: one line per item of the installation, OK or
+// the problem and its remedy; kExitSuccess when all are OK.
+int RunCheck(TConsole& console, const TCliOptions& options);
 
 // The port of the session, or an error line and kExitConfig in exitCode.
 bool CheckPort(TCliSession& session, int& exitCode);

@@ -2,6 +2,7 @@
 #include "Commands.hpp"
 #include "download/VexaDownload.hpp"
 #include "ExitCodes.hpp"
+#include "settings/DirectoryProblems.hpp"
 #include "settings/ProgramDir.hpp"
 #include "vexa/Drivers.h"
 
@@ -28,8 +29,9 @@ int FindEntry(const std::vector<TProgramFileEntry>& entries, const std::string& 
 
 int RunDownload(TCliSession& session) {
     if (session.Settings().Hidden.ActProgDL) {
-        session.Console().Err("Programm in Vexa laden ist nicht möglich: HEXPATH fehlt oder ist kein "
-                              "Verzeichnis (Mirel/Paths.conf)");
+        session.Console().Err("Programm in Vexa laden ist nicht möglich:");
+        for (const std::string& problem : DownloadDirectoryProblems(session.Settings()))
+            session.Console().Err("  " + problem);
         return kExitConfig;
     }
     int exitCode = kExitSuccess;

@@ -4,6 +4,7 @@
 #include "Commands.hpp"
 #include "ExitCodes.hpp"
 #include "readout/VexaReadOut.hpp"
+#include "settings/DirectoryProblems.hpp"
 #include "settings/ProgramDir.hpp"
 #include "vexa/Drivers.h"
 
@@ -11,13 +12,17 @@ namespace vexa::cli {
 
 int RunReadout(TCliSession& session) {
     if (session.Settings().Hidden.ActReadout) {
-        // The GUI hides the action; here the person learns why.
-        session.Console().Err("Vexa auslesen ist nicht möglich: ARCPATH oder TEMPPATH fehlt oder ist kein "
-                              "Verzeichnis (Mirel/Paths.conf)");
+        // The GUI hides the action; here the person learns why and what to do.
+        session.Console().Err("Vexa auslesen ist nicht möglich:");
+        for (const std::string& problem : ReadoutDirectoryProblems(session.Settings()))
+            session.Console().Err("  " + problem);
         return kExitConfig;
     }
     int exitCode = kExitSuccess;
     if (!CheckPort(session, exitCode)) return exitCode;
+    // The system logs nothing then, silently; the person should know first.
+    if (const std::optional<std::string> problem = LogDirectoryProblem(session.Settings()))
+        session.Console().Err("Warnung: kein Tagesprotokoll: " + *problem);
 
     TReadoutParams params = ReadoutParamsFrom(session.Settings(), GetProgramDir(), session.Host());
     params.ComPort = session.Port();

@@ -47,7 +47,9 @@ void TStringArray::Clear() {
 TArchivDef::TArchivDef(const std::string& fileName) : FIniFile(fileName) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(fileName, error))
-        throw ED2ANoArchivDef(Format("Datei %s nicht gefunden", {ToDisplayText(fileName)}));
+        throw ED2ANoArchivDef(Format("Datei %s nicht gefunden", {ToDisplayText(fileName)}) +
+                              "; Abhilfe: die Archivdefinitionen unter diesem Namen ablegen (Abschnitt "
+                              "[KYTO20] mit ARCHIVS=<Anzahl>, je Archiv ein Abschnitt [ARCHIVTYPEn])");
     Clear();
 }
 
@@ -78,7 +80,10 @@ void TArchivDef::SetDeviceType(std::string_view deviceType) {
     // Only the low 16 bits of ARCHIVS count.
     FArchiveCount = static_cast<uint16_t>(FIniFile.ReadInteger(deviceType, "ARCHIVS", 0));
     if (FArchiveCount == 0)
-        throw ED2ADevNotDefined(Format("Gerätetyp %s nicht definiert", {ToDisplayText(deviceType)}));
+        throw ED2ADevNotDefined(
+            Format("Gerätetyp %s nicht definiert", {ToDisplayText(deviceType)}) +
+            Format("; Abhilfe: in %s einen Abschnitt [%s] mit ARCHIVS=<Anzahl der Archive> eintragen",
+                   {ToDisplayText(FIniFile.FileName()), ToDisplayText(Trim(deviceType))}));
     FDeviceType = Trim(deviceType);
     FArchiveNo = 0;
 }

@@ -6,6 +6,8 @@
 #include "readout/ReadoutRun.hpp"
 #include "readout/ReadoutTexts.hpp"
 #include "readout/TempOptions.hpp"
+#include "settings/RegData.hpp"
+#include "settings/SettingsHints.hpp"
 #include "vexa/common/Format.hpp"
 
 #include <exception>
@@ -48,6 +50,12 @@ TReadoutOutcome TReadoutRun::Run() {
         // A missing definition file ends the run before any driver is loaded.
         ArchivDef = std::make_unique<TArchivDef>(JoinPath(params_.ProgramDir, kArchivDefFile));
         ArchivDef->CheckDefinitions(); // a mistyped number ends the run before the Vexa is touched
+        // A directory that cannot take the files would only show once the
+        // first logger has been read; say so before the Vexa is touched.
+        const std::string pathsFile =
+            KeyFilePath(RegistryRoots::FromEnvironment(), RegistryRoot::LocalMachine, RegKeyPaths);
+        RequireWritableDirectory("ARCPATH", params_.ArcPath, pathsFile);
+        RequireWritableDirectory("TEMPPATH", params_.TempPath, pathsFile);
         TempOptions = BuildTempOptions(params_.TempFormat, params_.TempNoFormat);
         drivers_.InitDrivers(params_.ProgramDir, params_.ComPort, IdleProc);
         progress_.emplace(Host(), kReadoutCaption);

@@ -1,6 +1,7 @@
 #include "settings/RegData.hpp"
 
 #include "settings/Paths.hpp"
+#include "settings/SettingsHints.hpp"
 #include "vexa/common/Format.hpp"
 
 #include <exception>
@@ -17,10 +18,13 @@ public:
 
 // Reads a string value that must not be empty. The target takes the text
 // before the check, so a value read before a later error keeps its text.
-void ReadRequired(const TRegistry& reg, std::string_view name, std::string& target) {
+// keyFile: where the value is read from, named in the message.
+void ReadRequired(const TRegistry& reg, std::string_view name, std::string& target,
+                  const std::string& keyFile) {
     target = reg.ReadString(name);
     if (target.empty())
-        throw ERegistryException(Format("ReadRegData: Falsche oder fehlende Angabe für '%s'", {name}));
+        throw ERegistryException(Format("ReadRegData: Falsche oder fehlende Angabe für '%s'", {name}) +
+                                 MissingValueHint(keyFile, name));
 }
 
 void RequireDirectory(const std::string& path) {
@@ -49,19 +53,21 @@ TRegistry OpenForWriting(std::string_view key, const RegistryRoots& roots) {
 TAppSettings ReadRegData(const RegistryRoots& roots) {
     TAppSettings s;
     TRegistry machine(RegistryRoot::LocalMachine, roots);
+    const std::string pathsFile = KeyFilePath(roots, RegistryRoot::LocalMachine, RegKeyPaths);
     if (!machine.OpenKeyReadOnly(RegKeyPaths))
         throw ERegistryException(
-            Format("ReadRegData: Fehler beim Öffnen des Schlüssels '%s'", {RegKeyPaths}));
+            Format("ReadRegData: Fehler beim Öffnen des Schlüssels '%s'", {RegKeyPaths}) +
+            MissingKeyFileHint(pathsFile, RegKeyPaths));
 
     s.Hidden.ActReadout = Guarded([&] {
-        ReadRequired(machine, "ARCPATH", s.ArcPath);
-        ReadRequired(machine, "TEMPPATH", s.TempPath);
+        ReadRequired(machine, "ARCPATH", s.ArcPath, pathsFile);
+        ReadRequired(machine, "TEMPPATH", s.TempPath, pathsFile);
         RequireDirectory(s.ArcPath);
         RequireDirectory(s.TempPath);
     });
-    ReadRequired(machine, "LOGPATH", s.LogPath);
+    ReadRequired(machine, "LOGPATH", s.LogPath, pathsFile);
     s.Hidden.ActProgDL = Guarded([&] {
-        ReadRequired(machine, "HEXPATH", s.HexPath);
+        ReadRequired(machine, "HEXPATH", s.HexPath, pathsFile);
         RequireDirectory(s.HexPath);
     });
     machine.CloseKey();
@@ -88,7 +94,8 @@ TAppSettings ReadRegData(const RegistryRoots& roots) {
     if (Guarded([&] {
             if (!user.OpenKeyReadOnly(RegKeyVexaRead))
                 throw ERegistryException(Format("Fehler beim Öffnen des Schlüssels '%s'", {RegKeyVexaRead}));
-            ReadRequired(user, "COM", s.ComPort);
+            ReadRequired(user, "COM", s.ComPort,
+                         KeyFilePath(roots, RegistryRoot::CurrentUser, RegKeyVexaRead));
         }))
         s.ComPort.clear();
     user.CloseKey();

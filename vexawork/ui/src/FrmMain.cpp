@@ -6,6 +6,7 @@
 #include "OperationActions.hpp"
 #include "readout/VexaReadOut.hpp"
 #include "Resources.hpp"
+#include "settings/DirectoryProblems.hpp"
 #include "ui_FrmMain.h"
 #include "UiText.hpp"
 #include "UserDialogs.hpp"
@@ -130,7 +131,21 @@ void TFrmMain::ShowPathLines() {
     if (!settings_.HexPath.empty())
         AddMessage(MSG_MEMO_ONLY,
                    FromQ(FormatText(tr("Pfad für Vexa-Programm-Dateien: %s"), {settings_.HexPath})));
+    ShowSettingsProblems();
     AddMessage(MSG_MEMO_ONLY, "");
+}
+
+void TFrmMain::ShowSettingsProblems() {
+    // A hidden action or a missing log alone does not tell the person what to fix.
+    if (settings_.Hidden.ActReadout)
+        for (const std::string& problem : ReadoutDirectoryProblems(settings_, context_.Roots))
+            AddMessage(MSG_MEMO_ONLY, FromQ(FormatText(tr("Vexa auslesen nicht möglich: %s"), {problem})));
+    if (settings_.Hidden.ActProgDL)
+        for (const std::string& problem : DownloadDirectoryProblems(settings_, context_.Roots))
+            AddMessage(MSG_MEMO_ONLY,
+                       FromQ(FormatText(tr("Programm in Vexa laden nicht möglich: %s"), {problem})));
+    if (const std::optional<std::string> problem = LogDirectoryProblem(settings_, context_.Roots))
+        AddMessage(MSG_MEMO_ONLY, FromQ(FormatText(tr("Kein Tagesprotokoll: %s"), {*problem})));
 }
 
 void TFrmMain::CreateAboutBox() {

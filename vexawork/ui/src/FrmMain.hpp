@@ -98,6 +98,7 @@ private:
     void ConnectActions();
     void ReadRegData();
     void ApplyHiddenActions();
+    void ShowSettingsProblems();
     void ShowPathLines();
     void SetOperationRunning(bool running) override;
     // What the dialog-based operations need from the window.

@@ -236,14 +236,26 @@ void StartupTest::missingSettingsHideActions_data() {
     QTest::addColumn<bool>("downloadHidden");
     QTest::addColumn<bool>("archiveLines");
     QTest::addColumn<bool>("hexLine");
+    QTest::addColumn<QString>("reason"); // the start of the line that says why an action is hidden
 
-    QTest::newRow("all present") << QByteArray() << false << false << true << true;
+    QTest::newRow("all present") << QByteArray() << false << false << true << true << QString();
     QTest::newRow("ARCPATH no directory")
-        << QByteArray("ARCPATH=/nonexistent/archive") << true << false << true << true;
-    QTest::newRow("TEMPPATH empty") << QByteArray("TEMPPATH=") << true << false << false << true;
+        << QByteArray("ARCPATH=/nonexistent/archive") << true << false << true << true
+        << "Vexa auslesen nicht möglich: Verzeichnis '/nonexistent/archive' (ARCPATH in %1) existiert nicht; "
+           "Abhilfe: ";
+    QTest::newRow("TEMPPATH empty") << QByteArray("TEMPPATH=") << true << false << false << true
+                                    << "Vexa auslesen nicht möglich: TEMPPATH ist nicht angegeben (in %1; "
+                                       "Abhilfe: ";
     QTest::newRow("HEXPATH no directory")
-        << QByteArray("HEXPATH=/nonexistent/hex") << false << true << true << true;
-    QTest::newRow("HEXPATH missing") << QByteArray("HEXPATH") << false << true << true << false;
+        << QByteArray("HEXPATH=/nonexistent/hex") << false << true << true << true
+        << "Programm in Vexa laden nicht möglich: Verzeichnis '/nonexistent/hex' (HEXPATH in %1) existiert "
+           "nicht; Abhilfe: ";
+    QTest::newRow("LOGPATH no directory")
+        << QByteArray("LOGPATH=/nonexistent/log") << false << false << true << true
+        << "Kein Tagesprotokoll: Verzeichnis '/nonexistent/log' (LOGPATH in %1) existiert nicht; Abhilfe: ";
+    QTest::newRow("HEXPATH missing")
+        << QByteArray("HEXPATH") << false << true << true << false
+        << "Programm in Vexa laden nicht möglich: HEXPATH ist nicht angegeben (in %1; Abhilfe: ";
 }
 
 void StartupTest::missingSettingsHideActions() {
@@ -252,6 +264,7 @@ void StartupTest::missingSettingsHideActions() {
     QFETCH(bool, downloadHidden);
     QFETCH(bool, archiveLines);
     QFETCH(bool, hexLine);
+    QFETCH(QString, reason);
 
     TTestSettings settings;
     settings.WriteStandardPaths();
@@ -285,7 +298,14 @@ void StartupTest::missingSettingsHideActions() {
     if (replace.startsWith("ARCPATH=/")) lines[2] = "Pfad für Archiv-Dateien     : /nonexistent/archive";
     if (replace.startsWith("HEXPATH=/"))
         lines[lines.size() - 2] = "Pfad für Vexa-Programm-Dateien: /nonexistent/hex";
-    QCOMPARE(frmMain.MessageLines(), lines);
+    QStringList shown = frmMain.MessageLines();
+    if (!reason.isEmpty()) {
+        // Before the closing empty line: why the action is hidden, with its remedy.
+        QCOMPARE(shown.size(), lines.size() + 1);
+        const QString why = shown.takeAt(shown.size() - 2);
+        QVERIFY2(why.startsWith(reason.arg(settings.Path() + "/machine/Mirel/Paths.conf")), qPrintable(why));
+    }
+    QCOMPARE(shown, lines);
     QVERIFY(dialogs.Messages.isEmpty());
 }
 
@@ -293,12 +313,14 @@ void StartupTest::fatalStartErrorEndsTheStart_data() {
     QTest::addColumn<QByteArray>("paths"); // empty: no Paths key at all
     QTest::addColumn<QString>("message");
 
+    // The system's text, then the file it looked in and what to put there.
     QTest::newRow("no Paths key") << QByteArray()
                                   << "Fehler bein Initialisieren des Programms: 'ReadRegData: Fehler beim "
-                                     "Öffnen des Schlüssels '\\Software\\Mirel\\Paths''";
+                                     "Öffnen des Schlüssels '\\Software\\Mirel\\Paths' (Datei %1 fehlt "
+                                     "oder ist nicht lesbar; Abhilfe: ";
     QTest::newRow("LOGPATH empty") << QByteArray("ARCPATH=/tmp\nLOGPATH=\n")
                                    << "Fehler bein Initialisieren des Programms: 'ReadRegData: Falsche oder "
-                                      "fehlende Angabe für 'LOGPATH''";
+                                      "fehlende Angabe für 'LOGPATH' (in %1; Abhilfe: eine Zeile LOGPATH=";
 }
 
 void StartupTest::fatalStartErrorEndsTheStart() {
@@ -315,7 +337,9 @@ void StartupTest::fatalStartErrorEndsTheStart() {
 
     QCOMPARE(dialogs.Messages.size(), 1);
     QCOMPARE(dialogs.Messages[0].Caption, QStringLiteral("Vexa auslesen und setzen"));
-    QCOMPARE(dialogs.Messages[0].Text, message);
+    const QString start = message.arg(settings.Path() + "/machine/Mirel/Paths.conf");
+    QVERIFY2(dialogs.Messages[0].Text.startsWith(start), qPrintable(dialogs.Messages[0].Text));
+    QVERIFY(dialogs.Messages[0].Text.endsWith(")'"));
     QVERIFY(dialogs.Messages[0].Kind == MessageKind::Error);
     // Nothing after the error ran: no port dialog, no language stored, no log.
     QCOMPARE(watch.Shown, QStringList());

@@ -350,6 +350,18 @@
         <translation>Pfad für Vexa-Programm-Dateien: %s</translation>
     </message>
     <message>
+        <source>Vexa auslesen nicht möglich: %s</source>
+        <translation>Vexa auslesen nicht möglich: %s</translation>
+    </message>
+    <message>
+        <source>Programm in Vexa laden nicht möglich: %s</source>
+        <translation>Programm in Vexa laden nicht möglich: %s</translation>
+    </message>
+    <message>
+        <source>Kein Tagesprotokoll: %s</source>
+        <translation>Kein Tagesprotokoll: %s</translation>
+    </message>
+    <message>
         <source>vexawork-help.html</source>
         <translation>vexawork-help.html</translation>
     </message>

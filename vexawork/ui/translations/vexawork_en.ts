@@ -350,6 +350,18 @@
         <translation>Path for Vexa program files: %s</translation>
     </message>
     <message>
+        <source>Vexa auslesen nicht möglich: %s</source>
+        <translation>Reading out the Vexa is not possible: %s</translation>
+    </message>
+    <message>
+        <source>Programm in Vexa laden nicht möglich: %s</source>
+        <translation>Loading a program into the Vexa is not possible: %s</translation>
+    </message>
+    <message>
+        <source>Kein Tagesprotokoll: %s</source>
+        <translation>No daily log: %s</translation>
+    </message>
+    <message>
         <source>vexawork-help.html</source>
         <translation>vexawork-help.html</translation>
     </message>

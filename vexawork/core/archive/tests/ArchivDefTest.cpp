@@ -73,12 +73,14 @@ template <typename E, typename F> std::string MessageOf(F&& call) {
     return "(no exception)";
 }
 
-TEST_F(ArchivDefTest, MissingDefinitionFileIsNamedWithItsPath) {
+TEST_F(ArchivDefTest, MissingDefinitionFileIsNamedWithItsPathAndWhatBelongsThere) {
     const std::string missing = dir_.File("NONE.DEF");
-    EXPECT_EQ(MessageOf<ED2ANoArchivDef>([&] { TArchivDef def(missing); }),
-              "Datei " + missing + " nicht gefunden");
-    EXPECT_EQ(MessageOf<EDLA2AGR>([&] { TArchivDef def(dir_.Path()); }),
-              "Datei " + dir_.Path() + " nicht gefunden")
+    const std::string message = MessageOf<ED2ANoArchivDef>([&] { TArchivDef def(missing); });
+    EXPECT_TRUE(message.starts_with("Datei " + missing + " nicht gefunden; Abhilfe: ")) << message;
+    EXPECT_NE(message.find("[KYTO20] mit ARCHIVS="), std::string::npos) << message;
+    EXPECT_TRUE(MessageOf<EDLA2AGR>([&] {
+                    TArchivDef def(dir_.Path());
+                }).starts_with("Datei " + dir_.Path() + " nicht gefunden;"))
         << "a directory is not a definition file";
 }
 
@@ -93,8 +95,10 @@ TEST_F(ArchivDefTest, DeviceTypeNeedsANonZeroArchiveCount) {
     EXPECT_EQ(def_->FArchiveNo, 0);
 
     for (const char* type : {"KYTO30", "WRAPS", ""}) {
+        // The system's text first, then the file and the section to add.
         EXPECT_EQ(MessageOf<ED2ADevNotDefined>([&] { def_->SetDeviceType(type); }),
-                  std::string("Gerätetyp ") + type + " nicht definiert");
+                  std::string("Gerätetyp ") + type + " nicht definiert; Abhilfe: in " + def_->FileName() +
+                      " einen Abschnitt [" + type + "] mit ARCHIVS=<Anzahl der Archive> eintragen");
         EXPECT_EQ(def_->DeviceType(), "");
     }
 }

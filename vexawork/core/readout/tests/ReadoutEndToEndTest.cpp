@@ -185,12 +185,28 @@ TEST_F(Readout, CancelInTheConnectionQuestionEndsQuietly) {
     ExpectNoFilesIn(TempDir());
 }
 
+TEST_F(Readout, AnOutputDirectoryThatCannotTakeFilesEndsTheRunBeforeTheVexaIsTouched) {
+    std::filesystem::remove_all(ArcDir());
+    StartVexa(DataFile("kyto10.json"));
+    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
+    EXPECT_EQ(outcome.End, TReadoutEnd::Failed);
+    ASSERT_EQ(host_.Boxes().size(), 1u);
+    const std::string& text = host_.Boxes()[0].Text;
+    EXPECT_TRUE(text.starts_with("Fehler: 'Verzeichnis '" + ArcDir() + "' (ARCPATH in ")) << text;
+    EXPECT_NE(text.find("existiert nicht; Abhilfe: "), std::string::npos) << text;
+    EXPECT_TRUE(host_.Questions().empty());
+    EXPECT_TRUE(vexa_->Journal().empty());
+}
+
 TEST_F(Readout, AMissingDefinitionFileEndsTheRunBeforeTheDriversAreLoaded) {
     std::filesystem::remove(ProgramDir() + "/ARCHIV.DEF");
     StartVexa(DataFile("kyto10.json"));
     const TReadoutOutcome outcome = RunReadout({Answer::Yes});
     EXPECT_EQ(outcome.End, TReadoutEnd::Failed);
-    ExpectErrorBox("Fehler: 'Datei " + ProgramDir() + "/ARCHIV.DEF nicht gefunden'");
+    ASSERT_EQ(host_.Boxes().size(), 1u);
+    EXPECT_TRUE(host_.Boxes()[0].Text.starts_with("Fehler: 'Datei " + ProgramDir() +
+                                                  "/ARCHIV.DEF nicht gefunden; Abhilfe: "))
+        << host_.Boxes()[0].Text;
     EXPECT_TRUE(host_.Questions().empty());
     EXPECT_TRUE(vexa_->Journal().empty());
 }

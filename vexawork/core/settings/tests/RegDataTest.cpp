@@ -109,17 +109,21 @@ TEST_F(RegDataTest, HexPathThatIsAFileHidesTheDownloadButKeepsItsText) {
     EXPECT_EQ(s.HexPath, base_ + "/hexfile");
 }
 
-TEST_F(RegDataTest, FatalErrorsCarryTheExactMessage) {
+TEST_F(RegDataTest, FatalErrorsKeepTheSystemsTextAndNameTheFileAndTheFix) {
     struct Case {
         std::optional<std::string> pathsConf; // nothing: no key at all
-        const char* message;
+        const char* message;                  // the system's text, in front
+        const char* remedy;                   // what to put where
     };
     const Case cases[] = {
-        {std::nullopt, "ReadRegData: Fehler beim Öffnen des Schlüssels '\\Software\\Mirel\\Paths'"},
+        {std::nullopt, "ReadRegData: Fehler beim Öffnen des Schlüssels '\\Software\\Mirel\\Paths'",
+         "ARCPATH=, TEMPPATH=, LOGPATH= und HEXPATH="},
         {"ARCPATH=" + arc_ + "\nTEMPPATH=" + temp_ + "\nHEXPATH=" + hex_ + "\n",
-         "ReadRegData: Falsche oder fehlende Angabe für 'LOGPATH'"},
-        {"LOGPATH=\n", "ReadRegData: Falsche oder fehlende Angabe für 'LOGPATH'"},
+         "ReadRegData: Falsche oder fehlende Angabe für 'LOGPATH'",
+         "eine Zeile LOGPATH=<Verzeichnis des Tagesprotokolls> eintragen"},
+        {"LOGPATH=\n", "ReadRegData: Falsche oder fehlende Angabe für 'LOGPATH'", "LOGPATH=<"},
     };
+    const std::string pathsFile = roots_.LocalMachine + "/Mirel/Paths.conf";
     for (const Case& c : cases) {
         std::filesystem::remove_all(roots_.LocalMachine + "/Mirel");
         if (c.pathsConf) WriteKey(roots_.LocalMachine, "Mirel/Paths.conf", *c.pathsConf);
@@ -127,9 +131,12 @@ TEST_F(RegDataTest, FatalErrorsCarryTheExactMessage) {
             ReadRegData(roots_);
             ADD_FAILURE() << "no error for: " << c.message;
         } catch (const ERegistryException& e) {
-            EXPECT_STREQ(e.what(), c.message);
-            EXPECT_EQ(InitErrorText(e.what()),
-                      std::string("Fehler bein Initialisieren des Programms: '") + c.message + "'");
+            const std::string message = e.what();
+            EXPECT_TRUE(message.starts_with(c.message)) << message;
+            EXPECT_NE(message.find(pathsFile), std::string::npos) << message;
+            EXPECT_NE(message.find(c.remedy), std::string::npos) << message;
+            EXPECT_EQ(InitErrorText(message),
+                      std::string("Fehler bein Initialisieren des Programms: '") + message + "'");
         }
     }
 }

@@ -1,0 +1,275 @@
+#include "InstallationChecks.hpp"
+
+#include "archive/IniFile.hpp"
+#include "vexa/LoadDriver.hpp"
+#include "PortCheck.hpp"
+#include "settings/RegData.hpp"
+#include "settings/SettingsHints.hpp"
+#include "vexa/common/Format.hpp"
+#include "vexa/common/RegionalSettings.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <locale.h>
+#include <optional>
+#include <system_error>
+
+namespace vexa::cli {
+namespace {
+
+constexpr std::array<std::string_view, 4> kPathValues{"ARCPATH", "TEMPPATH", "LOGPATH", "HEXPATH"};
+
+// The first bytes of every Qt translation file.
+constexpr std::array<unsigned char, 16> kQmMagic{0x3C, 0xB8, 0x64, 0x18, 0xCA, 0xEF, 0x9C, 0x95,
+                                                 0xCD, 0x21, 0x1C, 0xBF, 0x60, 0xA1, 0xBD, 0xDD};
+
+constexpr std::string_view kReinstall = "Abhilfe: das Paket vexawork neu installieren "
+                                        "(apt-get install --reinstall vexawork)";
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items)
+        text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
+
+// Paths.conf: the key and its four directories. Returns the directories
+// as read (empty where missing), or nothing when the key cannot be read.
+std::optional<std::vector<std::string>> CheckPathsKey(const TCheckContext& context, TCheckReport& report) {
+    const std::string file = KeyFilePath(context.Roots, RegistryRoot::LocalMachine, RegKeyPaths);
+    const std::string item = "Einstellungen " + file;
+    TRegistry reg(RegistryRoot::LocalMachine, context.Roots);
+    if (!reg.OpenKeyReadOnly(RegKeyPaths)) {
+        report.Problem(item, "fehlt oder ist nicht lesbar; " + MissingKeyFileRemedy(RegKeyPaths));
+        return std::nullopt;
+    }
+    std::vector<std::string> paths;
+    std::vector<std::string> missing;
+    for (std::string_view name : kPathValues) {
+        paths.push_back(reg.ReadString(name));
+        if (paths.back().empty()) missing.emplace_back(name);
+    }
+    if (missing.empty()) {
+        report.Ok(item, "ARCPATH, TEMPPATH, LOGPATH und HEXPATH gesetzt");
+    } else {
+        for (const std::string& name : missing)
+            report.Problem(item, name + " fehlt oder ist leer" + MissingValueHint(file, name));
+    }
+    return paths;
+}
+
+// VexaRead.conf of the machine: optional, but a value of the wrong type
+// silently falls back to its default.
+void CheckVexaReadKey(const TCheckContext& context, TCheckReport& report) {
+    const std::string file = KeyFilePath(context.Roots, RegistryRoot::LocalMachine, RegKeyVexaRead);
+    const std::string item = "Einstellungen " + file;
+    TRegistry reg(RegistryRoot::LocalMachine, context.Roots);
+    if (!reg.OpenKeyReadOnly(RegKeyVexaRead)) {
+        report.Ok(item, "nicht vorhanden; es gelten TEMPFORMAT=0 und TEMPNOFORMAT=N");
+        return;
+    }
+    std::string tempFormat = "0";
+    if (reg.ValueExists("TEMPFORMAT")) {
+        tempFormat = reg.ReadString("TEMPFORMAT");
+        if (!ParseRegistryInteger(tempFormat)) {
+            report.Problem(item, Format("TEMPFORMAT=%s ist keine Zahl, es gilt 0; Abhilfe: eine ganze Zahl "
+                                        "eintragen (0 = Standard) oder die Zeile löschen",
+                                        {tempFormat}));
+            return;
+        }
+    }
+    std::string tempNoFormat = reg.ReadString("TEMPNOFORMAT");
+    if (tempNoFormat.empty()) tempNoFormat = "N";
+    report.Ok(item, Format("TEMPFORMAT=%s, TEMPNOFORMAT=%s", {tempFormat, tempNoFormat}));
+}
+
+// Mirel.conf of the user: the language of the GUI.
+void CheckLanguageKey(const TCheckContext& context, TCheckReport& report) {
+    const std::string file = KeyFilePath(context.Roots, RegistryRoot::CurrentUser, RegKeyMirel);
+    const std::string item = "Einstellungen " + file;
+    TRegistry reg(RegistryRoot::CurrentUser, context.Roots);
+    if (!reg.OpenKeyReadOnly(RegKeyMirel) || !reg.ValueExists("LANGID")) {
+        report.Ok(item, "LANGID nicht gesetzt; es gilt die Sprache des Systems");
+        return;
+    }
+    const std::string langId = reg.ReadString("LANGID");
+    if (!ParseRegistryInteger(langId)) {
+        report.Problem(item,
+                       Format("LANGID=%s ist keine Zahl; Abhilfe: die Zeile löschen oder die Sprache im "
+                              "Info-Fenster von vexawork wählen",
+                              {langId}));
+        return;
+    }
+    report.Ok(item, "LANGID=" + langId);
+}
+
+void CheckDirectories(const TCheckContext& context, const std::vector<std::string>& paths,
+                      TCheckReport& report) {
+    const std::string file = KeyFilePath(context.Roots, RegistryRoot::LocalMachine, RegKeyPaths);
+    for (std::size_t i = 0; i < kPathValues.size(); ++i) {
+        const std::string_view name = kPathValues[i];
+        // The program files are only read; everything else is written.
+        const DirectoryUse use = name == "HEXPATH" ? DirectoryUse::Read : DirectoryUse::Write;
+        const std::string item = "Verzeichnis " + std::string(name);
+        if (std::optional<std::string> problem = DirectoryProblem(name, paths[i], file, use))
+            report.Problem(item, *problem);
+        else
+            report.Ok(item, paths[i] + (use == DirectoryUse::Write ? " vorhanden, beschreibbar"
+                                                                   : " vorhanden, lesbar"));
+    }
+}
+
+std::vector<std::string> SectionNames(const std::string& file) {
+    std::vector<std::string> sections;
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t close = line.find(']');
+        if (!line.empty() && line.front() == '[' && close != std::string::npos)
+            sections.push_back(line.substr(1, close - 1));
+    }
+    return sections;
+}
+
+void CheckArchivDef(const TCheckContext& context, TCheckReport& report) {
+    const std::string file = context.ProgramDir + "ARCHIV.DEF";
+    const std::string item = "Archivdefinitionen " + file;
+    std::ifstream probe(file, std::ios::binary);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error) || !probe) {
+        report.Problem(item,
+                       "fehlt oder ist nicht lesbar; Abhilfe: die Archivdefinitionen unter diesem Namen "
+                       "ablegen (Abschnitt [KYTO20] mit ARCHIVS=<Anzahl>, je Archiv ein Abschnitt "
+                       "[ARCHIVTYPEn])");
+        return;
+    }
+    const TIniFile ini(file);
+    std::vector<std::string> devices;
+    std::vector<std::string> archiveTypes;
+    for (const std::string& section : SectionNames(file)) {
+        if (const int32_t archives = ini.ReadInteger(section, "ARCHIVS", 0); archives != 0)
+            devices.push_back(Format("%s (%d Archive)", {section, archives}));
+        else if (ini.ReadInteger(section, "TYPE", 0) != 0)
+            archiveTypes.push_back(section);
+    }
+    if (devices.empty() || archiveTypes.empty()) {
+        report.Problem(item,
+                       Format("%s; Abhilfe: je Gerätetyp einen Abschnitt wie [KYTO20] mit "
+                              "ARCHIVS=<Anzahl> und je Archiv einen Abschnitt [ARCHIVTYPEn] mit TYPE= "
+                              "und COLS= eintragen",
+                              {devices.empty() ? "kein Gerätetyp definiert" : "kein Archivtyp definiert"}));
+        return;
+    }
+    report.Ok(item, "Gerätetypen " + Joined(devices) + "; Archivtypen " + Joined(archiveTypes));
+}
+
+void CheckDriver(const TCheckContext& context, const char* fileName, int32_t identity, TCheckReport& report) {
+    const std::string item = "Treiber " + context.ProgramDir + fileName;
+    try {
+        const DriverLibrary library = LoadDriver(context.ProgramDir, fileName);
+        int32_t len = 0;
+        int32_t aux = 0;
+        const int32_t result = library.Proc()(DRV_IDENT, nullptr, &len, &aux);
+        if (result != DRV_OK || aux != identity) {
+            report.Problem(item, Format("meldet sich mit Ergebnis %d und Kennung %d statt %d; %s",
+                                        {result, aux, identity, kReinstall}));
+            return;
+        }
+        report.Ok(item, Format("geladen, Kennung %d", {aux}));
+    } catch (const ELoadDriver& e) {
+        report.Problem(item, std::string(e.what()) + "; " + std::string(kReinstall));
+    }
+}
+
+bool IsTranslationFile(const std::filesystem::path& path) {
+    std::array<char, kQmMagic.size()> head{};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(head.data(), head.size())) return false;
+    return std::equal(head.begin(), head.end(), kQmMagic.begin(),
+                      [](char a, unsigned char b) { return static_cast<unsigned char>(a) == b; });
+}
+
+// The GUI's language modules beside it (vexawork.DEU, vexawork.ENU, ...).
+void CheckLanguageModules(const TCheckContext& context, TCheckReport& report) {
+    const std::string item = "Sprachmodule " + context.ProgramDir + "vexawork.*";
+    std::vector<std::string> good;
+    std::vector<std::string> bad;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(context.ProgramDir, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::string extension = entry.path().extension().string();
+        // ".DEU" or the two-letter ".DE": upper-case letters only.
+        if (!name.starts_with("vexawork.") || extension.size() < 3 || extension.size() > 4 ||
+            !std::all_of(extension.begin() + 1, extension.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+            continue;
+        (IsTranslationFile(entry.path()) ? good : bad).push_back(name);
+    }
+    std::sort(good.begin(), good.end());
+    if (!bad.empty()) {
+        report.Problem(item,
+                       Joined(bad) + " ist keine lesbare Übersetzungsdatei; " + std::string(kReinstall));
+        return;
+    }
+    if (good.empty()) {
+        report.Ok(item, "keine gefunden; die Oberfläche bleibt deutsch");
+        return;
+    }
+    report.Ok(item, Joined(good));
+}
+
+// The locale name that setlocale takes for a category, as it looks it up.
+std::string LocaleFromEnvironment(const char* categoryName) {
+    for (const char* name : {"LC_ALL", categoryName, "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return value;
+    }
+    return "C";
+}
+
+void CheckRegionalSettings(TCheckReport& report) {
+    const std::string item = "Ländereinstellungen";
+    for (const char* name : {"LC_TIME", "LC_NUMERIC"}) {
+        const std::string wanted = LocaleFromEnvironment(name);
+        const locale_t probe = ::newlocale(LC_ALL_MASK, wanted.c_str(), static_cast<locale_t>(nullptr));
+        if (probe == static_cast<locale_t>(nullptr)) {
+            report.Problem(item, Format("das Gebietsschema '%s' (%s) ist nicht installiert, es gelten die "
+                                        "Formate des C-Gebietsschemas; Abhilfe: es in /etc/locale.gen "
+                                        "freischalten und locale-gen ausführen (dpkg-reconfigure locales)",
+                                        {wanted, name}));
+            return;
+        }
+        ::freelocale(probe);
+    }
+    const RegionalSettings& regional = RegionalSettings::Current();
+    report.Ok(item, Format("%s: Datum %s, Zeit %s, Dezimaltrennzeichen '%s', Tausendertrennzeichen '%s'",
+                           {LocaleFromEnvironment("LC_TIME"), regional.ShortDateFormat,
+                            regional.LongTimeFormat, std::string(1, regional.DecimalSeparator),
+                            std::string(1, regional.ThousandSeparator)}));
+}
+
+} // namespace
+
+bool TCheckReport::AllOk() const {
+    return std::all_of(lines_.begin(), lines_.end(), [](const TCheckLine& line) { return line.Ok; });
+}
+
+TCheckReport CheckInstallation(const TCheckContext& context) {
+    TCheckReport report;
+    const std::optional<std::vector<std::string>> paths = CheckPathsKey(context, report);
+    CheckVexaReadKey(context, report);
+    CheckLanguageKey(context, report);
+    CheckDirectories(context, paths.value_or(std::vector<std::string>(kPathValues.size())), report);
+    CheckArchivDef(context, report);
+    CheckDriver(context, kSerialDriverFile, SER_IDENT, report);
+    CheckDriver(context, kProtocolDriverFile, PROT_IDENT, report);
+    CheckLanguageModules(context, report);
+    CheckConfiguredPort(context.Roots, context.PortOverride, report);
+    CheckRegionalSettings(report);
+    return report;
+}
+
+} // namespace vexa::cli

@@ -1,0 +1,46 @@
+// The items of "vexacli check": each looks at one part of the installation
+// as the programs will use it and adds one line, OK with what it found or
+// the problem with its remedy. Nothing here changes a file or a setting.
+#pragma once
+
+#include "settings/Registry.hpp"
+
+#include <string>
+#include <vector>
+
+namespace vexa::cli {
+
+struct TCheckLine {
+    bool Ok = true;
+    std::string Item; // what was checked, with its file or name
+    std::string Text; // what was found, or the problem and its remedy
+};
+
+class TCheckReport {
+public:
+    void Ok(std::string item, std::string text) {
+        lines_.push_back({true, std::move(item), std::move(text)});
+    }
+    void Problem(std::string item, std::string text) {
+        lines_.push_back({false, std::move(item), std::move(text)});
+    }
+    const std::vector<TCheckLine>& Lines() const { return lines_; }
+    bool AllOk() const;
+
+private:
+    std::vector<TCheckLine> lines_;
+};
+
+// What the checks look at: the settings roots, the program's directory
+// (ending in "/") and the port named on the command line, if any.
+struct TCheckContext {
+    RegistryRoots Roots;
+    std::string ProgramDir;
+    std::string PortOverride;
+};
+
+// All items in the order a person fixes them: settings, directories,
+// ARCHIV.DEF, drivers, language modules, port, regional settings.
+TCheckReport CheckInstallation(const TCheckContext& context);
+
+} // namespace vexa::cli

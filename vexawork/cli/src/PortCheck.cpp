@@ -1,0 +1,39 @@
+#include "PortCheck.hpp"
+
+#include "ports/PortDiagnosis.hpp"
+#include "settings/RegData.hpp"
+#include "settings/SettingsHints.hpp"
+#include "vexa/common/Format.hpp"
+
+namespace vexa::cli {
+
+void CheckConfiguredPort(const RegistryRoots& roots, const std::string& portOverride, TCheckReport& report) {
+    const std::string file = KeyFilePath(roots, RegistryRoot::CurrentUser, RegKeyVexaRead);
+    std::string port = portOverride;
+    if (port.empty()) {
+        TRegistry reg(RegistryRoot::CurrentUser, roots);
+        if (reg.OpenKeyReadOnly(RegKeyVexaRead)) port = reg.ReadString("COM");
+    }
+    if (port.empty()) {
+        report.Problem("Schnittstelle",
+                       Format("keine eingestellt (COM in %s); Abhilfe: mit 'vexacli ports' die "
+                              "Schnittstellen zeigen und eine als COM=NAME eintragen, in "
+                              "vexawork unter Extras/Einstellungen wählen oder --port NAME "
+                              "angeben",
+                              {file}));
+        return;
+    }
+    // Exists, this user may open it, no other process holds it; a usable
+    // port is not opened, so its modem lines stay as they are.
+    const TPortDiagnosis diagnosis = DiagnosePort(port);
+    const std::string item = "Schnittstelle " + diagnosis.DevicePath;
+    if (diagnosis.Problem == PortProblem::None) {
+        report.Ok(item, "vorhanden, darf geöffnet werden, frei");
+        return;
+    }
+    std::string text = diagnosis.Text;
+    if (portOverride.empty()) text += Format(" (eingestellt als COM in %s)", {file});
+    report.Problem(item, text);
+}
+
+} // namespace vexa::cli

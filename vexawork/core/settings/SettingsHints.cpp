@@ -1,0 +1,111 @@
+#include "settings/SettingsHints.hpp"
+
+#include "vexa/common/Format.hpp"
+
+#include <array>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace vexa {
+namespace {
+
+struct TValueMeaning {
+    std::string_view Name;
+    std::string_view Meaning;
+};
+
+// What each value of the settings names, for "NAME=<…>" in a remedy.
+constexpr std::array<TValueMeaning, 7> kValueMeanings{{
+    {"ARCPATH", "Verzeichnis der Archivdateien"},
+    {"TEMPPATH", "Verzeichnis der Temp-Dateien"},
+    {"LOGPATH", "Verzeichnis des Tagesprotokolls"},
+    {"HEXPATH", "Verzeichnis der Vexa-Programmdateien"},
+    {"COM", "serielle Schnittstelle, z. B. ttyS0 oder /dev/ttyUSB0"},
+    {"TEMPFORMAT", "Zahl"},
+    {"TEMPNOFORMAT", "Text"},
+}};
+
+std::string_view MeaningOf(std::string_view valueName) {
+    for (const TValueMeaning& entry : kValueMeanings)
+        if (entry.Name == valueName) return entry.Meaning;
+    return "Wert";
+}
+
+} // namespace
+
+std::string CurrentUserName() {
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* result = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &result) == 0 && result != nullptr)
+        return result->pw_name;
+    return std::to_string(::geteuid());
+}
+
+std::string KeyFilePath(const RegistryRoots& roots, RegistryRoot root, std::string_view key) {
+    const std::string& directory =
+        root == RegistryRoot::LocalMachine ? roots.LocalMachine : roots.CurrentUser;
+    return directory + "/" + TRegistry::KeyFileName(key).value_or(std::string(key));
+}
+
+std::string MissingKeyFileRemedy(std::string_view key) {
+    if (key == "\\Software\\Mirel\\Paths")
+        return "Abhilfe: das Paket vexawork installieren oder die Datei mit den Zeilen ARCPATH=, TEMPPATH=, "
+               "LOGPATH= und HEXPATH= anlegen, je mit einem Verzeichnis";
+    return "Abhilfe: die Datei anlegen";
+}
+
+std::string MissingKeyFileHint(const std::string& keyFile, std::string_view key) {
+    return Format(" (Datei %s fehlt oder ist nicht lesbar; %s)", {keyFile, MissingKeyFileRemedy(key)});
+}
+
+std::string MissingValueHint(const std::string& keyFile, std::string_view valueName) {
+    return Format(" (in %s; Abhilfe: eine Zeile %s=<%s> eintragen)",
+                  {keyFile, valueName, MeaningOf(valueName)});
+}
+
+DirectoryState ProbeDirectory(const std::string& path, DirectoryUse use) {
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0) return DirectoryState::Missing;
+    if (!S_ISDIR(info.st_mode)) return DirectoryState::NotADirectory;
+    // Creating a file needs write and search permission on the directory,
+    // finding the program files read and search permission.
+    const int mode = use == DirectoryUse::Write ? W_OK | X_OK : R_OK | X_OK;
+    if (::access(path.c_str(), mode) != 0) return DirectoryState::NoAccess;
+    return DirectoryState::Usable;
+}
+
+std::optional<std::string> DirectoryProblem(std::string_view valueName, const std::string& path,
+                                            const std::string& keyFile, DirectoryUse use) {
+    if (path.empty())
+        return Format("%s ist nicht angegeben%s", {valueName, MissingValueHint(keyFile, valueName)});
+    const std::string where = Format("Verzeichnis '%s' (%s in %s)", {path, valueName, keyFile});
+    switch (ProbeDirectory(path, use)) {
+    case DirectoryState::Usable:
+        return std::nullopt;
+    case DirectoryState::Missing:
+        return Format("%s existiert nicht; Abhilfe: anlegen und der Gruppe %s Schreibrecht geben "
+                      "(mkdir -p %s && chgrp %s %s && chmod 2775 %s) oder %s auf ein vorhandenes "
+                      "Verzeichnis setzen",
+                      {where, kReaderGroup, path, kReaderGroup, path, path, valueName});
+    case DirectoryState::NotADirectory:
+        return Format("%s ist kein Verzeichnis; Abhilfe: %s auf ein Verzeichnis setzen", {where, valueName});
+    case DirectoryState::NoAccess:
+        break;
+    }
+    const std::string user = CurrentUserName();
+    return Format("%s ist für den Benutzer %s nicht %s; Abhilfe: den Benutzer in die Gruppe "
+                  "des Verzeichnisses aufnehmen (adduser %s %s, danach neu anmelden) oder ihm "
+                  "das Recht geben",
+                  {where, user, use == DirectoryUse::Write ? "beschreibbar" : "lesbar", user, kReaderGroup});
+}
+
+void RequireWritableDirectory(std::string_view valueName, const std::string& path,
+                              const std::string& keyFile) {
+    if (std::optional<std::string> problem = DirectoryProblem(valueName, path, keyFile))
+        throw ESettingsDirectory(*problem);
+}
+
+} // namespace vexa
