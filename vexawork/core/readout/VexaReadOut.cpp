@@ -131,7 +131,7 @@ void TReadoutRun::ShowReadoutError() {
     Host().ShowMessage(kReadoutCaption, text, MessageKind::Error);
 }
 
-void TReadoutRun::ShowStep(const std::string& text, int mode) {
+void TReadoutRun::ShowStep(const std::string& text, ProgressMode mode) {
     if (progress_) progress_->ShowStep(text, mode);
 }
 
