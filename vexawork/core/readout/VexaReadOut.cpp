@@ -70,6 +70,7 @@ TReadoutOutcome TReadoutRun::Run() {
         ErrorText = e.what();
         Result = 1;
     } catch (...) {
+        ErrorText = kUnknownErrorText;
         Result = 1;
     }
 
