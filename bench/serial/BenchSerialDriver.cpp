@@ -24,7 +24,7 @@
 namespace {
 
 using vexa::CallDriver;
-using vexa::serial::testing::PtyPair;
+using vexa::testsupport::PtyPair;
 
 constexpr double kBoundUsPerByte = 20.0;
 constexpr double kBoundCoreShare = 0.01;

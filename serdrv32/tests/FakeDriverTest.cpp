@@ -3,6 +3,7 @@
 // Time runs on the fake clock, so time-outs are exact and take no time.
 #include "FakePort.hpp"
 #include "rs232_32.hpp"
+#include "TestFiles.hpp"
 #include "TraceLog.hpp"
 #include "vexa/DriverCall.hpp"
 
@@ -425,18 +426,13 @@ TEST_F(FakeDriverTest, RefusedOptionIsNotReportedAsSuccess) {
 class TracedDriverTest : public FakeDriverTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/serdrv32-trace-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir = pattern;
+        dir = temp.Path();
         tracePath = dir / "trace.txt";
         std::ofstream(dir / "TRRS232.TXT") << "FILE=" << tracePath.string() << "\r\n";
         trace.Open((dir / "TRRS232.TXT").string());
         ASSERT_TRUE(trace.IsOpen());
     }
-    void TearDown() override {
-        trace.Close();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { trace.Close(); }
     std::string TraceText() {
         std::ifstream in(tracePath, std::ios::binary);
         std::stringstream text;
@@ -447,6 +443,7 @@ protected:
         return TraceText().find(":" + message + "\r\n") != std::string::npos;
     }
 
+    vexa::testsupport::TempDir temp;
     std::filesystem::path dir;
     std::filesystem::path tracePath;
 };

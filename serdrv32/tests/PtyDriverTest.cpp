@@ -24,7 +24,7 @@ namespace {
 using vexa::CallDriver;
 using vexa::DriverLibrary;
 using vexa::DriverResult;
-using vexa::serial::testing::PtyPair;
+using vexa::testsupport::PtyPair;
 using Clock = std::chrono::steady_clock;
 
 // serdrv32.so from the build's bin directory, loaded as the program loads it.

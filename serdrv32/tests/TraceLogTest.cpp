@@ -2,6 +2,7 @@
 // counter and the wall clock scripted through the clock seam.
 #include "TraceLog.hpp"
 
+#include "TestFiles.hpp"
 #include "vexa/common/DateTime.hpp"
 #include "vexa/common/RegionalSettings.hpp"
 
@@ -43,16 +44,9 @@ protected:
     }
 
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tracelog-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << "mkdtemp: " << errno;
-        dir_ = pattern;
+        dir_ = temp_.Path();
         settingsPath_ = (dir_ / "TRRS232.TXT").string();
         tracePath_ = (dir_ / "trace.txt").string();
-    }
-
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
     }
 
     TraceLog::Clock ScriptedClock() {
@@ -76,6 +70,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
+    vexa::testsupport::TempDir temp_;
     fs::path dir_;
     std::string settingsPath_;
     std::string tracePath_;

@@ -19,10 +19,8 @@ int RunSet(TCliSession& session) {
     // dialog is closed with OK: its checks, messages and writes apply
     // unchanged. A refused value closes it with Cancel: nothing is written.
     bool refused = false;
-    TSetVexaParams params;
+    TSetVexaParams params = SetVexaParamsFrom(session.Settings(), GetProgramDir(), session.Host());
     params.ComPort = session.Port();
-    params.ProgramDir = GetProgramDir();
-    params.Host = &session.Host();
     params.ShowDialog = [&](TSetVexaModel& model) {
         for (const std::string& pair : session.Options().Arguments) {
             const std::size_t equals = pair.find('=');

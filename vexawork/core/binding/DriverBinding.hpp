@@ -7,9 +7,9 @@
 // file can be replaced between operations.
 #pragma once
 
-#include "vexa/LoadDriver.hpp"
 #include "host/OperationHost.hpp"
 #include "vexa/Drivers.h"
+#include "vexa/LoadDriver.hpp"
 
 #include <cstdint>
 #include <string>

@@ -14,4 +14,9 @@ namespace vexa {
 // -31 "Abbruch durch den Anwender"; any other code "Fehler %d aufgetreten".
 std::string DriverErrorText(int32_t code);
 
+// The message of an error that brings none of its own (an exception not
+// derived from std::exception): every operation ends with it the same way,
+// shown as "Fehler: 'unbekannter Fehler'".
+inline constexpr const char* kUnknownErrorText = "unbekannter Fehler";
+
 } // namespace vexa

@@ -37,16 +37,17 @@ public:
             ChooseAndTransfer(choose);
         } catch (const std::exception& e) {
             outcome_.ErrorText = e.what();
-            outcome_.Status = 1;
+            outcome_.Result = 1;
         } catch (...) {
-            outcome_.Status = 1;
+            outcome_.ErrorText = kUnknownErrorText;
+            outcome_.Result = 1;
         }
 
         progress_.reset();
         drivers_.DoneDrivers();
-        if (outcome_.Status != DRV_OK) {
+        if (outcome_.Result != DRV_OK) {
             const std::string text = outcome_.ErrorText.empty()
-                                         ? DriverErrorText(outcome_.Status)
+                                         ? DriverErrorText(outcome_.Result)
                                          : Format("Fehler: '%s'", {outcome_.ErrorText});
             host_.ShowMessage(kDownloadCaption, text, MessageKind::Error);
         }
@@ -68,8 +69,8 @@ private:
 
         drivers_.InitDrivers(params_.ProgramDir, params_.ComPort, nullptr);
         // A program sent at the wrong speed would reach the flash garbled.
-        outcome_.Status = SetDownloadBaud();
-        if (outcome_.Status != DRV_OK) return;
+        outcome_.Result = SetDownloadBaud();
+        if (outcome_.Result != DRV_OK) return;
 
         const Answer answer =
             host_.Ask("", kDownloadQuestion, ButtonOk | ButtonCancel | ButtonHelp, kDownloadQuestionHelp);
@@ -109,7 +110,7 @@ private:
             progress_->ShowStep("", pmDriverCount);
             status = WaitForAnswer(drivers_, params_.Timing, outcome_.Answer, params_.ComPort);
         }
-        outcome_.Status = status;
+        outcome_.Result = status;
         progress_.reset();
         if (status != DRV_OK) return;
         if (AnswerIsOk(outcome_.Answer))
@@ -119,11 +120,11 @@ private:
     }
 
     TDownloadEnd End() const {
-        if (outcome_.Status == DRV_OK) {
+        if (outcome_.Result == DRV_OK) {
             if (!started_) return TDownloadEnd::NotStarted;
             return AnswerIsOk(outcome_.Answer) ? TDownloadEnd::Transferred : TDownloadEnd::TimedOut;
         }
-        if (outcome_.Status == DRV_E_ABORT && outcome_.ErrorText.empty()) return TDownloadEnd::Cancelled;
+        if (outcome_.Result == DRV_E_ABORT && outcome_.ErrorText.empty()) return TDownloadEnd::Cancelled;
         return TDownloadEnd::Failed;
     }
 

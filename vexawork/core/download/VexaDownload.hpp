@@ -41,13 +41,13 @@ enum class TDownloadEnd {
     Transferred, // the Vexa answered "OK": the success box was shown
     TimedOut,    // no "OK" within the wait: the warning was shown
     NotStarted,  // the choice or the question was cancelled: no box
-    Cancelled,   // "Abbruch" while sending or waiting (status -31)
+    Cancelled,   // "Abbruch" while sending or waiting (result -31)
     Failed,      // an error box was shown
 };
 
 struct TDownloadOutcome {
     TDownloadEnd End = TDownloadEnd::Failed;
-    int32_t Status = 0;    // 0, a driver result, or 1 for a caught error
+    int32_t Result = 0;    // 0, a driver result, or 1 for a caught error
     std::string ErrorText; // the message of the caught error
     std::string Answer;    // what the Vexa sent after the last line
     int32_t LinesSent = 0;

@@ -31,9 +31,23 @@ enum class Answer { Yes, No, Cancel, Ok };
 
 enum class MessageKind { Information, Warning, Error };
 
+// The progress window's modes, the second argument of ShowStep; the
+// operations use the system's names unqualified.
+enum class ProgressMode : int {
+    pmReset = 0,       // bar 0, maximum 100
+    pmText = 1,        // bar 0
+    pmTimed = 2,       // callbacks step the bar at most once a second
+    pmStep = 3,        // bar + 1, modulo the maximum
+    pmCount = 4,       // callbacks count; bar = count, text = template with count
+    pmCountTenths = 5, // as pmCount, bar = count div 10
+    pmDriverCount = 7, // callbacks show the caller's counter
+    pmSetMax = 8,      // the text (an integer) becomes the maximum and is not shown
+};
+using enum ProgressMode;
+
 // What the progress window shows: the text line and the bar.
 struct ProgressState {
-    int Mode = 0;
+    ProgressMode Mode = pmReset;
     std::string Text; // the label; UTF-8
     int32_t Position = 0;
     int32_t Maximum = 100;

@@ -40,7 +40,7 @@ ProgressDialog::~ProgressDialog() {
     host_.CloseProgress();
 }
 
-void ProgressDialog::ShowStep(std::string_view text, int mode) {
+void ProgressDialog::ShowStep(std::string_view text, ProgressMode mode) {
     model_.ShowStep(text, mode);
     host_.ShowProgress(model_.State());
     host_.ProcessMessages();

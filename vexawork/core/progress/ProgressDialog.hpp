@@ -29,7 +29,7 @@ public:
     // Applies the step (ProgressModel::ShowStep), redraws at once and lets
     // the host process pending input. Raises EConvertError for a pmSetMax
     // text that is not an integer.
-    void ShowStep(std::string_view text, int mode);
+    void ShowStep(std::string_view text, ProgressMode mode);
 
     // One driver callback: updates the model and redraws when it changed.
     void OnCallback(int32_t counter);

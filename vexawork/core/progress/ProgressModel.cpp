@@ -26,7 +26,7 @@ uint64_t MonotonicMilliseconds() {
 
 ProgressModel::ProgressModel(ProgressClock clock) : clock_(std::move(clock)) {}
 
-void ProgressModel::ShowStep(std::string_view text, int mode) {
+void ProgressModel::ShowStep(std::string_view text, ProgressMode mode) {
     mode_ = mode;
     template_.clear();
     std::string shown(text);

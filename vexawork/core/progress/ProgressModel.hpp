@@ -12,18 +12,6 @@
 
 namespace vexa {
 
-// The second argument of ShowStep.
-enum ProgressMode : int {
-    pmReset = 0,       // bar 0, maximum 100
-    pmText = 1,        // bar 0
-    pmTimed = 2,       // callbacks step the bar at most once a second
-    pmStep = 3,        // bar + 1, modulo the maximum
-    pmCount = 4,       // callbacks count; bar = count, text = template with count
-    pmCountTenths = 5, // as pmCount, bar = count div 10
-    pmDriverCount = 7, // callbacks show the caller's counter
-    pmSetMax = 8,      // the text (an integer) becomes the maximum and is not shown
-};
-
 // Milliseconds of a monotonic clock. 64 bits, so the once-a-second step
 // never stalls when a 32-bit tick count wraps.
 using ProgressClock = std::function<uint64_t()>;
@@ -37,14 +25,14 @@ public:
     // and does what the mode does; a text that is left non-empty by the
     // mode becomes the label's text, an empty one keeps it. In pmSetMax a
     // text that is not an integer raises EConvertError.
-    void ShowStep(std::string_view text, int mode);
+    void ShowStep(std::string_view text, ProgressMode mode);
 
     // One driver callback; counter is the caller's block counter (used in
     // pmDriverCount). Returns whether the window needs a redraw.
     bool OnCallback(int32_t counter);
 
     ProgressState State() const;
-    int Mode() const { return mode_; }
+    ProgressMode Mode() const { return mode_; }
     const std::string& Template() const { return template_; }
     int64_t Counter() const { return counter_; }
 
@@ -57,7 +45,7 @@ private:
     void ShowTemplate(int64_t value);
 
     ProgressClock clock_;
-    int mode_ = pmReset;
+    ProgressMode mode_ = pmReset;
     std::string template_;
     // The callbacks counted in pmCount and pmCountTenths; in pmTimed the
     // clock value from which the bar may step again.

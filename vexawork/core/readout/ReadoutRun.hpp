@@ -71,7 +71,7 @@ private:
     void DeviceLoop();
     void SendAbortMark();
     void ShowReadoutError();
-    void ShowStep(const std::string& text, int mode);
+    void ShowStep(const std::string& text, ProgressMode mode);
     bool DebugMode() const;
     OperationHost& Host() const { return *params_.Host; }
 

@@ -79,6 +79,7 @@ TReadoutOutcome TReadoutRun::Run() {
         ErrorText = e.what();
         Result = 1;
     } catch (...) {
+        ErrorText = kUnknownErrorText;
         Result = 1;
     }
 
@@ -140,7 +141,7 @@ void TReadoutRun::ShowReadoutError() {
     Host().ShowMessage(kReadoutCaption, text, MessageKind::Error);
 }
 
-void TReadoutRun::ShowStep(const std::string& text, int mode) {
+void TReadoutRun::ShowStep(const std::string& text, ProgressMode mode) {
     if (progress_) progress_->ShowStep(text, mode);
 }
 

@@ -25,6 +25,14 @@ TSetVexaEnd EndOfDialog(const TSetVexaModel& model) {
 
 } // namespace
 
+TSetVexaParams SetVexaParamsFrom(const TAppSettings& settings, std::string programDir, OperationHost& host) {
+    TSetVexaParams params;
+    params.ComPort = settings.ComPort;
+    params.ProgramDir = std::move(programDir);
+    params.Host = &host;
+    return params;
+}
+
 TSetVexaOutcome SetVexaValues(const TSetVexaParams& params) {
     if (params.Host == nullptr) throw std::invalid_argument("SetVexaValues needs a host");
     if (!params.ShowDialog) throw std::invalid_argument("SetVexaValues needs a dialog runner");
@@ -67,7 +75,7 @@ TSetVexaOutcome SetVexaValues(const TSetVexaParams& params) {
         outcome.ErrorText = e.what();
     } catch (...) {
         outcome.End = TSetVexaEnd::Failed;
-        outcome.ErrorText = "unbekannter Fehler";
+        outcome.ErrorText = kUnknownErrorText;
     }
 
     // The writes so far count also when the dialog ended by an error.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/OperationHost.hpp"
+#include "settings/RegData.hpp"
 #include "setvalues/SetVexaModel.hpp"
 
 #include <cstdint>
@@ -27,6 +28,10 @@ struct TSetVexaParams {
     TSetVexaDialogRunner ShowDialog;
     TTickCount TickCount; // empty: the system's tick count
 };
+
+// The port of the settings, the program directory and the host; the front
+// end adds its dialog runner.
+TSetVexaParams SetVexaParamsFrom(const TAppSettings& settings, std::string programDir, OperationHost& host);
 
 enum class TSetVexaEnd {
     Closed,       // the dialog closed with OK and every write succeeded

@@ -1,6 +1,7 @@
 #include "tempfile/FileLayouts.hpp"
 
 #include "tempfile/TempFileData.hpp"
+#include "tempfile/TempValues.hpp"
 #include "tempfile/ValueLines.hpp"
 
 namespace vexa {
@@ -15,30 +16,43 @@ void Line(std::string& out, std::string_view line) {
 } // namespace
 
 void WriteFixedBlock(const TTempFileData& data, std::string& out) {
-    auto v = [&data](int valueId, int formatCode) { return data.FormatValue(valueId, formatCode); };
+    auto v = [&data](TempValue value, TempFormat format) {
+        return data.FormatValue(static_cast<int>(value), static_cast<int>(format));
+    };
 
     // The creation time goes in as two fields: date and time.
-    std::string created = v(4, 1);
+    std::string created = v(TempValue::Created, TempFormat::DateTime);
     if (const auto blank = created.find(' '); blank != std::string::npos) {
         created[blank] = ',';
     }
-    Line(out, created + "," + v(1, 4) + "," + v(7, 1));
+    Line(out, created + "," + v(TempValue::DeviceNo, TempFormat::Int64) + "," +
+                  v(TempValue::Readout, TempFormat::DateTime));
 
-    const std::string mech = data.FMechCounter >= 0 ? v(16, 6) : std::string();
-    Line(out, v(10, 2) + "," + v(13, 6) + "," + v(14, 6) + "," + mech + ",,,");
+    const std::string mech =
+        data.FMechCounter >= 0 ? v(TempValue::MechCounter, TempFormat::General) : std::string();
+    Line(out, v(TempValue::SwVersion, TempFormat::Int) + "," + v(TempValue::TotCounter, TempFormat::General) +
+                  "," + v(TempValue::AdjCounter, TempFormat::General) + "," + mech + ",,,");
 
-    Line(out, v(11, 3) + "," + v(17, 5) + "," + v(12, 2));
-    Line(out, v(2, 4) + "," + v(3, 4) + "," + v(18, 6) + "|" + v(19, 0) + "|" + v(20, 0) + ",");
-    Line(out, v(23, 0) + "," + v(24, 0) + "," + v(25, 0) + ",");
+    Line(out, v(TempValue::StateRegister, TempFormat::IntHex) + "," +
+                  v(TempValue::CpValue, TempFormat::CpValueCode) + "," +
+                  v(TempValue::Interval, TempFormat::Int));
+    Line(out, v(TempValue::CustomerNo, TempFormat::Int64) + "," + v(TempValue::CounterNo, TempFormat::Int64) +
+                  "," + v(TempValue::CalcFactor, TempFormat::General) + "|" +
+                  v(TempValue::Dimension, TempFormat::Text) + "|" + v(TempValue::ValueId, TempFormat::Text) +
+                  ",");
+    Line(out, v(TempValue::DeviceOld, TempFormat::Text) + "," + v(TempValue::CustomerOld, TempFormat::Text) +
+                  "," + v(TempValue::CounterOld, TempFormat::Text) + ",");
 
-    const std::string cpCode = v(26, 0).empty() ? std::string() : v(26, 5);
-    Line(out, cpCode + "," + v(27, 0));
+    const std::string cpCode = v(TempValue::CpValueOld, TempFormat::Text).empty()
+                                   ? std::string()
+                                   : v(TempValue::CpValueOld, TempFormat::CpValueCode);
+    Line(out, cpCode + "," + v(TempValue::IntervalOld, TempFormat::Text));
 
-    std::string bom = v(15, 6);
+    std::string bom = v(TempValue::AdjCounterBom, TempFormat::General);
     if (bom == "-1") {
         bom.clear();
     }
-    Line(out, v(28, 6) + "," + bom + ",");
+    Line(out, v(TempValue::AdjCounterOld, TempFormat::General) + "," + bom + ",");
     Line(out, "0");
 
     WriteHexLines(data.FData, out);

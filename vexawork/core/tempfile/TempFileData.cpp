@@ -3,6 +3,7 @@
 #include "files/OutputFile.hpp"
 #include "tempfile/FileLayouts.hpp"
 #include "tempfile/NumberForms.hpp"
+#include "tempfile/TempValues.hpp"
 #include "vexa/common/Convert.hpp"
 #include "vexa/common/Text.hpp"
 
@@ -110,90 +111,90 @@ std::string RoundedDecimal(double x) {
 // The value of a value number, as FormatValue takes it.
 Value TakeValue(const TTempFileData& d, int valueId, bool needNumber) {
     Value v;
-    switch (valueId) {
-    case 1:
+    switch (static_cast<TempValue>(valueId)) {
+    case TempValue::DeviceNo:
         v = Integer(Kind::Int64, TruncToInt64(d.FDeviceNo));
         break;
-    case 2:
+    case TempValue::CustomerNo:
         v = Integer(Kind::Int64, TruncToInt64(d.FCustomerNo));
         break;
-    case 3:
+    case TempValue::CounterNo:
         v = Integer(Kind::Int64, TruncToInt64(d.FCounterNo));
         break;
-    case 4:
+    case TempValue::Created:
         v = Real(Kind::DateTime, d.FCreated);
         break;
-    case 5:
+    case TempValue::CreatedDate:
         v = Real(Kind::DateTime, std::trunc(d.FCreated));
         break;
-    case 6:
+    case TempValue::CreatedTime:
         v = Real(Kind::DateTime, d.FCreated - std::trunc(d.FCreated));
         break;
-    case 7:
+    case TempValue::Readout:
         v = Real(Kind::DateTime, d.FReadout);
         break;
-    case 8:
+    case TempValue::ReadoutDate:
         v = Real(Kind::DateTime, std::trunc(d.FReadout));
         break;
-    case 9:
+    case TempValue::ReadoutTime:
         v = Real(Kind::DateTime, d.FReadout - std::trunc(d.FReadout));
         break;
-    case 10:
+    case TempValue::SwVersion:
         v = Integer(Kind::Int, d.FSwVersion);
         break;
-    case 11:
+    case TempValue::StateRegister:
         v = Integer(Kind::Int, d.FStateRegister);
         break;
-    case 12:
+    case TempValue::Interval:
         v = Integer(Kind::Int, d.FInterval);
         break;
-    case 13:
+    case TempValue::TotCounter:
         v = Real(Kind::Double, d.FTotCounter);
         break;
-    case 14:
+    case TempValue::AdjCounter:
         v = Real(Kind::Double, d.FAdjCounter);
         break;
-    case 15:
+    case TempValue::AdjCounterBom:
         v = Real(Kind::Double, d.FAdjCounterBom);
         break;
-    case 16:
+    case TempValue::MechCounter:
         v = Real(Kind::Double, d.FMechCounter);
         break;
-    case 17:
+    case TempValue::CpValue:
         v = Real(Kind::Double, d.FCpValue);
         break;
-    case 18:
+    case TempValue::CalcFactor:
         v = Real(Kind::Double, d.FCalcFactor);
         break;
-    case 19:
+    case TempValue::Dimension:
         v = Text(d.FDimension);
         break;
-    case 20:
+    case TempValue::ValueId:
         v = Text(d.FValueId);
         break;
     // 64-bit, so that no day begin can overflow when scaled.
-    case 21:
+    case TempValue::DayBegin:
         v = Integer(Kind::Int, int64_t{d.FDayBegin} * 100);
         break;
-    case 22:
+    case TempValue::Channel:
         v = Integer(Kind::Int, d.FChannel);
         break;
-    case 23:
+    case TempValue::DeviceOld:
         v = OldInteger(Kind::Int64, d.FDeviceOld, needNumber);
         break;
-    case 24:
+    case TempValue::CustomerOld:
         v = OldInteger(Kind::Int64, d.FCustomerOld, needNumber);
         break;
-    case 25:
+    case TempValue::CounterOld:
         v = OldInteger(Kind::Int64, d.FCounterOld, needNumber);
         break;
-    case 26:
+    case TempValue::CpValueOld:
         v = OldReal(d.FCpValueOld, needNumber);
         break;
-    case 27:
+    case TempValue::IntervalOld:
         v = OldInteger(Kind::Int, d.FIntervalOld, needNumber);
         break;
-    case 28:
+    case TempValue::AdjCounterOld:
         v = OldReal(d.FAdjCounterOld, needNumber);
         break;
     default:
@@ -204,28 +205,28 @@ Value TakeValue(const TTempFileData& d, int valueId, bool needNumber) {
 
 // A value in a format; empty when the format is not one of its kind.
 std::string FormatAs(const Value& v, int formatCode) {
-    switch (formatCode) {
-    case 0:
+    switch (static_cast<TempFormat>(formatCode)) {
+    case TempFormat::Text:
         return v.hasText ? std::string(v.text) : std::string();
-    case 1:
+    case TempFormat::DateTime:
         return v.kind == Kind::DateTime ? DayMonthYearTime(v.real) : std::string();
-    case 2:
+    case TempFormat::Int:
         return v.kind == Kind::Int ? std::to_string(v.integer) : std::string();
-    case 3:
+    case TempFormat::IntHex:
         return v.kind == Kind::Int ? HexUpper(static_cast<uint32_t>(v.integer), 1) : std::string();
-    case 4:
+    case TempFormat::Int64:
         return v.kind == Kind::Int64 ? std::to_string(v.integer) : std::string();
-    case 5:
+    case TempFormat::CpValueCode:
         return v.kind == Kind::Double ? CpValueCode(v.real) : std::string();
-    case 6:
+    case TempFormat::General:
         return v.kind == Kind::Double ? FloatToStrGeneral(v.real) : std::string();
-    case 7:
+    case TempFormat::Date:
         return v.kind == Kind::DateTime ? FormatDateTime("yyyymmdd", v.real) : std::string();
-    case 8:
+    case TempFormat::Time:
         return v.kind == Kind::DateTime ? FormatDateTime("hhnnss", v.real) : std::string();
-    case 9:
+    case TempFormat::Stamp:
         return v.kind == Kind::DateTime ? FormatDateTime("yymmddhhnnss", v.real) : std::string();
-    case 10:
+    case TempFormat::MantissaExponent:
         return v.kind == Kind::Double ? FormatMantExp(v.real) : std::string();
     default:
         return {};

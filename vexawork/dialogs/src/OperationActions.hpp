@@ -4,10 +4,11 @@
 //
 // In TFrmMain (vexaui), for example:
 //     TDialogFrontEnd frontEnd{host_, this, context_.ProgramDir,
-//                              [this](int context) { help_.ShowContext(context); },
-//                              [this](bool running) { SetOperationRunning(running); }};
+//                              [this](int context) { help_.ShowContext(context); }};
 //     RunSetVexaAction(frontEnd, settings_);   // ActSetExecute
 //     RunDownloadAction(frontEnd, settings_);  // ActProgDLExecute
+// The caller keeps its window disabled around the call
+// (TOperationRunningScope).
 #pragma once
 
 #include "DialogHelp.hpp"
@@ -28,9 +29,6 @@ struct TDialogFrontEnd {
     QWidget* Parent = nullptr; // the main window; parents the dialogs
     std::string ProgramDir;    // where the driver libraries are
     THelpOpener Help;          // empty: no help
-    // Disables (true) and enables again (false) the window and its
-    // operation actions around the operation; may be empty.
-    std::function<void(bool running)> SetOperationRunning;
 };
 
 // "Vexa setzen": connects, shows TFrmSetVexa and writes what was changed

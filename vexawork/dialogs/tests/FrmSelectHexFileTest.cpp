@@ -186,15 +186,13 @@ private slots:
     }
 
     // Cancelling the choice ends the download without a word and without
-    // touching the drivers; the window is enabled again.
+    // touching the drivers.
     void cancelledChoiceEndsTheDownloadQuietly() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         FillProgramDir(dir);
         ScriptedHost host;
-        QList<bool> running;
-        TDialogFrontEnd frontEnd{
-            host, nullptr, DirWithSlash(dir).toStdString(), {}, [&running](bool on) { running << on; }};
+        TDialogFrontEnd frontEnd{host, nullptr, DirWithSlash(dir).toStdString(), {}};
         TAppSettings settings;
         settings.HexPath = dir.path().toStdString();
         AnswerModalDialog("CancelBtn", 0);
@@ -202,7 +200,6 @@ private slots:
         const TDownloadOutcome outcome = RunDownloadAction(frontEnd, settings);
 
         QCOMPARE(outcome.End, TDownloadEnd::NotStarted);
-        QCOMPARE(running, (QList<bool>{true, false}));
         QCOMPARE(host.Boxes().size(), std::size_t{0});
         QCOMPARE(host.Questions().size(), std::size_t{0});
     }

@@ -434,22 +434,18 @@ private slots:
         QCOMPARE(fixture.model.ModalResult(), TModalResult::Cancel);
     }
 
-    // Without driver libraries the operation ends with its error box, and
-    // the window is enabled again.
+    // Without driver libraries the operation ends with its error box.
     void actionReportsAMissingDriver() {
         QTemporaryDir programDir;
         QVERIFY(programDir.isValid());
         ScriptedHost host;
-        QList<bool> running;
-        TDialogFrontEnd frontEnd{
-            host, nullptr, programDir.path().toStdString() + "/", {}, [&running](bool on) { running << on; }};
+        TDialogFrontEnd frontEnd{host, nullptr, programDir.path().toStdString() + "/", {}};
         TAppSettings settings;
         settings.ComPort = "/dev/null";
 
         const TSetVexaOutcome outcome = RunSetVexaAction(frontEnd, settings);
 
         QCOMPARE(outcome.End, TSetVexaEnd::Failed);
-        QCOMPARE(running, (QList<bool>{true, false}));
         QCOMPARE(host.Boxes().size(), std::size_t{1});
         QCOMPARE(host.Boxes()[0].Caption, std::string(kSetVexaCaption));
         QVERIFY2(BoxText(host, 0).startsWith("Fehler: '"), qPrintable(BoxText(host, 0)));

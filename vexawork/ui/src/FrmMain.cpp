@@ -252,9 +252,8 @@ void TFrmMain::ActProgDLExecute() {
 }
 
 TDialogFrontEnd TFrmMain::DialogFrontEnd() {
-    // No running switch of its own: the caller's scope covers the whole call.
-    return TDialogFrontEnd{
-        host_, this, context_.ProgramDir, [this](int helpContext) { help_.ShowContext(helpContext); }, {}};
+    return TDialogFrontEnd{host_, this, context_.ProgramDir,
+                           [this](int helpContext) { help_.ShowContext(helpContext); }};
 }
 
 void TFrmMain::ActSettingsExecute() {

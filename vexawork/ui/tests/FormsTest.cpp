@@ -98,16 +98,19 @@ void FormsTest::progressShowsTheModel_data() {
     QTest::addColumn<int>("maximum");
 
     QTest::newRow("driver counter 130 wraps at 100")
-        << "Verbindungsaufbau zum Vexa" << int{pmText} << "Lesen Archiv 2, Datenblock %d"
-        << int{pmDriverCount} << QList<int>{130} << "Lesen Archiv 2, Datenblock 130" << 30 << 100;
-    QTest::newRow("maximum 250, label kept") << "Programm übertragen" << int{pmText} << "250" << int{pmSetMax}
-                                             << QList<int>{} << "Programm übertragen" << 0 << 250;
+        << "Verbindungsaufbau zum Vexa" << static_cast<int>(pmText) << "Lesen Archiv 2, Datenblock %d"
+        << static_cast<int>(pmDriverCount) << QList<int>{130} << "Lesen Archiv 2, Datenblock 130" << 30
+        << 100;
+    QTest::newRow("maximum 250, label kept")
+        << "Programm übertragen" << static_cast<int>(pmText) << "250" << static_cast<int>(pmSetMax)
+        << QList<int>{} << "Programm übertragen" << 0 << 250;
     QTest::newRow("counting without text keeps the label")
-        << "Lesen der allgemeinen Archivinformationen" << int{pmText} << "" << int{pmCount}
-        << QList<int>{0, 0, 0} << "Lesen der allgemeinen Archivinformationen" << 3 << 100;
+        << "Lesen der allgemeinen Archivinformationen" << static_cast<int>(pmText) << ""
+        << static_cast<int>(pmCount) << QList<int>{0, 0, 0} << "Lesen der allgemeinen Archivinformationen"
+        << 3 << 100;
     QTest::newRow("counting with a template shows the count")
-        << "Lesen der allgemeinen Gerätedaten" << int{pmText} << "Block %d" << int{pmCount}
-        << QList<int>{0, 0} << "Block 2" << 2 << 100;
+        << "Lesen der allgemeinen Gerätedaten" << static_cast<int>(pmText) << "Block %d"
+        << static_cast<int>(pmCount) << QList<int>{0, 0} << "Block 2" << 2 << 100;
 }
 
 void FormsTest::progressShowsTheModel() {
@@ -125,8 +128,8 @@ void FormsTest::progressShowsTheModel() {
     QVERIFY(fixture.Host().Progress() != nullptr);
     QVERIFY(fixture.Window().isVisible());
     QCOMPARE(fixture.Window().windowTitle(), QStringLiteral("Auslesen Vexa"));
-    dialog.ShowStep(FromQ(firstText), firstMode);
-    dialog.ShowStep(FromQ(text), mode);
+    dialog.ShowStep(FromQ(firstText), static_cast<ProgressMode>(firstMode));
+    dialog.ShowStep(FromQ(text), static_cast<ProgressMode>(mode));
     for (const int counter : counters)
         QCOMPARE(Callback(counter), 0);
 

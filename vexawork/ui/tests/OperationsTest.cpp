@@ -8,6 +8,7 @@
 #include "FrmProgress.hpp"
 #include "FrmSelectHexFile.hpp"
 #include "FrmSetVexa.hpp"
+#include "PtyPair.hpp"
 #include "SimulatorProcess.hpp"
 #include "TestFiles.hpp"
 #include "UiTestSupport.hpp"
@@ -233,8 +234,8 @@ void OperationsTest::cancelInTheQuestionEndsTheOperation() {
     QFETCH(unsigned, buttons);
     QFETCH(QStringList, boxes);
 
-    testing::SilentPty line;
-    OperationFixture f(line.Path());
+    testsupport::PtyPair line;
+    OperationFixture f(line.SlavePath());
     QVERIFY(f.Start());
     DuringQuestion seen;
     f.WatchQuestion(seen);
@@ -260,8 +261,8 @@ void OperationsTest::cancelInTheQuestionEndsTheOperation() {
 void OperationsTest::cancelWhileWaitingForTheVexaEndsTheWait() {
     // Nobody answers on this line: the serial driver waits and calls the
     // idle function, which lets the window handle the press of "Abbruch".
-    testing::SilentPty line;
-    OperationFixture f(line.Path());
+    testsupport::PtyPair line;
+    OperationFixture f(line.SlavePath());
     QVERIFY(f.Start());
     f.dialogs.Script({Answer::Yes});
     f.dialogs.OnAsk = [&f] {

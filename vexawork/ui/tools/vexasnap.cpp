@@ -90,7 +90,7 @@ bool SnapLanguage(const QDir& directory, const QString& language, int32_t langId
 
     TFrmProgress progress(&frmMain);
     progress.SetCaption("Auslesen Vexa");
-    progress.Render({7, "Lesen Archiv 2, Datenblock 130", 30, 100});
+    progress.Render({pmDriverCount, "Lesen Archiv 2, Datenblock 130", 30, 100});
     ok = Save(progress, directory, language, "FrmProgress") && ok;
 
     TOKBottomDlg okBottom(&frmMain);

@@ -2,6 +2,7 @@
 // files written into it, a fixed clock and German regional settings.
 #pragma once
 
+#include "TestFiles.hpp"
 #include "vexa/common/DateTime.hpp"
 #include "vexa/common/RegionalSettings.hpp"
 
@@ -15,22 +16,9 @@
 
 namespace vexa::test {
 
-class TTempDir {
+class TTempDir : public vexa::testsupport::TempDir {
 public:
-    TTempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexa-archive-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TTempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TTempDir(const TTempDir&) = delete;
-    TTempDir& operator=(const TTempDir&) = delete;
-
-    const std::string& Path() const { return path_; }
-    std::string File(std::string_view name) const { return path_ + "/" + std::string(name); }
+    std::string File(std::string_view name) const { return Path() + "/" + std::string(name); }
 
     std::string Write(std::string_view name, std::string_view content) const {
         const std::string path = File(name);
@@ -38,9 +26,6 @@ public:
         out.write(content.data(), static_cast<std::streamsize>(content.size()));
         return path;
     }
-
-private:
-    std::string path_;
 };
 
 inline std::string ReadFileBytes(const std::string& path) {

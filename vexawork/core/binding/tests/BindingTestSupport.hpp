@@ -1,5 +1,5 @@
-// Helpers of the binding tests: the fake driver libraries, whether a library
-// is loaded, a silent pseudo-terminal.
+// Helpers of the binding tests: the fake driver libraries and whether a
+// library is loaded.
 #pragma once
 
 #include <string>
@@ -12,19 +12,5 @@ void CopyFile(const std::string& from, const std::string& to);
 
 // Whether the library at path is loaded in this process (RTLD_NOLOAD).
 bool IsLoaded(const std::string& path);
-
-// A pseudo-terminal whose far end nobody answers; Path() is the port.
-class SilentPty {
-public:
-    SilentPty();
-    ~SilentPty();
-    SilentPty(const SilentPty&) = delete;
-    SilentPty& operator=(const SilentPty&) = delete;
-    const std::string& Path() const { return path_; }
-
-private:
-    int master_ = -1;
-    std::string path_;
-};
 
 } // namespace vexa::testing

@@ -7,6 +7,7 @@
 #include "host/CurrentHost.hpp"
 #include "host/ScriptedHost.hpp"
 #include "progress/ProgressDialog.hpp"
+#include "PtyPair.hpp"
 #include "SimulatorProcess.hpp"
 #include "TestFiles.hpp"
 
@@ -205,13 +206,13 @@ TEST_F(RealDrivers, TheIdleFunctionKeepsTheHostAliveAndCancelsTheWait) {
     // Nobody answers on this line: the serial driver waits and calls the
     // idle function, which hands the host its input; the cancel pressed
     // there ends the wait.
-    testing::SilentPty line;
+    testsupport::PtyPair line;
     HostScope scope(host_);
     host_.Script({Answer::Yes});
     host_.OnProcessMessages([] { SetUserAbort(true); });
     DriverBinding drivers;
     Lines identity;
-    const int32_t rc = StartOperation(drivers, line.Path(), identity);
+    const int32_t rc = StartOperation(drivers, line.SlavePath(), identity);
     EXPECT_GT(host_.ProcessMessagesCalls(), 0);
     // The handshake counts a cancelled probe as unanswered.
     EXPECT_EQ(rc, DRV_E_NOTOPEN);

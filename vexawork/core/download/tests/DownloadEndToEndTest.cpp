@@ -1,3 +1,4 @@
+#include "binding/DriverErrorText.hpp"
 #include "binding/UserAbort.hpp"
 #include "download/DownloadTexts.hpp"
 #include "DownloadFixture.hpp"
@@ -84,7 +85,7 @@ TEST_P(AnswerTest, EveryLineGoesOutWithItsCrAt9600BaudAndOkInTheAnswerIsSuccess)
     const TDownloadOutcome outcome = Run("Version 2.0");
 
     EXPECT_EQ(outcome.End, TDownloadEnd::Transferred) << outcome.ErrorText;
-    EXPECT_EQ(outcome.Status, 0);
+    EXPECT_EQ(outcome.Result, 0);
     EXPECT_EQ(outcome.LinesSent, 4);
     EXPECT_EQ(OnlyBox(), kSucceeded);
     // At 4800 baud the simulator would journal protocol bytes, not lines.
@@ -233,7 +234,7 @@ TEST_F(DownloadTest, AbbruchWhileSendingStopsBeforeTheNextLine) {
     const TDownloadOutcome outcome = Run("Version 2.0");
 
     EXPECT_EQ(outcome.End, TDownloadEnd::Cancelled);
-    EXPECT_EQ(outcome.Status, -31);
+    EXPECT_EQ(outcome.Result, -31);
     EXPECT_EQ(outcome.LinesSent, 2);
     EXPECT_EQ(OnlyBox(), kAborted);
     EXPECT_EQ(DownloadJournal(), (Lines{"DOWNLOAD " + program[0], "DOWNLOAD " + program[1]}));
@@ -283,6 +284,17 @@ TEST_F(DownloadTest, CancelledChoiceLoadsNoDriverAndAsksNothing) {
     EXPECT_EQ(outcome.End, TDownloadEnd::NotStarted);
     EXPECT_TRUE(host_.Questions().empty());
     EXPECT_TRUE(host_.Boxes().empty());
+}
+
+TEST_F(DownloadTest, AnErrorWithoutMessageEndsWithTheTextEveryOperationShows) {
+    WriteProgram("V2", "Version 2.0", "V2.HEX", "x\r\n");
+    const TDownloadOutcome outcome =
+        VexaDownload(params_, [](const std::vector<TProgramFileEntry>&) -> TProgramChoice { throw 42; });
+    EXPECT_EQ(outcome.End, TDownloadEnd::Failed);
+    EXPECT_EQ(outcome.ErrorText, kUnknownErrorText);
+    ASSERT_EQ(host_.Boxes().size(), 1u);
+    EXPECT_EQ(host_.Boxes()[0].Text, "Fehler: 'unbekannter Fehler'");
+    EXPECT_FALSE(DriversLoaded());
 }
 
 TEST_F(DownloadTest, OkWithoutSelectionInAnEmptyDirectoryFailsAfterTheQuestion) {

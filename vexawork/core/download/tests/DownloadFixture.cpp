@@ -1,7 +1,7 @@
 #include "DownloadFixture.hpp"
 
-#include "vexa/LoadDriver.hpp"
 #include "binding/UserAbort.hpp"
+#include "vexa/LoadDriver.hpp"
 
 #include <cstdlib>
 #include <dlfcn.h>
@@ -17,11 +17,6 @@ namespace vexa::testing {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string BinDir() {
-    const char* dir = std::getenv("VEXA_BIN_DIR");
-    return dir != nullptr ? dir : "";
-}
 
 const char* KindName(MessageKind kind) {
     switch (kind) {
@@ -56,14 +51,14 @@ void SendAt9600(const std::string& link, const std::string& bytes) {
 
 void DownloadTest::SetUp() {
     for (const char* file : {kSerialDriverFile, kProtocolDriverFile, "vexasim"}) {
-        if (!fs::exists(BinDir() + "/" + file))
-            FAIL() << file << " not built in VEXA_BIN_DIR='" << BinDir() << "'";
+        if (!fs::exists(testsupport::BinDir() + "/" + file))
+            FAIL() << file << " not built in VEXA_BIN_DIR='" << testsupport::BinDir() << "'";
     }
     fs::create_directory(ProgramDir());
     fs::create_directory(HexDir());
     // The program loads its drivers from its own directory and nowhere else.
     for (const char* driver : {kSerialDriverFile, kProtocolDriverFile})
-        fs::create_symlink(BinDir() + "/" + driver, ProgramDir() + "/" + driver);
+        fs::create_symlink(testsupport::BinDir() + "/" + driver, ProgramDir() + "/" + driver);
     params_.HexPath = HexDir();
     params_.ProgramDir = ProgramDir() + "/";
     params_.Host = &host_;

@@ -1,5 +1,7 @@
 #include "ports/SerialPorts.hpp"
 
+#include "TestFiles.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -21,9 +23,7 @@ namespace fs = std::filesystem;
 class SerialPortsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "vexa-ports-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base_ = pattern;
+        base_ = temp_.Path();
         registry_ = base_ + "/vexa-ports";
         ASSERT_EQ(::mkdir(registry_.c_str(), 0700), 0);
         master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
@@ -35,7 +35,6 @@ protected:
     }
     void TearDown() override {
         if (master_ >= 0) ::close(master_);
-        fs::remove_all(base_);
     }
     void Register(const std::string& entry, const std::string& target) {
         fs::create_symlink(target, registry_ + "/" + entry);
@@ -44,6 +43,7 @@ protected:
         return {[kernel] { return kernel; }, registry_};
     }
 
+    vexa::testsupport::TempDir temp_;
     std::string base_, registry_, simLink_;
     int master_ = -1;
 };

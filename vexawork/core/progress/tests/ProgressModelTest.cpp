@@ -32,7 +32,7 @@ protected:
 
 struct StepCase {
     const char* Text;
-    int Mode;
+    ProgressMode Mode;
     ProgressState Expected;
     const char* Template;
 };
@@ -49,13 +49,14 @@ TEST_F(ProgressModelShowStep, EachModeSetsTextTemplateAndBar) {
         {"Zähler %d", pmCountTenths, {pmCountTenths, "Zähler %d", 0, 100}, "Zähler %d"},
         {"Block %d", pmDriverCount, {pmDriverCount, "Block %d", 0, 100}, "Block %d"},
         {"250", pmSetMax, {pmSetMax, "alt 37", 0, 250}, ""}, // the number is not shown
-        {"neu", 6, {6, "neu", 0, 100}, ""},
-        {"neu", 9, {9, "neu", 0, 100}, ""},
+        // Numbers that are no mode of their own behave as pmText.
+        {"neu", ProgressMode{6}, {ProgressMode{6}, "neu", 0, 100}, ""},
+        {"neu", ProgressMode{9}, {ProgressMode{9}, "neu", 0, 100}, ""},
         {"", pmText, {pmText, "alt 37", 0, 100}, ""}, // an empty text keeps the label
     };
     for (const StepCase& c : cases) {
         SetUp();
-        SCOPED_TRACE(std::string(c.Text) + " mode " + std::to_string(c.Mode));
+        SCOPED_TRACE(std::string(c.Text) + " mode " + std::to_string(static_cast<int>(c.Mode)));
         model_.ShowStep(c.Text, c.Mode);
         EXPECT_EQ(model_.State(), c.Expected);
         EXPECT_EQ(model_.Template(), c.Template);
@@ -135,11 +136,11 @@ TEST(ProgressModel, ABarWithoutRoomStaysAtZero) {
 
 TEST(ProgressModel, OtherModesLeaveEverythingToTheOperation) {
     ProgressModel model;
-    for (int mode : {int{pmReset}, int{pmText}, int{pmStep}, 6, int{pmSetMax}}) {
+    for (ProgressMode mode : {pmReset, pmText, pmStep, ProgressMode{6}, pmSetMax}) {
         model.ShowStep(mode == pmSetMax ? "100" : "Text", mode);
         const ProgressState before = model.State();
-        EXPECT_FALSE(model.OnCallback(42)) << "mode " << mode;
-        EXPECT_EQ(model.State(), before) << "mode " << mode;
+        EXPECT_FALSE(model.OnCallback(42)) << "mode " << static_cast<int>(mode);
+        EXPECT_EQ(model.State(), before) << "mode " << static_cast<int>(mode);
     }
 }
 

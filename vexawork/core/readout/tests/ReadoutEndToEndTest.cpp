@@ -136,11 +136,12 @@ TEST_F(Readout, AKyto20LoggerBecomesOneArchiveFilePerArchive) {
     // The progress steps: connecting, the common data, then per archive its
     // information and its records, and the fourth information read that
     // ends the logger, then the common data read that finds none left.
-    std::vector<int> modes;
+    std::vector<ProgressMode> modes;
     for (const ProgressState& state : host_.Progress())
         if (modes.empty() || modes.back() != state.Mode) modes.push_back(state.Mode);
-    EXPECT_EQ(modes, (std::vector<int>{pmTimed, pmCount, pmText, pmCount, pmDriverCount, pmText, pmCount,
-                                       pmDriverCount, pmText, pmCount, pmDriverCount, pmText, pmCount}));
+    EXPECT_EQ(modes,
+              (std::vector<ProgressMode>{pmTimed, pmCount, pmText, pmCount, pmDriverCount, pmText, pmCount,
+                                         pmDriverCount, pmText, pmCount, pmDriverCount, pmText, pmCount}));
 }
 
 TEST_F(Readout, SeveralLoggersAreCountedAsTheVexaDeletesThem) {

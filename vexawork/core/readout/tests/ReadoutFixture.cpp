@@ -13,11 +13,6 @@ namespace vexa::testing {
 
 namespace fs = std::filesystem;
 
-std::string BinDir() {
-    const char* dir = std::getenv("VEXA_BIN_DIR");
-    return dir != nullptr ? dir : "";
-}
-
 std::string DataFile(const std::string& name) {
     std::string path = VEXA_READOUT_TEST_DATA;
     path += '/';
@@ -41,8 +36,8 @@ Lines DirectoryEntries(const std::string& directory) {
 
 void ReadoutTest::SetUp() {
     for (const char* file : {"serdrv32.so", "protdrv32.so", "vexasim"}) {
-        if (!fs::exists(BinDir() + "/" + file))
-            FAIL() << file << " not built in VEXA_BIN_DIR='" << BinDir() << "'";
+        if (!fs::exists(testsupport::BinDir() + "/" + file))
+            FAIL() << file << " not built in VEXA_BIN_DIR='" << testsupport::BinDir() << "'";
     }
     // The drivers read the same settings from the environment (LC_ALL).
     RegionalSettings::OverrideCurrentForTesting(RegionalSettings::FromLocale("de_DE.UTF-8"));
@@ -50,7 +45,7 @@ void ReadoutTest::SetUp() {
         fs::create_directory(dir);
     // The program loads its drivers from its own directory and nowhere else.
     for (const char* driver : {"serdrv32.so", "protdrv32.so"})
-        fs::create_symlink(BinDir() + "/" + driver, ProgramDir() + "/" + driver);
+        fs::create_symlink(testsupport::BinDir() + "/" + driver, ProgramDir() + "/" + driver);
     fs::copy_file(DataFile("ARCHIV.DEF"), ProgramDir() + "/ARCHIV.DEF");
 
     params_.ArcPath = ArcDir();

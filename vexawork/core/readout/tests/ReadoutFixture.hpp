@@ -26,8 +26,7 @@ namespace vexa::testing {
 
 using Lines = std::vector<std::string>;
 
-// $VEXA_BIN_DIR; the readout tests' data directory.
-std::string BinDir();
+// The readout tests' data directory.
 std::string DataFile(const std::string& name);
 std::string ReadBytes(const std::string& path);
 // Every entry of a directory, hidden ones included, sorted.

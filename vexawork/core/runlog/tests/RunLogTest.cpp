@@ -1,6 +1,7 @@
 #include "runlog/RunLog.hpp"
 
 #include "runlog/MessageRouter.hpp"
+#include "TestFiles.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,22 +18,17 @@ namespace {
 class RunLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "vexa-runlog-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         saved_ = RegionalSettings::Current();
         RegionalSettings::OverrideCurrentForTesting(RegionalSettings::FromLocale("de_DE.UTF-8"));
     }
-    void TearDown() override {
-        std::filesystem::remove_all(dir_);
-        RegionalSettings::OverrideCurrentForTesting(saved_);
-    }
+    void TearDown() override { RegionalSettings::OverrideCurrentForTesting(saved_); }
     std::string ReadFile(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    std::string dir_;
+    vexa::testsupport::TempDir temp_;
+    std::string dir_ = temp_.Path();
     RegionalSettings saved_;
     // 2004-12-14 09:05:03
     const TDateTime when_ = EncodeDate(2004, 12, 14) + EncodeTime(9, 5, 3, 0);

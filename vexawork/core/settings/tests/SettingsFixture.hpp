@@ -2,6 +2,7 @@
 #pragma once
 
 #include "settings/Registry.hpp"
+#include "TestFiles.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,15 +15,12 @@ namespace vexa::testing {
 class SettingsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "vexa-settings-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base_ = pattern;
+        base_ = temp_.Path();
         roots_.LocalMachine = base_ + "/machine";
         roots_.CurrentUser = base_ + "/user";
         std::filesystem::create_directories(roots_.LocalMachine);
         std::filesystem::create_directories(roots_.CurrentUser);
     }
-    void TearDown() override { std::filesystem::remove_all(base_); }
 
     // Writes a key file below a root ("Mirel/Paths.conf").
     void WriteKey(const std::string& root, const std::string& relative, const std::string& text) {
@@ -40,6 +38,7 @@ protected:
         return path;
     }
 
+    vexa::testsupport::TempDir temp_;
     std::string base_;
     RegistryRoots roots_;
 };

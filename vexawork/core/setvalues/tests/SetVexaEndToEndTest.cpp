@@ -2,6 +2,7 @@
 // loaded from a program directory, vexasim on a pseudo-terminal, and a
 // dialog runner that acts like the person in front of the dialog.
 #include "binding/DriverBinding.hpp"
+#include "binding/DriverErrorText.hpp"
 #include "host/ScriptedHost.hpp"
 #include "setvalues/SetVexaValues.hpp"
 #include "SimulatorProcess.hpp"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -21,11 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
-
-std::string BinDir() {
-    const char* dir = std::getenv("VEXA_BIN_DIR");
-    return dir != nullptr ? dir : "";
-}
 
 Lines WithPrefix(const Lines& lines, const std::string& prefix) {
     Lines found;
@@ -38,14 +35,15 @@ class SetVexaEndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* file : {"serdrv32.so", "protdrv32.so", "vexasim"})
-            ASSERT_TRUE(fs::exists(BinDir() + "/" + file)) << file << " not built in '" << BinDir() << "'";
+            ASSERT_TRUE(fs::exists(testsupport::BinDir() + "/" + file))
+                << file << " not built in '" << testsupport::BinDir() << "'";
         // The protocol driver reads its regional settings from the
         // environment when it is first used; the dialog must use the same.
         setenv("LC_ALL", "de_DE.UTF-8", 1);
         RegionalSettings::OverrideCurrentForTesting(RegionalSettings::FromLocale("de_DE.UTF-8"));
         fs::create_directory(ProgramDir());
         for (const char* driver : {"serdrv32.so", "protdrv32.so"})
-            fs::create_symlink(BinDir() + "/" + driver, ProgramDir() + "/" + driver);
+            fs::create_symlink(testsupport::BinDir() + "/" + driver, ProgramDir() + "/" + driver);
     }
 
     void StartVexa(const std::vector<std::string>& options = {}) {
@@ -230,13 +228,29 @@ TEST_F(SetVexaEndToEndTest, AMissingPortIsShownAsTheOperationsError) {
 }
 
 TEST_F(SetVexaEndToEndTest, AnErrorInTheDialogIsShownAndTheConnectionEnds) {
-    StartVexa();
-    const TSetVexaOutcome outcome = RunSet({Answer::Yes}, [](TSetVexaModel&) { throw Exception("kaputt"); });
-    EXPECT_EQ(outcome.End, TSetVexaEnd::Failed);
-    EXPECT_EQ(outcome.ErrorText, "kaputt");
-    EXPECT_EQ(BoxTexts(), Lines{"Fehler: 'kaputt'"});
-    // The drivers were shut down: the Vexa got the end mark.
-    EXPECT_TRUE(WithPrefix(vexa_->WaitForJournalPrefix("END"), "WRITE").empty());
+    struct Case {
+        const char* Name;
+        std::function<void()> Raise;
+        const char* ErrorText;
+    };
+    const Case cases[] = {
+        {"an error with its message", [] { throw Exception("kaputt"); }, "kaputt"},
+        // Shown with the same text by all three operations.
+        {"something that is no std::exception", [] { throw 42; }, kUnknownErrorText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::size_t boxesBefore = host_.Boxes().size();
+        StartVexa();
+        const TSetVexaOutcome outcome = RunSet({Answer::Yes}, [&c](TSetVexaModel&) { c.Raise(); });
+        EXPECT_EQ(outcome.End, TSetVexaEnd::Failed);
+        EXPECT_EQ(outcome.ErrorText, c.ErrorText);
+        const Lines boxes = BoxTexts();
+        EXPECT_EQ(Lines(boxes.begin() + static_cast<std::ptrdiff_t>(boxesBefore), boxes.end()),
+                  Lines{"Fehler: '" + std::string(c.ErrorText) + "'"});
+        // The drivers were shut down: the Vexa got the end mark.
+        EXPECT_TRUE(WithPrefix(vexa_->WaitForJournalPrefix("END"), "WRITE").empty());
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "version/FileInfo.hpp"
 
 #include "settings/ProgramDir.hpp"
+#include "TestFiles.hpp"
 #include "version/Globals.hpp"
 #include "version/VersionBlock.hpp"
 
@@ -43,12 +44,6 @@ TEST(FileInfo, ReadsAnotherProgramsTranslationAndValues) {
 
 class FileInfoFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "vexa-version-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
     std::string Write(const std::string& name, const std::string& bytes) {
         const std::string path = dir_ + "/" + name;
         std::ofstream(path, std::ios::binary) << bytes;
@@ -68,7 +63,8 @@ protected:
             EXPECT_EQ(*value, "");
     }
 
-    std::string dir_;
+    vexa::testsupport::TempDir temp_;
+    std::string dir_ = temp_.Path();
 };
 
 TEST_F(FileInfoFilesTest, FilesWithoutABlockGiveEmptyValues) {

@@ -1,13 +1,13 @@
-// A pseudo-terminal pair for driving the serial driver over a real
-// terminal device: the driver opens the slave by its path, the test plays
-// the far end on the master.
+// A pseudo-terminal pair for driving a serial port over a real terminal
+// device: the program opens the slave by its path, the test plays the far
+// end on the master (or leaves it silent).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace vexa::serial::testing {
+namespace vexa::testsupport {
 
 class PtyPair {
 public:
@@ -38,4 +38,4 @@ private:
     std::string slavePath_;
 };
 
-} // namespace vexa::serial::testing
+} // namespace vexa::testsupport

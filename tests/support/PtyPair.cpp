@@ -8,7 +8,7 @@
 #include <system_error>
 #include <unistd.h>
 
-namespace vexa::serial::testing {
+namespace vexa::testsupport {
 
 namespace {
 [[noreturn]] void Fail(const char* what) {
@@ -72,4 +72,4 @@ void PtyPair::CloseMaster() {
     master_ = -1;
 }
 
-} // namespace vexa::serial::testing
+} // namespace vexa::testsupport
