@@ -143,6 +143,10 @@ void ReadoutChild::Kill() {
     exitCode_ = -1;
 }
 
+void ReadoutChild::Signal(int signal) {
+    if (pid_ > 0) ::kill(pid_, signal);
+}
+
 std::string ReadoutChild::Output() const {
     return vexasim::testing::ReadFile(outPath_);
 }

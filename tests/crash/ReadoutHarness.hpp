@@ -47,6 +47,8 @@ public:
     void Wait();
     // SIGKILL and reap.
     void Kill();
+    // Sends a signal (SIGINT: the person's Ctrl-C) to a child still running.
+    void Signal(int signal);
 
     bool Exited() const { return pid_ < 0; }
     // Exit code of a child that ended by itself; -1 when it was killed or
