@@ -9,6 +9,7 @@
 // so the cancel is seen once both blocks have arrived.
 #include "ReadoutHarness.hpp"
 #include "SimulatorProcess.hpp"
+#include "TestFiles.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -80,29 +81,29 @@ size_t CountPrefix(const std::vector<std::string>& journal, const std::string& p
 }
 
 // The moment the journal first holds `line`; throws when the readout never gets there.
-Clock::time_point WaitForLine(const vexasim::testing::SimulatorProcess& sim, const std::string& line,
-                              vexa::crash::ReadoutChild& child) {
+Clock::time_point WaitForLine(const vexa::testsupport::SimulatorProcess& sim, const std::string& line,
+                              vexa::testsupport::ChildProcess& child) {
     const auto deadline = Clock::now() + kPhaseWait;
     while (true) {
         const std::vector<std::string> journal = sim.Journal();
         if (std::find(journal.begin(), journal.end(), line) != journal.end()) return Clock::now();
         if (child.WaitUntil(Clock::now()) || Clock::now() > deadline)
-            throw std::runtime_error("the readout never reached '" + line + "': " + child.Errors());
+            throw std::runtime_error("the readout never reached '" + line + "': " + child.Err());
         std::this_thread::sleep_for(kJournalPoll);
     }
 }
 
 Sample Measure(const Phase& phase) {
-    vexasim::testing::SimulatorProcess sim(vexasim::testing::SourceScenario("demo.json"),
-                                           {"--throttle", "--baud", "4800"});
-    vexa::crash::ReadoutSetup setup;
-    vexa::crash::ReadoutChild child(setup, sim.LinkPath(), 1);
+    vexa::testsupport::SimulatorProcess sim(vexa::testsupport::ScenarioPath("demo.json"),
+                                            {"--throttle", "--baud", "4800"});
+    const vexa::testsupport::SettingsTree setup = vexa::crash::ReadoutSettings();
+    vexa::testsupport::ChildProcess child = vexa::crash::StartReadout(setup, sim.LinkPath());
     const Clock::time_point marker = WaitForLine(sim, phase.Marker, child);
     std::this_thread::sleep_until(marker + phase.Delay);
     const size_t deletedBefore = CountPrefix(sim.Journal(), "DELETE ");
     const Clock::time_point signal = Clock::now();
-    child.Signal(SIGINT);
-    child.Wait();
+    child.SendSignal(SIGINT);
+    child.Finish();
     const Clock::time_point end = Clock::now();
 
     std::vector<std::string> journal = sim.Journal();

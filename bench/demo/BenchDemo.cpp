@@ -38,14 +38,14 @@ std::string Percent(double share) {
 
 int Run() {
     ::setenv("VEXA_BIN_DIR", OwnDirectory().c_str(), 0);
-    const std::string scenarioPath = vexasim::testing::SourceScenario("demo.json");
+    const std::string scenarioPath = vexa::testsupport::ScenarioPath("demo.json");
     const vexasim::Scenario scenario = vexasim::LoadScenarioFile(scenarioPath);
 
-    vexasim::testing::SimulatorProcess sim(scenarioPath, {"--throttle", "--baud", "4800"});
-    vexa::crash::ReadoutSetup setup;
+    vexa::testsupport::SimulatorProcess sim(scenarioPath, {"--throttle", "--baud", "4800"});
+    const vexa::testsupport::SettingsTree setup = vexa::crash::ReadoutSettings();
     const auto start = std::chrono::steady_clock::now();
-    vexa::crash::ReadoutChild child(setup, sim.LinkPath(), 1);
-    child.Wait();
+    vexa::testsupport::ChildProcess child = vexa::crash::StartReadout(setup, sim.LinkPath());
+    child.Finish();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     const std::vector<std::string> journal = sim.WaitForJournalPrefix("END ");
@@ -78,7 +78,7 @@ int Run() {
     const bool complete = child.ExitCode() == 0 && deleted == scenario.Loggers.size();
     if (!complete) {
         std::printf("  the readout did NOT complete: the figures do not describe a full readout\n");
-        std::fprintf(stderr, "%s%s", child.Output().c_str(), child.Errors().c_str());
+        std::fprintf(stderr, "%s%s", child.Out().c_str(), child.Err().c_str());
     }
     return complete ? 0 : 1;
 }

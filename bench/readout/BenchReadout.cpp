@@ -20,7 +20,7 @@
 
 namespace {
 
-using vexasim::testing::SimulatorProcess;
+using vexa::testsupport::SimulatorProcess;
 
 constexpr double kBytesPerSecond = 480.0; // 4800 baud, 10 bits per byte
 constexpr double kTargetOverhead = 0.03;
@@ -155,7 +155,7 @@ JournalFigures SumConnections(const std::vector<std::string>& journal) {
 int Run() {
     const std::string dir = OwnDirectory();
     ::setenv("VEXA_BIN_DIR", dir.c_str(), 0);
-    const std::string scenarioPath = vexasim::testing::SourceScenario("demo.json");
+    const std::string scenarioPath = vexa::testsupport::ScenarioPath("demo.json");
     const vexasim::Scenario scenario = vexasim::LoadScenarioFile(scenarioPath);
     size_t expectedArchives = 0, expectedLines = 0;
     for (const vexasim::Logger& logger : scenario.Loggers) {

@@ -14,7 +14,7 @@ namespace vexa::testing {
 namespace {
 
 using Lines = std::vector<std::string>;
-using vexasim::testing::TempDir;
+using vexa::testsupport::TempDir;
 
 class ProgramFileTest : public ::testing::Test {
 protected:

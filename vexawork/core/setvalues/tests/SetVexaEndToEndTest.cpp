@@ -49,7 +49,7 @@ protected:
     }
 
     void StartVexa(const std::vector<std::string>& options = {}) {
-        vexa_.emplace(vexasim::testing::SourceScenario("small.json"), options);
+        vexa_.emplace(vexa::testsupport::ScenarioPath("small.json"), options);
     }
 
     TSetVexaOutcome RunSet(std::vector<Answer> answers, TSetVexaDialogRunner runner) {
@@ -90,8 +90,8 @@ protected:
 
     std::string ProgramDir() const { return root_.Path() + "/prog"; }
 
-    vexasim::testing::TempDir root_;
-    std::optional<vexasim::testing::SimulatorProcess> vexa_;
+    vexa::testsupport::TempDir root_;
+    std::optional<vexa::testsupport::SimulatorProcess> vexa_;
     ScriptedHost host_;
     int dialogsShown_ = 0;
 };
