@@ -12,6 +12,7 @@
 #include "TestFiles.hpp"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <climits>
 #include <csignal>
@@ -26,11 +27,16 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 using vexa::crash::Fixed;
 
 constexpr double kBoundMs = 200.0;
-constexpr int kRepeats = 3;
+// Runs per phase, the signal at these moments after the step's request: a
+// cancel is seen between telegrams, so its delay depends on where in a
+// telegram it lands.
+constexpr int kRepeats = 4;
+using Delays = std::array<std::chrono::milliseconds, kRepeats>;
 // The demo's deletion time (scenario "delete_delay_ms").
 constexpr double kDeletionMs = 800.0;
 // Reaching the Kyto-20 phases takes two Kyto-10 loggers first.
@@ -41,21 +47,21 @@ constexpr std::chrono::milliseconds kAbortMarkWait{1000};
 
 struct Phase {
     const char* Name;
-    const char* Marker;              // journal line: the step has begun
-    std::chrono::milliseconds Delay; // after the marker, into the step
+    const char* Marker; // journal line: the step has begun
+    Delays Delay;       // after the marker, into the step
     bool Deletion;
     const char* Uncuttable; // why the step runs to its end, or nullptr
 };
 
 const Phase kPhases[] = {
-    {"device data, Kyto-10 (A/I blocks)", "LETTER A", std::chrono::milliseconds(100), false,
+    {"device data, Kyto-10 (A/I blocks)", "LETTER A", Delays{20ms, 150ms, 300ms, 500ms}, false,
      "the protocol driver's block read (selector 1, letters A and I) calls no progress callback: the "
      "cancel is seen when both blocks (about 700 ms at 4800 baud) have arrived"},
-    {"device data, Kyto-20 (K list)", "LETTER K", std::chrono::milliseconds(30), false, nullptr},
-    {"archive information (L list)", "LETTER L", std::chrono::milliseconds(30), false, nullptr},
-    {"archive records, Kyto-10 (B)", "LETTER B", std::chrono::milliseconds(200), false, nullptr},
-    {"archive records, Kyto-20 (M)", "LETTER M", std::chrono::milliseconds(300), false, nullptr},
-    {"deletion (C, 800 ms in the Vexa)", "LETTER C", std::chrono::milliseconds(100), true,
+    {"device data, Kyto-20 (K list)", "LETTER K", Delays{5ms, 20ms, 40ms, 60ms}, false, nullptr},
+    {"archive information (L list)", "LETTER L", Delays{5ms, 20ms, 40ms, 60ms}, false, nullptr},
+    {"archive records, Kyto-10 (B)", "LETTER B", Delays{20ms, 100ms, 200ms, 300ms}, false, nullptr},
+    {"archive records, Kyto-20 (M)", "LETTER M", Delays{20ms, 100ms, 200ms, 300ms}, false, nullptr},
+    {"deletion (C, 800 ms in the Vexa)", "LETTER C", Delays{50ms, 250ms, 450ms, 650ms}, true,
      "the Vexa finishes a deletion it has begun; the host waits for its \"+\""},
 };
 
@@ -93,13 +99,13 @@ Clock::time_point WaitForLine(const vexa::testsupport::SimulatorProcess& sim, co
     }
 }
 
-Sample Measure(const Phase& phase) {
+Sample Measure(const Phase& phase, std::chrono::milliseconds delay) {
     vexa::testsupport::SimulatorProcess sim(vexa::testsupport::ScenarioPath("demo.json"),
                                             {"--throttle", "--baud", "4800"});
     const vexa::testsupport::SettingsTree setup = vexa::crash::ReadoutSettings();
     vexa::testsupport::ChildProcess child = vexa::crash::StartReadout(setup, sim.LinkPath());
     const Clock::time_point marker = WaitForLine(sim, phase.Marker, child);
-    std::this_thread::sleep_until(marker + phase.Delay);
+    std::this_thread::sleep_until(marker + delay);
     const size_t deletedBefore = CountPrefix(sim.Journal(), "DELETE ");
     const Clock::time_point signal = Clock::now();
     child.SendSignal(SIGINT);
@@ -128,8 +134,8 @@ int Run() {
     bool allWithin = true;
     for (const Phase& phase : kPhases) {
         std::vector<Sample> samples;
-        for (int run = 0; run < kRepeats; ++run)
-            samples.push_back(Measure(phase));
+        for (const std::chrono::milliseconds delay : phase.Delay)
+            samples.push_back(Measure(phase, delay));
         std::vector<double> times;
         for (const Sample& sample : samples)
             times.push_back(sample.SignalToEndMs);
