@@ -137,6 +137,8 @@ void FaultOverrides::FillFrom(const FaultOverrides& fallback) {
     fill(DownloadDelayMs, fallback.DownloadDelayMs);
     fill(HangUp, fallback.HangUp);
     fill(ReplugAfterMs, fallback.ReplugAfterMs);
+    fill(SilenceAt, fallback.SilenceAt);
+    fill(StormAt, fallback.StormAt);
 }
 
 } // namespace vexasim

@@ -74,6 +74,8 @@ struct FaultOverrides {
     std::optional<uint32_t> DownloadDelayMs;
     std::optional<HangUpFault> HangUp;
     std::optional<uint32_t> ReplugAfterMs; // a new port at the link after the hang-up
+    std::optional<FaultPoint> SilenceAt;   // silent from there to the next end or abort mark
+    std::optional<FaultPoint> StormAt;     // every attempt of that telegram with a wrong checksum
 
     // Fills every fault this one lacks from `fallback` (command line over scenario).
     void FillFrom(const FaultOverrides& fallback);

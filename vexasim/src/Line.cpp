@@ -119,7 +119,7 @@ void Line::Send(std::span<const uint8_t> bytes) {
     const Clock::duration byteTime = config_.Throttle ? ByteTime() : Clock::duration::zero();
     Clock::time_point deadline = std::max({Clock::now(), hostBusyUntil_, ownBusyUntil_});
     for (uint8_t byte : bytes) {
-        if (config_.SilenceAfter && sentTotal_ >= *config_.SilenceAfter) {
+        if (forcedSilent_ || (config_.SilenceAfter && sentTotal_ >= *config_.SilenceAfter)) {
             if (!silentReported_) journal_.Write("SILENT");
             silentReported_ = true;
             return;

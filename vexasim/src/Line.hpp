@@ -65,6 +65,13 @@ public:
     // counters, ended early only by a stop.
     void Pause(std::chrono::milliseconds time);
 
+    // Sends nothing more until Resume (the silence fault at a point).
+    void FallSilent() {
+        forcedSilent_ = true;
+        silentReported_ = false;
+    }
+    void Resume() { forcedSilent_ = false; }
+
     // Takes a new pseudo-terminal after a hang-up: nothing of the old line is
     // kept but the byte count of the hang-up fault.
     void Attach(int master, int slave);
@@ -91,6 +98,7 @@ private:
     uint64_t sentTotal_ = 0;
     bool silentReported_ = false;
     bool hungUp_ = false;
+    bool forcedSilent_ = false;
     LineCounters counters_;
     // Line occupation model of the throttle: until when the host's bytes and
     // our own bytes keep the line busy.

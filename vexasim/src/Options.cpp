@@ -66,14 +66,20 @@ K-1 following ones, "N" alone hits one):
                               REPLUGGED); the loggers stay as they were, an
                               archive read starts again. Without it the port
                               stays gone until vexasim ends
+  --silence-at POINT          from POINT on the Vexa sends nothing (it still
+                              reads and journals) until the host's next end
+                              mark or abort mark; at "delete" the request is
+                              lost and the logger stays
+  --storm-at POINT            the telegram at POINT (an answer's, "@T") goes
+                              out with a wrong checksum in all four attempts
   --status POINT=D            the answer at POINT ends with the status answer
                               "E" D (0-9) instead of the scenario's; may be
                               given more than once. At A and I the status
                               answer takes the place of the block
 The same faults may stand in the scenario under "faults", with the names
 bad_checksum, silence_after, wrong_echo, no_echo, no_ack, unconfirmed_delete,
-hang_up, replug_after_ms (texts "N" or "NxK" where a trigger is asked for,
-numbers otherwise); the command line wins. Status digits stand in the loggers
+hang_up, replug_after_ms, silence_at, storm_at (texts "N", "NxK" or a POINT
+where a trigger is asked for, numbers otherwise); the command line wins. Status digits stand in the loggers
 (below).
 
 A POINT is "N:PHASE[@T]": logger N, counted from 1 in the scenario's order
@@ -91,7 +97,9 @@ A POINT is "N:PHASE[@T]": logger N, counted from 1 in the scenario's order
 from 1 with the closing status answer: "3:M1@3" hangs up in the middle of
 archive 1's records of logger 3 after two records. Points the scenario never
 reaches are refused at the start.
+Each point fault strikes once.
 Examples: --hang-up 1:B@2   --hang-up 2:deleted   --status 3:M2=5
+          --silence-at 3:L1@4   --storm-at 3:M1@10
           --status 1:I=3 --hang-up bytes:400 --replug-after 500
 
 Scenario (JSON object; texts are the Vexa's 7-bit bytes, national characters in
@@ -229,6 +237,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.Faults.HangUp = ParseHangUp(value(), option);
         } else if (option == "--replug-after") {
             options.Faults.ReplugAfterMs = ParseNumber32(value(), option);
+        } else if (option == "--silence-at") {
+            options.Faults.SilenceAt = ParseFaultPoint(value(), option);
+        } else if (option == "--storm-at") {
+            options.Faults.StormAt = ParseFaultPoint(value(), option);
         } else if (option == "--status") {
             options.Statuses.push_back(ParseStatusOverride(value(), option));
         } else if (option == "--download-delay") {

@@ -201,7 +201,7 @@ Kyto20Logger ParseKyto20(const json& object, const std::string& where) {
 FaultOverrides ParseFaults(const json& object, const std::string& where) {
     ExpectKnownKeys(object,
                     {"bad_checksum", "silence_after", "wrong_echo", "no_echo", "no_ack", "unconfirmed_delete",
-                     "hang_up", "replug_after_ms"},
+                     "hang_up", "replug_after_ms", "silence_at", "storm_at"},
                     where);
     FaultOverrides faults;
     auto trigger = [&](const char* key, std::optional<FaultTrigger>& target) {
@@ -217,6 +217,10 @@ FaultOverrides ParseFaults(const json& object, const std::string& where) {
     if (object.contains("no_echo")) faults.NoEcho = SevenBitText(object["no_echo"], where + ".no_echo");
     if (object.contains("hang_up"))
         faults.HangUp = ParseHangUp(SevenBitText(object["hang_up"], where + ".hang_up"), where + ".hang_up");
+    for (auto [key, target] :
+         {std::pair{"silence_at", &faults.SilenceAt}, std::pair{"storm_at", &faults.StormAt}})
+        if (object.contains(key))
+            *target = ParseFaultPoint(SevenBitText(object[key], where + "." + key), where + "." + key);
     if (object.contains("replug_after_ms"))
         faults.ReplugAfterMs = Number(object["replug_after_ms"], where + ".replug_after_ms", 600000);
     return faults;

@@ -3,6 +3,7 @@
 #include "Telegram.hpp"
 
 #include <string_view>
+#include <utility>
 
 namespace vexasim {
 
@@ -73,11 +74,25 @@ bool VexaProtocol::HangUpDue(const FaultPoint& here) const {
     return !hungUp_ && faults_.HangUp && faults_.HangUp->At && here == *faults_.HangUp->At;
 }
 
-void VexaProtocol::HangUpAt(uint32_t logger, const std::string& phase, uint32_t telegram) {
+void VexaProtocol::StrikeAt(uint32_t logger, const std::string& phase, uint32_t telegram) {
     const FaultPoint here{logger, phase, telegram};
-    if (!HangUpDue(here)) return;
-    hungUp_ = true;
-    throw HangUpRequested{here.Text()};
+    if (HangUpDue(here)) {
+        hungUp_ = true;
+        throw HangUpRequested{here.Text()};
+    }
+    if (!silenced_ && faults_.SilenceAt && *faults_.SilenceAt == here) {
+        silenced_ = true;
+        line_.FallSilent();
+    }
+    if (!stormed_ && faults_.StormAt && *faults_.StormAt == here) {
+        stormed_ = true;
+        stormNext_ = true;
+    }
+}
+
+void VexaProtocol::AbortMarkReceived() {
+    journal_.Write("ABORT");
+    line_.Resume(); // the host starts again: a silent Vexa answers again
 }
 
 void VexaProtocol::HandleByte(uint8_t byte) {
@@ -87,7 +102,7 @@ void VexaProtocol::HandleByte(uint8_t byte) {
     } else if (byte == kEndMark) {
         EndConnection();
     } else if (byte == kNak && FollowsAbortMark()) {
-        journal_.Write("ABORT");
+        AbortMarkReceived();
     } else if (kLetters.find(static_cast<char>(byte)) != std::string_view::npos) {
         HandleLetter(static_cast<char>(byte));
     } else {
@@ -101,6 +116,7 @@ void VexaProtocol::EndConnection() {
     journal_.Write("END rx=" + std::to_string(counters.Received) + " tx=" + std::to_string(counters.Sent) +
                    " wait_ms=" + std::to_string(counters.WaitedMs));
     archiveCursor_ = 0;
+    line_.Resume();
 }
 
 // Called after one "-": the abort mark is five of them in one go, while a
@@ -141,7 +157,7 @@ void VexaProtocol::HandleLetter(char letter) {
         journal_.Write("ECHO-REJECTED " + Letter(letter));
         break;
     case Reply::Abort:
-        journal_.Write("ABORT");
+        AbortMarkReceived();
         break;
     case Reply::Other:
         break;
@@ -182,9 +198,10 @@ void VexaProtocol::Dispatch(char letter) {
 }
 
 bool VexaProtocol::SendTelegram(char letter, std::span<const uint8_t> data) {
+    const bool storm = std::exchange(stormNext_, false);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         ++telegramsSent_;
-        const bool corrupt = faults_.BadChecksum && faults_.BadChecksum->Hits(telegramsSent_);
+        const bool corrupt = storm || (faults_.BadChecksum && faults_.BadChecksum->Hits(telegramsSent_));
         line_.Send(BuildTelegram(data, corrupt));
         switch (AwaitReply()) {
         case Reply::Ack:
@@ -193,7 +210,7 @@ bool VexaProtocol::SendTelegram(char letter, std::span<const uint8_t> data) {
             journal_.Write("NAK " + Letter(letter));
             continue;
         case Reply::Abort:
-            journal_.Write("ABORT");
+            AbortMarkReceived();
             return false;
         case Reply::Other:
             return false;
@@ -210,10 +227,10 @@ bool VexaProtocol::SendList(char letter, const std::string& phase, const std::ve
                             uint8_t status) {
     uint32_t number = 1;
     for (const Bytes& telegram : telegrams) {
-        HangUpAt(loggerNo_, phase, number++);
+        StrikeAt(loggerNo_, phase, number++);
         if (!SendTelegram(letter, telegram)) return false;
     }
-    HangUpAt(loggerNo_, phase, number);
+    StrikeAt(loggerNo_, phase, number);
     return SendStatus(letter, status);
 }
 
@@ -231,7 +248,7 @@ void VexaProtocol::SendKyto10Block(char letter) {
         SendStatus(letter, 1); // no Kyto-10 record here: a Kyto-20 or nothing
         return;
     }
-    HangUpAt(loggerNo_, Letter(letter));
+    StrikeAt(loggerNo_, Letter(letter));
     if (const auto status = logger->BlockStatus.find(letter); status != logger->BlockStatus.end()) {
         SendStatus(letter, status->second);
         return;
@@ -277,7 +294,7 @@ void VexaProtocol::SendArchiveInfo() {
         return;
     }
     if (archiveCursor_ >= logger->Archives.size()) {
-        HangUpAt(loggerNo_, "end");
+        StrikeAt(loggerNo_, "end");
         SendStatus('L', logger->EndStatus); // no archive left: the logger is done
         return;
     }
@@ -309,7 +326,9 @@ void VexaProtocol::SendArchiveRecords() {
 void VexaProtocol::DeleteLogger(char letter) {
     ++deletionsRequested_;
     const uint32_t deleting = loggerNo_;
-    HangUpAt(deleting, "delete");
+    const bool silentBefore = silenced_;
+    StrikeAt(deleting, "delete");
+    if (silenced_ && !silentBefore) return; // the request is lost: the logger stays
     line_.Pause(std::chrono::milliseconds(deleteDelayMs_));
     const std::string device = loggers_.empty() ? "-" : EscapeBytes(loggers_.front().DeviceNumber());
     if (faults_.UnconfirmedDelete && faults_.UnconfirmedDelete->Hits(deletionsRequested_)) {
@@ -322,12 +341,12 @@ void VexaProtocol::DeleteLogger(char letter) {
     }
     archiveCursor_ = 0;
     journal_.Write("DELETE " + Letter(letter) + " " + device);
-    HangUpAt(deleting, "deleted");
+    StrikeAt(deleting, "deleted");
     line_.Send(kAck);
     // Closing the port drops what the host has not read yet; its next byte
     // shows that the "+" has arrived.
     if (HangUpDue(FaultPoint{deleting, "between"})) line_.ReadUntil(std::nullopt);
-    HangUpAt(deleting, "between");
+    StrikeAt(deleting, "between");
 }
 
 void VexaProtocol::ReceiveValueWrite(char letter) {

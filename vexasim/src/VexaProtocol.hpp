@@ -39,8 +39,10 @@ private:
     bool SendList(char letter, const std::string& phase, const std::vector<Bytes>& telegrams, uint8_t status);
     bool SendStatus(char letter, uint8_t digit);
     bool HangUpDue(const FaultPoint& here) const;
-    // Throws HangUpRequested when the hang-up fault is set for this place.
-    void HangUpAt(uint32_t logger, const std::string& phase, uint32_t telegram = 1);
+    // The faults set for this place: the hang-up throws HangUpRequested, the
+    // silence and the checksum storm take effect for what is sent next.
+    void StrikeAt(uint32_t logger, const std::string& phase, uint32_t telegram = 1);
+    void AbortMarkReceived();
 
     void SendKyto10Block(char letter);
     void SendKyto10Archive();
@@ -65,7 +67,10 @@ private:
 
     size_t archiveCursor_ = 0; // next archive of the current Kyto-20
     uint32_t loggerNo_ = 1;    // of the front logger, in the scenario's order
-    bool hungUp_ = false;      // the hang-up fault strikes once
+    bool hungUp_ = false;      // the point faults strike once each
+    bool silenced_ = false;
+    bool stormed_ = false;
+    bool stormNext_ = false; // the next telegram goes out corrupt in every attempt
     uint64_t telegramsSent_ = 0;
     uint64_t lettersReceived_ = 0;
     uint64_t telegramsReceived_ = 0;

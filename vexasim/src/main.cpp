@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/signalfd.h>
@@ -42,6 +43,14 @@ int Run(const std::vector<std::string>& args) {
     faults.FillFrom(scenario.Faults);
     if (faults.HangUp && faults.HangUp->At)
         vexasim::CheckFaultPoint(scenario, *faults.HangUp->At, "--hang-up");
+    if (faults.SilenceAt) vexasim::CheckFaultPoint(scenario, *faults.SilenceAt, "--silence-at");
+    if (faults.StormAt) {
+        if (!vexasim::IsAnswerPhase(faults.StormAt->Phase))
+            throw std::invalid_argument(
+                "--storm-at: only a telegram of an answer can be corrupted (A, I, K, B, "
+                "Lk, Mk, end)");
+        vexasim::CheckFaultPoint(scenario, *faults.StormAt, "--storm-at");
+    }
 
     std::signal(SIGPIPE, SIG_IGN);
     if (options.Throttle) {

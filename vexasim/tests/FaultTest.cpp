@@ -200,6 +200,63 @@ TEST(HangUpWithoutReplug, LeavesNoPortBehind) {
     EXPECT_EQ(sim.Stop().ExitCode, 0); // still answers SIGTERM with a clean end
 }
 
+struct SilenceCase {
+    const char* Name;
+    const char* Point;
+    const char* Before;
+    char Letter;
+    size_t TelegramsBefore;
+    bool FirstLoggerStays;
+};
+
+class SilenceAt : public ::testing::TestWithParam<SilenceCase> {};
+
+TEST_P(SilenceAt, StopsSendingThereUntilTheAbortMark) {
+    const SilenceCase& row = GetParam();
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--silence-at", row.Point});
+    HostPort host(sim.LinkPath());
+    for (const char* letter = row.Before; *letter != '\0'; ++letter)
+        Request(host, *letter);
+    EXPECT_EQ(Request(host, row.Letter, row.TelegramsBefore).size(), row.TelegramsBefore);
+    host.Send(uint8_t{0x02});
+    EXPECT_EQ(host.Read(std::chrono::milliseconds(300)), std::nullopt) << "the probe is answered";
+    sim.WaitForJournal("SILENT");
+    host.Send(std::string("-----"));
+    sim.WaitForJournal("ABORT");
+    host.Sync();
+    const auto first = Request(host, 'A');
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].starts_with("000000004711"), row.FirstLoggerStays) << first[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, SilenceAt,
+    ::testing::Values(SilenceCase{"Kyto10ArchiveMidStream", "1:B@2", "AI", 'B', 1, true},
+                      SilenceCase{"DeletionRequestLost", "1:delete", "AIB", 'C', 0, true},
+                      SilenceCase{"DeletedUnconfirmed", "1:deleted", "AIB", 'C', 0, false},
+                      SilenceCase{"ArchiveInformation", "2:L1@3", "C", 'L', 2, false}),
+    [](const auto& testInfo) { return std::string(testInfo.param.Name); });
+
+TEST(StormAt, CorruptsEveryAttemptOfThatTelegramOnce) {
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--storm-at", "2:M1@2"});
+    HostPort host(sim.LinkPath());
+    for (char letter : std::string("CKL"))
+        Request(host, letter);
+    ASSERT_EQ(host.SendLetter('M'), 'M');
+    EXPECT_TRUE(host.ReadTelegram().Intact());
+    host.Send(uint8_t{'+'});
+    for (int attempt = 1; attempt <= 4; ++attempt) {
+        EXPECT_FALSE(host.ReadTelegram().Intact()) << "attempt " << attempt;
+        host.Send(uint8_t{'-'});
+    }
+    host.Sync(); // the Vexa gave up on the archive
+    EXPECT_EQ(CountLines(sim.Journal(), "NAK M"), 4u);
+    // The archive is read again in full: the storm struck once.
+    const auto again = Request(host, 'M');
+    ASSERT_EQ(again.size(), 3u);
+    EXPECT_EQ(again.back(), "E0");
+}
+
 struct StatusCase {
     const char* Name;
     const char* Status;
@@ -258,7 +315,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedFault{"StatusOfADeletion", {"--status", "1:delete=3"}, "ends a whole answer"},
                       RefusedFault{"StatusAboveNine", {"--status", "1:B=10"}, "0 to 9"},
                       RefusedFault{"CountedDeletion", {"--hang-up", "1:delete@2"}, "no telegrams"},
-                      RefusedFault{"UnknownPhase", {"--hang-up", "1:X"}, "unknown phase"}),
+                      RefusedFault{"UnknownPhase", {"--hang-up", "1:X"}, "unknown phase"},
+                      RefusedFault{"SilenceOfNoLogger", {"--silence-at", "5:B"}, "2 logger(s), not 5"},
+                      RefusedFault{"StormWithoutTelegram", {"--storm-at", "1:delete"}, "only a telegram"}),
     [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST(Throttle, PacesTheAnswerAtTheHostsLineSpeed) {

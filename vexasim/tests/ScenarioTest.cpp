@@ -159,6 +159,8 @@ TEST(CommandLine, HelpDocumentsTheScenarioAndEveryFault) {
                                "--hang-up",
                                "--replug-after",
                                "--status",
+                               "--silence-at",
+                               "--storm-at",
                                "HANGUP",
                                "REPLUGGED",
                                "\"loggers\"",

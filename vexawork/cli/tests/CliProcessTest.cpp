@@ -3,6 +3,7 @@
 #include "ChildProcess.hpp"
 #include "SettingsTree.hpp"
 #include "SimulatorProcess.hpp"
+#include "TestFiles.hpp"
 
 #include <csignal>
 #include <filesystem>
@@ -195,6 +196,35 @@ TEST(CliProcessTest, InterruptDuringReadoutSendsTheAbortMarkAndKeepsTheLogger) {
     const std::vector<std::string> journal = sim.WaitForJournal("ABORT");
     EXPECT_EQ(CountLines(journal, "DELETE "), 0u);
     EXPECT_TRUE(FilesIn(config.TempPath()).empty());
+}
+
+TEST(CliProcessTest, MistypedArchiveDefinitionEndsTheReadoutBeforeTheVexaIsTouched) {
+    // A program directory of its own, so that its ARCHIV.DEF can be spoilt.
+    TempDir programDir;
+    for (const char* file : {"vexacli", "serdrv32.so", "protdrv32.so", "libtmpext.so"})
+        std::filesystem::copy_file(BinDir() + "/" + file, programDir.Path() + "/" + file);
+    std::string definition = ReadFile(BinDir() + "/ARCHIV.DEF");
+    const std::string columns =
+        "[ARCHIVTYPE2]\nTYPE=2\nUSEDBY=KYTO20\nDESC=Tagesarchiv %s\nHEAD=HEADKYTO20\nCOLS=7";
+    ASSERT_TRUE(Contains(definition, columns)) << definition;
+    definition.replace(definition.find(columns), columns.size(),
+                       columns.substr(0, columns.size() - 1) + "abc");
+    WriteTextFile(programDir.Path() + "/ARCHIV.DEF", definition);
+
+    SimulatorProcess sim(ScenarioPath("demo.json"));
+    SettingsTree config;
+    config.WritePaths();
+    const ProcessResult result =
+        RunProgram(programDir.Path() + "/vexacli", {"readout", "--yes", "--port", sim.LinkPath()},
+                   config.ProgramEnvironment());
+    EXPECT_NE(result.ExitCode, 0);
+    EXPECT_TRUE(
+        Contains(result.Err,
+                 programDir.Path() + "/ARCHIV.DEF, Abschnitt [ARCHIVTYPE2]: COLS=abc ist keine ganze Zahl"))
+        << result.Err;
+    EXPECT_TRUE(sim.Journal().empty()) << "the Vexa was spoken to";
+    EXPECT_TRUE(FilesIn(config.TempPath()).empty());
+    EXPECT_TRUE(FilesIn(config.ArcPath()).empty());
 }
 
 struct SetCase {
