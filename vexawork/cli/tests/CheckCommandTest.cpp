@@ -111,10 +111,9 @@ TEST(CheckCommandPortTest, APortHeldByAnotherProgramIsReportedInUse) {
     const ProcessResult held = RunCheck({"check", "--port", sim.LinkPath()}, config.ProgramEnvironment());
     ::close(fd);
     EXPECT_EQ(held.ExitCode, 1);
-    EXPECT_NE(
-        held.Out.find("FEHLER  Schnittstelle " + sim.LinkPath() + ": wird gerade von einem anderen Programm"),
-        std::string::npos)
-        << held.Out;
+    // The port diagnosis names the holder: this test program.
+    EXPECT_NE(held.Out.find("FEHLER  Schnittstelle " + sim.LinkPath() + ": "), std::string::npos) << held.Out;
+    EXPECT_NE(held.Out.find("wird schon benutzt von test_cli"), std::string::npos) << held.Out;
 
     const ProcessResult released = RunCheck({"check", "--port", sim.LinkPath()}, config.ProgramEnvironment());
     EXPECT_NE(released.Out.find("OK      Schnittstelle " + sim.LinkPath() + ": vorhanden"), std::string::npos)
