@@ -21,12 +21,40 @@ bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-TEST(CliProcessTest, PortsListsTheSimulatorsLink) {
+TEST(CliProcessTest, PortsListsTheSimulatorsLinkWithAccessAndUse) {
     SimulatorProcess sim(ScenarioPath("empty.json"));
     SettingsTree config; // ports needs no settings
     const ProcessResult result = RunCli({"ports"}, config.ProgramEnvironment(sim.RuntimeDir()));
     EXPECT_EQ(result.ExitCode, 0) << result.Err;
-    EXPECT_TRUE(Contains(result.Out, sim.LinkPath() + "\n")) << result.Out;
+    EXPECT_TRUE(Contains(result.Out, sim.LinkPath() + ": Verweis auf /dev/pts/")) << result.Out;
+    EXPECT_TRUE(Contains(result.Out, " (z. B. vexasim); darf geöffnet werden; frei\n")) << result.Out;
+}
+
+// A first vexacli holds the port while it waits for the Vexa's "OK" after a
+// download; a second one is told who holds it, and so is `ports`.
+TEST(CliProcessTest, APortHeldByAnotherVexacliNamesItsProcess) {
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--download-delay", "600000"});
+    SettingsTree config;
+    config.WritePaths();
+    WriteTextFile(config.HexPath() + "/VEXA215.PDC", "Vexa-20 Programm V 2.15,VEXA215.HEX\r\n");
+    WriteTextFile(config.HexPath() + "/VEXA215.HEX", ":0400000001020304F2\r\n:00000001FF\r\n");
+    ChildProcess first("vexacli", {"download", "--yes", "--port", sim.LinkPath(), "VEXA215"},
+                       config.ProgramEnvironment());
+    sim.WaitForJournal("DOWNLOAD :00000001FF");
+    const std::string holder = "vexacli (Prozess " + std::to_string(first.Pid()) + ")";
+
+    const ProcessResult second =
+        RunCli({"info", "--yes", "--port", sim.LinkPath()}, config.ProgramEnvironment());
+    EXPECT_EQ(second.ExitCode, 1);
+    EXPECT_TRUE(
+        Contains(second.Err, "Fehler -3 beim Initialisieren des Kommunikationstreibers. Die Schnittstelle '" +
+                                 sim.LinkPath() + "' wird schon benutzt von " + holder + "."))
+        << second.Err;
+    const ProcessResult ports = RunCli({"ports"}, config.ProgramEnvironment(sim.RuntimeDir()));
+    EXPECT_TRUE(Contains(ports.Out, "; darf geöffnet werden; belegt von " + holder + "\n")) << ports.Out;
+
+    first.SendSignal(SIGTERM); // "Abbruch" for the waiting download
+    EXPECT_EQ(first.Finish().ExitCode, 2);
 }
 
 TEST(CliProcessTest, InfoPrintsTheVexasOwnValues) {
@@ -38,6 +66,12 @@ TEST(CliProcessTest, InfoPrintsTheVexasOwnValues) {
     EXPECT_EQ(result.ExitCode, 0) << result.Err;
     EXPECT_TRUE(Contains(result.Out, "VEXASERIALNO=")) << result.Out;
     EXPECT_TRUE(Contains(result.Out, "12345")) << result.Out;
+    // The access code is masked as in the dialog, unless asked for.
+    EXPECT_TRUE(Contains(result.Out, "\nVEXAZUTCODE=********\n")) << result.Out;
+    EXPECT_FALSE(Contains(result.Out, "VEXAZUTCODE=0")) << result.Out;
+    const ProcessResult shown =
+        RunCli({"info", "--yes", "--show-code", "--port", sim.LinkPath()}, config.ProgramEnvironment());
+    EXPECT_TRUE(Contains(shown.Out, "\nVEXAZUTCODE=00001234\n")) << shown.Out;
     // --port is for this run only.
     EXPECT_FALSE(std::filesystem::exists(config.UserDir() + "/Mirel/VexaRead.conf"));
 }
@@ -194,6 +228,24 @@ TEST(CliProcessTest, SetKeepsTheDialogsChecksAndWritesOnlyWhatChanged) {
         {"empty device number", {"VEXASERIALNO="}, 1, "", "Fehler in Gerätenummer: ", 0, ""},
         {"unknown key", {"VEXAREADER=TOUR 9", "FARBE=rot"}, 1, "", "Unbekannter Wert 'FARBE'", 0, ""},
         {"letter in device number", {"VEXASERIALNO=12A"}, 1, "", "VEXASERIALNO", 0, ""},
+        // The Vexa would keep 24 of 2124 and read it back as 2024.
+        {"date a century ahead",
+         {"VEXADATE=15.03.2124 08:15:00"},
+         1,
+         "",
+         "Fehler in Datum/Uhrzeit: '15.03.2124 08:15:00' liegt nicht in den Jahren 1980 bis 2079, die das "
+         "Vexa "
+         "speichern kann",
+         0,
+         ""},
+        {"access code that is no number",
+         {"VEXAZUTCODE=geheim"},
+         1,
+         "",
+         "Fehler beim Setzen des Wertes Zutrittscode: das Vexa nimmt nur eine Zahl von 0 bis 99999999 "
+         "(höchstens 8 Ziffern)",
+         0,
+         ""},
     };
     for (const SetCase& c : cases) {
         SimulatorProcess sim(ScenarioPath("small.json"));

@@ -7,7 +7,9 @@
 #include "LanguageModules.hpp"
 #include "UiTestSupport.hpp"
 #include "UiText.hpp"
+#include "vexa/common/SystemError.hpp"
 
+#include <cerrno>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -78,6 +80,7 @@ void LanguageTest::switchToEnglishAndBackKeepsListAndPlace() {
     QCOMPARE(f.Action("ActAbout")->text(), QStringLiteral("&About"));
     QCOMPARE(f.Main->findChild<QMenu*>("MnuDevice")->title(), QStringLiteral("Device"));
     QCOMPARE(CoreText("Abbruch durch den Anwender"), QStringLiteral("Cancelled by the user"));
+    QCOMPARE(ToQ(SystemErrorText(EACCES)), QStringLiteral("Permission denied"));
     QCOMPARE(CoreText("Das Programm wurde erfolgreich übertragen"),
              QStringLiteral("The program was transferred successfully"));
     // The operations' dialogs are made in the language in use.
@@ -96,6 +99,7 @@ void LanguageTest::switchToEnglishAndBackKeepsListAndPlace() {
     QCOMPARE(f.Main->windowTitle(), QStringLiteral("Vexa auslesen und setzen"));
     QCOMPARE(f.Action("ActReadout")->text(), QStringLiteral("Vexa auslesen"));
     QCOMPARE(f.Main->findChild<QMenu*>("MnuDevice")->title(), QStringLiteral("Gerät"));
+    QCOMPARE(ToQ(SystemErrorText(EACCES)), QStringLiteral("Keine Berechtigung"));
     QCOMPARE(f.Main->MessageLines(), lines);
     QCOMPARE(f.Main->geometry(), place);
 }
@@ -180,6 +184,9 @@ void LanguageTest::abbreviationsOfLocaleIds() {
     QCOMPARE(LocaleIdOf(QLocale(QLocale::English, QLocale::UnitedStates)), 1033);
     QCOMPARE(LocaleIdOf(QLocale(QLocale::German, QLocale::Belgium)), 1031); // language alone
     QCOMPARE(LocaleIdOf(QLocale::c()), 0);
+    QCOMPARE(ToQ(SystemTextLocaleName(1031)), QStringLiteral("de_DE.UTF-8"));
+    QCOMPARE(ToQ(SystemTextLocaleName(2057)), QStringLiteral("en_GB.UTF-8"));
+    QCOMPARE(ToQ(SystemTextLocaleName(0)), QString());
 }
 
 QTEST_MAIN(LanguageTest)

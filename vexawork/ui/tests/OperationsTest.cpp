@@ -203,7 +203,7 @@ void OperationsTest::missingPortShowsTheDriverError() {
     QCOMPARE(f.dialogs.Questions.size(), 0);
     QCOMPARE(f.dialogs.Messages.size(), 1);
     QCOMPARE(f.dialogs.Messages[0].Caption, caption);
-    // The Part's message, then the port's name and the cause.
+    // The start-up message, then the port's name and the cause.
     const QString text = f.dialogs.Messages[0].Text;
     QVERIFY2(
         text.startsWith(QStringLiteral("Fehler: 'Fehler -3 beim Initialisieren des Kommunikationstreibers. "

@@ -127,7 +127,7 @@ TEST_F(RealDrivers, AMissingPortFailsTheSerialDriverAndAsksNothing) {
             StartOperation(drivers, kMissingPort, identity);
             FAIL() << "no error";
         } catch (const ELoadDriver& e) {
-            // The Part's message, then the port's name and the cause.
+            // The start-up message, then the port's name and the cause.
             const std::string expected =
                 std::string("Fehler -3 beim Initialisieren des Kommunikationstreibers. "
                             "Die Schnittstelle '") +

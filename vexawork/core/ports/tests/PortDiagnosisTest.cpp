@@ -1,5 +1,7 @@
 #include "ports/PortDiagnosis.hpp"
 
+#include "TestFiles.hpp"
+
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -25,9 +27,7 @@ namespace fs = std::filesystem;
 class PortDiagnosisTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "vexa-diag-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base_ = pattern;
+        base_ = dir_.Path();
         std::ofstream(base_ + "/datei") << "kein Port\n";
         fs::create_directory(base_ + "/verzeichnis");
         fs::create_symlink(base_ + "/pts-weg", base_ + "/ttyVexa-alt");
@@ -40,7 +40,6 @@ protected:
     void TearDown() override {
         if (holder_ >= 0) ::close(holder_);
         if (master_ >= 0) ::close(master_);
-        fs::remove_all(base_);
     }
     // Holds the port as the serial driver does: lock and exclusive mode.
     void HoldPort() {
@@ -50,6 +49,7 @@ protected:
         ::ioctl(holder_, TIOCEXCL);
     }
 
+    testsupport::TempDir dir_;
     std::string base_;
     std::string slave_;
     int master_ = -1;

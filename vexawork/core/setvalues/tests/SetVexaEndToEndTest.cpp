@@ -203,7 +203,7 @@ TEST_F(SetVexaEndToEndTest, AFailedWriteIsReportedAndStopsTheValuesAfterIt) {
     });
     EXPECT_EQ(outcome.End, TSetVexaEnd::WriteFailed);
     EXPECT_EQ(outcome.WriteCount, 1);
-    EXPECT_EQ(BoxTexts(), Lines{"Fehler beim Setzen des Wertes Ausleser"});
+    EXPECT_EQ(BoxTexts(), Lines{"Fehler beim Setzen des Wertes Ausleser: Fehlende Telegrammbestätigung"});
     const Lines journal = vexa_->WaitForJournalPrefix("END");
     EXPECT_EQ(WithPrefix(journal, "WRITE "), Lines{"WRITE H 010203040506"});
     EXPECT_TRUE(WithPrefix(journal, "WRITE Y").empty());

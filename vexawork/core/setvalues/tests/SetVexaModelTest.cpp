@@ -205,6 +205,23 @@ TEST_F(SetVexaModelTest, BadInputKeepsTheDialogOpenWithItsMessageAndFocus) {
          "Fehler in Datum/Uhrzeit: '32.12.1999 10:00:00' ist keine gültige Datums- und Uhrzeitangabe"},
         {"no date", TSetVexaField::Edit2, "",
          "Fehler in Datum/Uhrzeit: '' ist keine gültige Datums- und Uhrzeitangabe"},
+        // The Vexa keeps two-digit years, read as 1980 to 2079.
+        {"last second before 1980", TSetVexaField::Edit2, "31.12.1979 23:59:59",
+         "Fehler in Datum/Uhrzeit: '31.12.1979 23:59:59' liegt nicht in den Jahren 1980 bis 2079, die das "
+         "Vexa "
+         "speichern kann"},
+        {"first day of 2080", TSetVexaField::Edit2, "01.01.2080",
+         "Fehler in Datum/Uhrzeit: '01.01.2080' liegt nicht in den Jahren 1980 bis 2079, die das Vexa "
+         "speichern "
+         "kann"},
+        {"a century ahead", TSetVexaField::Edit2, "15.03.2124 08:15:00",
+         "Fehler in Datum/Uhrzeit: '15.03.2124 08:15:00' liegt nicht in den Jahren 1980 bis 2079, die das "
+         "Vexa "
+         "speichern kann"},
+        {"1950, which would come back as 2050", TSetVexaField::Edit2, "01.06.1950",
+         "Fehler in Datum/Uhrzeit: '01.06.1950' liegt nicht in den Jahren 1980 bis 2079, die das Vexa "
+         "speichern "
+         "kann"},
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -257,6 +274,32 @@ TEST_F(SetVexaModelTest, CancelWritesNothingWhateverWasEntered) {
     EXPECT_TRUE(host_.Boxes().empty());
 }
 
+TEST_F(SetVexaModelTest, TheFirstAndLastDaysOfTheVexasYearsAreWritten) {
+    for (const char* text : {"01.01.1980", "31.12.2079 23:59:59"}) {
+        SCOPED_TRACE(text);
+        ScriptedHost host;
+        RecordingLink link;
+        TSetVexaModel model(host, link, [] { return 0u; });
+        model.SetValues(VexaLines());
+        model.FormShow();
+        model.TypeInto(TSetVexaField::Edit2, text);
+        EXPECT_TRUE(model.RequestClose(TModalResult::Ok));
+        EXPECT_EQ(link.Writes, (std::vector<RecordedWrite>{{WV_DATETIME, text}}));
+        EXPECT_TRUE(host.Boxes().empty());
+    }
+}
+
+// A refused value says why: what the Vexa's field holds when the driver
+// refuses the text, else the driver result's text.
+TEST_F(SetVexaModelTest, ARefusedValueSaysWhy) {
+    link_.FailFor[WV_ACCESSCODE] = DRV_E_VALUE;
+    model_.SetText(TSetVexaField::Edit4, "geheim");
+    EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::string>{"Fehler beim Setzen des Wertes Zutrittscode: das Vexa nimmt nur "
+                                       "eine Zahl von 0 bis 99999999 (höchstens 8 Ziffern)"});
+}
+
 TEST_F(SetVexaModelTest, AFailedWriteStopsTheValuesAfterItButNotTheDate) {
     link_.FailFor[WV_READER] = DRV_E_TIMEOUT;
     model_.TypeInto(TSetVexaField::Edit3, "TOUR 8");
@@ -266,7 +309,7 @@ TEST_F(SetVexaModelTest, AFailedWriteStopsTheValuesAfterItButNotTheDate) {
     EXPECT_EQ(link_.Writes,
               (std::vector<RecordedWrite>{{WV_READER, "TOUR 8"}, {WV_DATETIME, "01.02.2003 04:05:06"}}));
     // The good date write does not hide the failure before it.
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Fehler beim Setzen des Wertes Ausleser"});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Fehler beim Setzen des Wertes Ausleser: Timeout"});
     EXPECT_EQ(model_.FailedWrites(), std::vector<std::string>{"Ausleser"});
     EXPECT_EQ(model_.WriteCount(), 1);
     EXPECT_TRUE(model_.Closed());
@@ -278,8 +321,11 @@ TEST_F(SetVexaModelTest, FailedDateAndValueWritesAreBothReported) {
     model_.SetRadioIndex(0);
     model_.TypeInto(TSetVexaField::Edit2, "01.02.2003 04:05:06");
     EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Fehler beim Setzen des Wertes Rechte für Ausleser",
-                                                    "Fehler beim Setzen des Wertes Datum und Uhrzeit"}));
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<std::string>{"Fehler beim Setzen des Wertes Rechte für Ausleser: Fehlende "
+                                        "Telegrammbestätigung",
+                                        "Fehler beim Setzen des Wertes Datum und Uhrzeit: Fehlende "
+                                        "Telegrammbestätigung"}));
 }
 
 TEST_F(SetVexaModelTest, ADateTooLongForTheWriteBufferIsRefusedWithoutACall) {
@@ -287,7 +333,9 @@ TEST_F(SetVexaModelTest, ADateTooLongForTheWriteBufferIsRefusedWithoutACall) {
     model_.TypeInto(TSetVexaField::Edit2, "01.02.2003                 04:05:06");
     EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
     EXPECT_TRUE(link_.Writes.empty());
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Fehler beim Setzen des Wertes Datum und Uhrzeit"});
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::string>{"Fehler beim Setzen des Wertes Datum und Uhrzeit: der Wert "
+                                       "ist länger als 31 Zeichen"});
 }
 
 TEST_F(SetVexaModelTest, TheClockRunsOnlyOnADateOutsideTheFocus) {
