@@ -1,12 +1,12 @@
 #include "InstallationChecks.hpp"
 
 #include "archive/IniFile.hpp"
-#include "vexa/LoadDriver.hpp"
 #include "PortCheck.hpp"
 #include "settings/RegData.hpp"
 #include "settings/SettingsHints.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/RegionalSettings.hpp"
+#include "vexa/LoadDriver.hpp"
 
 #include <algorithm>
 #include <array>
