@@ -19,7 +19,10 @@ using vexasim::testing::JournalHas;
 using vexasim::testing::SourceScenario;
 
 const std::string kConnected = "Auszulesendes Vexa: 12345 V 1.23";
-const std::string kCancelled = "Abbruch durch den Anwender";
+// The summary of a run the person cancelled.
+std::string CancelSummary(int count) {
+    return "Abbruch durch den Anwender; " + std::to_string(count) + " Gerät(e) ausgelesen";
+}
 
 class Readout : public ReadoutTest {
 protected:
@@ -33,17 +36,26 @@ protected:
         EXPECT_FALSE(host_.ProgressOpen());
         return journal;
     }
-    void ExpectSummary(int count) {
+    void ExpectSummary(int count) { ExpectSummaryText(std::to_string(count) + " Gerät(e) ausgelesen"); }
+    // The summary box, and the same line closing the run log.
+    void ExpectSummaryText(const std::string& text) {
         ASSERT_EQ(host_.Boxes().size(), 1u);
         EXPECT_EQ(host_.Boxes()[0].Caption, "Auslesen Vexa");
-        EXPECT_EQ(host_.Boxes()[0].Text, std::to_string(count) + " Gerät(e) ausgelesen");
+        EXPECT_EQ(host_.Boxes()[0].Text, text);
         EXPECT_EQ(host_.Boxes()[0].Kind, MessageKind::Information);
+        ASSERT_FALSE(host_.Messages().empty());
+        EXPECT_EQ(host_.Messages().back().Code, MSG_LOG_ONLY);
+        EXPECT_EQ(host_.Messages().back().Text, text);
     }
     void ExpectErrorBox(const std::string& text) {
         ASSERT_EQ(host_.Boxes().size(), 1u);
         EXPECT_EQ(host_.Boxes()[0].Caption, "Auslesen Vexa");
         EXPECT_EQ(host_.Boxes()[0].Text, text);
         EXPECT_EQ(host_.Boxes()[0].Kind, MessageKind::Error);
+        // The run log records the error that ended the run.
+        ASSERT_FALSE(host_.Messages().empty());
+        EXPECT_EQ(host_.Messages().back().Code, MSG_LOG_ONLY);
+        EXPECT_EQ(host_.Messages().back().Text, text);
     }
     // Neither a file of the logger nor a hidden part of one.
     void ExpectNoFilesIn(const std::string& dir) { EXPECT_EQ(DirectoryEntries(dir), Lines{}) << dir; }
@@ -70,7 +82,8 @@ TEST_F(Readout, AnEmptyVexaGivesTheSummaryWithZero) {
     EXPECT_EQ(host_.ProgressCaption(), "Auslesen Vexa");
     // 000000000815 and a version of 5 hundredths.
     EXPECT_EQ(host_.Messages(),
-              (std::vector<ScriptedHost::Message>{{-9999, ""}, {1, "Auszulesendes Vexa: 815 V 0.05"}}));
+              (std::vector<ScriptedHost::Message>{
+                  {-9999, ""}, {1, "Auszulesendes Vexa: 815 V 0.05"}, {-9998, "0 Gerät(e) ausgelesen"}}));
     ExpectNoFilesIn(ArcDir());
     ExpectNoFilesIn(TempDir());
 }
@@ -85,11 +98,12 @@ TEST_F(Readout, AKyto10LoggerBecomesOneTempFileAndIsDeleted) {
     EXPECT_EQ(DirectoryEntries(TempDir()), Lines{"TEMP.000"});
     const std::string path = TempDir() + "/TEMP.000";
     ExpectKyto10TempFile(path);
-    EXPECT_EQ(MessageTexts(),
-              (Lines{"", kConnected, "", "Lesen Daten von Gerät: 4711 (Kyto-10)", "Lesen Archiv 1",
-                     "Ausgelesenes Gerät: 4711 (ausgelesen am: 15.03.2024 09:30:12) gespeichert in '" + path +
-                         "'"}));
-    EXPECT_TRUE(HasMessage(3, MessageTexts().back()));
+    EXPECT_EQ(
+        MessageTexts(),
+        (Lines{"", kConnected, "", "Lesen Daten von Gerät: 4711 (Kyto-10)", "Lesen Archiv 1",
+               "Ausgelesenes Gerät: 4711 (ausgelesen am: 15.03.2024 09:30:12) gespeichert in '" + path + "'",
+               "1 Gerät(e) ausgelesen"}));
+    EXPECT_TRUE(HasMessage(3, MessageTexts()[5]));
     // The driver's block counter fills the template of the archive read.
     const Lines progress = ProgressTexts();
     EXPECT_NE(std::find(progress.begin(), progress.end(), "Lesen Archiv 1, Datenblock 2"), progress.end())
@@ -129,6 +143,7 @@ TEST_F(Readout, AKyto20LoggerBecomesOneArchiveFilePerArchive) {
         "Ausgelesenes Gerät: 4712, Archiv 2 gespeichert in '" + paths[1] + "'",
         "Ausgelesenes Gerät: 4712, Archiv 3 (05.01.2024 09:12:00-05.01.2024 22:01:00) gespeichert in '" +
             paths[2] + "'",
+        "1 Gerät(e) ausgelesen",
     };
     EXPECT_EQ(messages, expected);
     ExpectNoFilesIn(TempDir());
@@ -226,16 +241,16 @@ TEST_F(Readout, DebugModeAnsweredNoKeepsTheLoggerAndSendsTheAbortMark) {
     StartVexa(DataFile("kyto10.json"));
     const TReadoutOutcome outcome = RunReadout({Answer::Yes, Answer::No});
     const Lines journal = ExpectEnd(outcome, TReadoutEnd::Cancelled, 0);
-    ExpectErrorBox(kCancelled);
+    ExpectSummaryText(CancelSummary(0));
     ASSERT_EQ(host_.Questions().size(), 2u);
     EXPECT_EQ(host_.Questions()[1].Caption, "Auslesen Vexa");
     EXPECT_EQ(host_.Questions()[1].Text, "Soll das Gerät gelöscht werden?");
     EXPECT_EQ(host_.Questions()[1].Buttons, ButtonYes | ButtonNo);
     EXPECT_FALSE(JournalHas(journal, "LETTER C"));
     EXPECT_TRUE(JournalHas(journal, "ABORT")) << ::testing::PrintToString(journal);
-    // The temp file was written before the question; the next run reads the
-    // logger again.
-    EXPECT_EQ(DirectoryEntries(TempDir()), Lines{"TEMP.000"});
+    // The logger stays, so none of its files is written: the next run reads
+    // it again without a duplicate.
+    ExpectNoFilesIn(TempDir());
 }
 
 TEST_F(Readout, DebugModeAnsweredYesDumpsEachArchiveInformation) {
@@ -272,7 +287,7 @@ TEST_F(Readout, CancelDuringATransferKeepsTheLoggerAndWritesNothingOfIt) {
     });
     const TReadoutOutcome outcome = RunReadout({Answer::Yes});
     const Lines journal = ExpectEnd(outcome, TReadoutEnd::Cancelled, 1);
-    ExpectErrorBox(kCancelled);
+    ExpectSummaryText(CancelSummary(1));
     EXPECT_TRUE(JournalHas(journal, "ABORT")) << ::testing::PrintToString(journal);
     EXPECT_FALSE(JournalHas(journal, "LETTER N"));
     EXPECT_EQ(DirectoryEntries(TempDir()), Lines{"TEMP.000"}) << "the Kyto-10 before was completed";
@@ -287,8 +302,9 @@ TEST_F(Readout, ACancelSeenOnlyByTheLoopEndsWithTheSummary) {
         if (text.rfind("Ausgelesenes Gerät: 4711", 0) == 0) SetUserAbort(true);
     });
     const TReadoutOutcome outcome = RunReadout({Answer::Yes});
-    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Completed, 1);
-    ExpectSummary(1);
+    // The summary says that the run was cut short.
+    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Cancelled, 1);
+    ExpectSummaryText(CancelSummary(1));
     EXPECT_FALSE(JournalHas(journal, "ABORT"));
     EXPECT_FALSE(JournalHas(journal, "LETTER K")) << "the next logger is not read";
     EXPECT_EQ(DirectoryEntries(TempDir()), Lines{"TEMP.000"});
@@ -298,7 +314,9 @@ TEST_F(Readout, AStoringErrorKeepsTheLoggerAndWritesNoneOfItsFiles) {
     StartVexa(DataFile("unknown-archive.json"));
     const TReadoutOutcome outcome = RunReadout({Answer::Yes});
     const Lines journal = ExpectEnd(outcome, TReadoutEnd::Failed, 1);
-    ExpectErrorBox("Fehler: 'Archivtyp ARCHIVTYPE9 ist nicht definiert'");
+    ExpectErrorBox(
+        "Fehler: 'Archivtyp ARCHIVTYPE9 ist nicht definiert' beim Speichern von Archiv 3 von Gerät "
+        "4712; das Gerät bleibt im Vexa");
     EXPECT_EQ(outcome.ErrorText, "Archivtyp ARCHIVTYPE9 ist nicht definiert");
     EXPECT_FALSE(JournalHas(journal, "LETTER N"));
     EXPECT_FALSE(JournalHas(journal, "ABORT"));
@@ -310,7 +328,9 @@ TEST_F(Readout, AnInvalidReadoutTimeWritesNoTempFile) {
     StartVexa(DataFile("no-readout-time.json"));
     const TReadoutOutcome outcome = RunReadout({Answer::Yes});
     ExpectEnd(outcome, TReadoutEnd::Failed, 0);
-    ExpectErrorBox("Fehler: ''' ist kein gültiger Integerwert'");
+    ExpectErrorBox(
+        "Fehler: ''' ist kein gültiger Integerwert (Feld TIME-READOUT)' beim Speichern von Gerät 4711; "
+        "das Gerät bleibt im Vexa");
     ExpectNoFilesIn(TempDir());
 }
 
@@ -345,17 +365,29 @@ TEST_P(ReadoutLineFault, KeepsTheLoggerAndLeavesNoFileOfIt) {
 INSTANTIATE_TEST_SUITE_P(
     MidArchive, ReadoutLineFault,
     // The counts put the fault into the second record of the second archive
-    // (telegrams and bytes the Vexa sends from the start of mixed.json). An
-    // archive read passes the checksum failure on as the plain 15.
-    ::testing::Values(LineFault{"ChecksumStorm", {"--bad-checksum", "34x4"}, "Fehler 15 aufgetreten"},
-                      LineFault{"Timeout", {"--silence-after", "920"}, "Timeout"}),
+    // (telegrams and bytes the Vexa sends from the start of mixed.json). The
+    // plain 15 of an archive read is shown with the checksum's text.
+    ::testing::Values(
+        LineFault{"ChecksumStorm",
+                  {"--bad-checksum", "34x4"},
+                  "Fehler in Prüfsumme beim Lesen von Archiv 2 von Gerät 4712; das Gerät bleibt im Vexa"},
+        LineFault{"Timeout",
+                  {"--silence-after", "920"},
+                  "Timeout beim Lesen von Archiv 2 von Gerät 4712; das Gerät bleibt im Vexa"}),
     [](const ::testing::TestParamInfo<LineFault>& param) { return std::string(param.param.name); });
 
 TEST_F(Readout, AnUnconfirmedDeletionIsNotCounted) {
     StartVexa(DataFile("kyto10.json"), {"--unconfirmed-delete", "1"});
     const TReadoutOutcome outcome = RunReadout({Answer::Yes});
     const Lines journal = ExpectEnd(outcome, TReadoutEnd::Failed, 0);
-    ExpectErrorBox("Fehlende Telegrammbestätigung");
+    // The Vexa may have deleted the logger without confirming it: its file
+    // stays, and the message names it and says what to do.
+    ExpectErrorBox(
+        "Fehlende Telegrammbestätigung beim Löschen von Gerät 4711. Seine Dateien sind gespeichert: '" +
+        TempDir() +
+        "/TEMP.000'. Ist das Gerät noch im Vexa, wird es beim nächsten Auslesen noch einmal "
+        "gespeichert; diese Dateien dann löschen, bevor sie weiterverarbeitet werden.");
+    EXPECT_EQ(DirectoryEntries(TempDir()), Lines{"TEMP.000"});
     EXPECT_TRUE(std::any_of(journal.begin(), journal.end(), [](const std::string& l) {
         return l.rfind("DELETE-UNCONFIRMED C", 0) == 0;
     })) << ::testing::PrintToString(journal);
