@@ -124,6 +124,10 @@ void Line::Send(std::span<const uint8_t> bytes) {
             silentReported_ = true;
             return;
         }
+        if (config_.HangUpAfter && !hungUp_ && sentTotal_ >= *config_.HangUpAfter) {
+            hungUp_ = true;
+            throw HangUpRequested{"bytes=" + std::to_string(sentTotal_)};
+        }
         if (config_.Throttle) {
             // The byte reaches the host when its last stop bit has left the line.
             deadline += byteTime;
@@ -153,8 +157,8 @@ void Line::Send(std::span<const uint8_t> bytes) {
     }
 }
 
-void Line::WaitForStopOrUntil(Clock::time_point deadline) {
-    while (Clock::now() < deadline) {
+void Line::WaitForStopOrUntil(std::optional<Clock::time_point> deadline) {
+    while (!deadline || Clock::now() < *deadline) {
         pollfd stop{stopFd_, POLLIN, 0};
         const int ready = ::poll(&stop, 1, PollTimeoutMs(deadline));
         if (ready > 0) throw StopRequested{};
@@ -169,6 +173,15 @@ void Line::Pause(std::chrono::milliseconds time) {
     WaitForStopOrUntil(start + time);
     ownBusyUntil_ = std::max(ownBusyUntil_, start + time);
     counters_.WaitedMs += static_cast<uint64_t>(time.count());
+}
+
+void Line::Attach(int master, int slave) {
+    master_ = master;
+    slave_ = slave;
+    pending_.clear();
+    counters_ = {};
+    hostBusyUntil_ = {};
+    ownBusyUntil_ = {};
 }
 
 LineCounters Line::TakeCounters() {

@@ -9,6 +9,7 @@
 #include <deque>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace vexasim {
@@ -18,10 +19,16 @@ using Clock = std::chrono::steady_clock;
 // Thrown out of any wait when SIGTERM or SIGINT arrives.
 struct StopRequested {};
 
+// Thrown where the hang-up fault strikes; the owner of the port closes it.
+struct HangUpRequested {
+    std::string Where; // "bytes=N" or the fault point
+};
+
 struct LineConfig {
     bool Throttle = false;
     std::optional<uint32_t> Baud;         // fixed pacing speed, else the host's
     std::optional<uint64_t> SilenceAfter; // bytes sent before the Vexa falls silent
+    std::optional<uint64_t> HangUpAfter;  // bytes sent before the line is closed (once)
 };
 
 struct LineCounters {
@@ -58,6 +65,13 @@ public:
     // counters, ended early only by a stop.
     void Pause(std::chrono::milliseconds time);
 
+    // Takes a new pseudo-terminal after a hang-up: nothing of the old line is
+    // kept but the byte count of the hang-up fault.
+    void Attach(int master, int slave);
+
+    // Waits until `deadline` (none: for ever); throws StopRequested on a stop.
+    void WaitForStopOrUntil(std::optional<Clock::time_point> deadline);
+
     // The speed the host set on its end of the line (4800 when it set none).
     uint32_t HostBaud() const;
 
@@ -67,7 +81,6 @@ public:
 private:
     void Fill(std::optional<Clock::time_point> deadline);
     Clock::duration ByteTime() const;
-    void WaitForStopOrUntil(Clock::time_point deadline);
 
     int master_;
     int slave_;
@@ -77,6 +90,7 @@ private:
     std::deque<uint8_t> pending_;
     uint64_t sentTotal_ = 0;
     bool silentReported_ = false;
+    bool hungUp_ = false;
     LineCounters counters_;
     // Line occupation model of the throttle: until when the host's bytes and
     // our own bytes keep the line busy.

@@ -55,10 +55,44 @@ K-1 following ones, "N" alone hits one):
                               (slow deletion; overrides the scenario)
   --download-delay MS         wait MS milliseconds after the last program line
                               before answering (overrides the scenario)
+  --hang-up WHEN              the line closes as a pulled USB adapter closes
+                              it, once: the host's next read gives end of file
+                              (poll: POLLHUP), its next write and its line
+                              settings fail with EIO; the link and the port
+                              list entry are removed. WHEN is "bytes:N" (after
+                              N bytes sent) or a place POINT (below)
+  --replug-after MS           after a hang-up, a new pseudo-terminal is linked
+                              at the same path after MS milliseconds (journal
+                              REPLUGGED); the loggers stay as they were, an
+                              archive read starts again. Without it the port
+                              stays gone until vexasim ends
+  --status POINT=D            the answer at POINT ends with the status answer
+                              "E" D (0-9) instead of the scenario's; may be
+                              given more than once. At A and I the status
+                              answer takes the place of the block
 The same faults may stand in the scenario under "faults", with the names
-bad_checksum, silence_after, wrong_echo, no_echo, no_ack, unconfirmed_delete
-(texts "N" or "NxK" where a trigger is asked for, numbers otherwise); the
-command line wins.
+bad_checksum, silence_after, wrong_echo, no_echo, no_ack, unconfirmed_delete,
+hang_up, replug_after_ms (texts "N" or "NxK" where a trigger is asked for,
+numbers otherwise); the command line wins. Status digits stand in the loggers
+(below).
+
+A POINT is "N:PHASE[@T]": logger N, counted from 1 in the scenario's order
+(deleted ones included), and the phase of its readout:
+  A, I      device data of a Kyto-10: the "A" and "I" blocks
+  K         device data of a Kyto-20: the "K" list
+  Lk        archive information of archive k of a Kyto-20 ("L" is L1)
+  Mk        records of archive k of a Kyto-20 ("M" is M1)
+  B         the archive of a Kyto-10
+  end       the answer to the "L" after a Kyto-20's last archive
+  delete    the deletion request, before the logger is deleted (it stays)
+  deleted   the logger deleted, before the "+" that confirms it
+  between   just after the deletion's "+", before the next request
+"@T" (answers only) strikes before the T-th telegram of the answer, counted
+from 1 with the closing status answer: "3:M1@3" hangs up in the middle of
+archive 1's records of logger 3 after two records. Points the scenario never
+reaches are refused at the start.
+Examples: --hang-up 1:B@2   --hang-up 2:deleted   --status 3:M2=5
+          --status 1:I=3 --hang-up bytes:400 --replug-after 500
 
 Scenario (JSON object; texts are the Vexa's 7-bit bytes, national characters in
 their 7-bit form, e.g. "M<ller" for Mueller with umlaut):
@@ -84,10 +118,12 @@ their 7-bit form, e.g. "M<ller" for Mueller with umlaut):
                                        missing bytes are zero
      "values": [0..65535, ...]         the "B" archive, 16-bit big-endian
      "values_per_telegram": 64         (1 to 127)
-     "end_status": 0}                  status digit after the archive (E0)
+     "end_status": 0,                  status digit after the archive (E0)
+     "block_status": {"A": 3}}         status answer instead of a block
     or
     {"class": "KYTO20",
      "data_sets": ["1:180.0(4711)", ...]  the "K" list, one telegram per line
+     "data_sets_status": 0,                status digit after the "K" list
      "archives": [                         one "L"/"M" pair each, in order
        {"info": ["3:A01.0(3)", "3:A32.0(3)", ...],
         "columns": "(Nr)(Zeit)(Stand)",    the four last lines of the "L" list:
@@ -99,6 +135,7 @@ their 7-bit form, e.g. "M<ller" for Mueller with umlaut):
            type 9 a number (4 decimals), type 10 "yyyy-mm-dd hh:nn:ss",
            other types a text (blank-padded) or "hex:..." (zero-padded);
            a whole record may be one text of hexadecimal digits
+        "info_status": 0,                  status digit after the "L" list
         "end_status": 0}],                 status digit after the records
      "end_status": 5}                      answer to the "L" after the last
                                            archive (E5 ends the logger)
@@ -113,7 +150,8 @@ Journal (one line per event; bytes outside 32..126 and the backslash as \xHH):
   WRITE <c> <text>             value write taken (letter E F G H X Y Z)
   WRITE-REJECTED <c>           value telegram with a wrong checksum, "-" sent
   WRITE-UNACKED <c> <text>     intact value telegram left unanswered (fault)
-  DELETE <c> <device>          logger deleted and confirmed ("-" when none)
+  DELETE <c> <device>          logger deleted ("-" when none) and confirmed,
+                               unless a HANGUP follows at once
   DELETE-UNCONFIRMED <c> <device>
   END rx=<n> tx=<n> wait_ms=<n> end mark 03: bytes received and sent and the
                                Vexa's own waits since the previous END
@@ -124,6 +162,9 @@ Journal (one line per event; bytes outside 32..126 and the backslash as \xHH):
   DOWNLOAD <line>              program line received in the download mode
   DOWNLOAD-ANSWER <text>       answer sent after the download
   SILENT                       the --silence-after limit was reached
+  HANGUP <where>               the line was closed (bytes=N or the POINT);
+                               written once the host sees the hang-up
+  REPLUGGED                    a new port is at the link (--replug-after)
   UNKNOWN <byte>               byte that means nothing here, ignored
 )HELP";
 
@@ -184,6 +225,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.Faults.UnconfirmedDelete = ParseTrigger(value(), option);
         } else if (option == "--delete-delay") {
             options.Faults.DeleteDelayMs = ParseNumber32(value(), option);
+        } else if (option == "--hang-up") {
+            options.Faults.HangUp = ParseHangUp(value(), option);
+        } else if (option == "--replug-after") {
+            options.Faults.ReplugAfterMs = ParseNumber32(value(), option);
+        } else if (option == "--status") {
+            options.Statuses.push_back(ParseStatusOverride(value(), option));
         } else if (option == "--download-delay") {
             options.Faults.DownloadDelayMs = ParseNumber32(value(), option);
         } else {

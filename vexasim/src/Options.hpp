@@ -17,6 +17,7 @@ struct Options {
     bool Throttle = false;
     std::optional<uint32_t> Baud; // fixed pacing speed; otherwise the host's setting
     FaultOverrides Faults;
+    std::vector<StatusOverride> Statuses; // applied to the scenario's loggers
     bool ShowHelp = false;
 };
 

@@ -85,7 +85,8 @@ VexaValues ParseVexa(const json& object, const std::string& where) {
 }
 
 Kyto10Logger ParseKyto10(const json& object, const std::string& where) {
-    ExpectKnownKeys(object, {"class", "data", "values", "values_per_telegram", "end_status"}, where);
+    ExpectKnownKeys(object, {"class", "data", "values", "values_per_telegram", "end_status", "block_status"},
+                    where);
     Kyto10Logger logger;
     if (object.contains("data")) logger.Data = FieldTexts(object["data"], Kyto10KeyTable(), where + ".data");
     if (object.contains("values")) {
@@ -100,6 +101,13 @@ Kyto10Logger ParseKyto10(const json& object, const std::string& where) {
     }
     if (object.contains("end_status"))
         logger.EndStatus = static_cast<uint8_t>(Number(object["end_status"], where + ".end_status", 9));
+    if (object.contains("block_status")) {
+        const json& blocks = object["block_status"];
+        ExpectKnownKeys(blocks, {"A", "I"}, where + ".block_status");
+        for (const auto& [key, value] : blocks.items())
+            logger.BlockStatus[key.front()] =
+                static_cast<uint8_t>(Number(value, where + ".block_status." + key, 9));
+    }
     return logger;
 }
 
@@ -128,7 +136,9 @@ Bytes ParseRecord(const json& record, const std::vector<int32_t>& types, const s
 }
 
 Kyto20Archive ParseArchive(const json& object, const std::string& where) {
-    ExpectKnownKeys(object, {"info", "columns", "units", "formats", "types", "records", "end_status"}, where);
+    ExpectKnownKeys(object,
+                    {"info", "columns", "units", "formats", "types", "records", "info_status", "end_status"},
+                    where);
     Kyto20Archive archive;
     if (object.contains("info")) {
         if (!object["info"].is_array()) Fail(where + ".info", "an array of lines is needed");
@@ -160,11 +170,13 @@ Kyto20Archive ParseArchive(const json& object, const std::string& where) {
     }
     if (object.contains("end_status"))
         archive.EndStatus = static_cast<uint8_t>(Number(object["end_status"], where + ".end_status", 9));
+    if (object.contains("info_status"))
+        archive.InfoStatus = static_cast<uint8_t>(Number(object["info_status"], where + ".info_status", 9));
     return archive;
 }
 
 Kyto20Logger ParseKyto20(const json& object, const std::string& where) {
-    ExpectKnownKeys(object, {"class", "data_sets", "archives", "end_status"}, where);
+    ExpectKnownKeys(object, {"class", "data_sets", "data_sets_status", "archives", "end_status"}, where);
     Kyto20Logger logger;
     if (object.contains("data_sets")) {
         if (!object["data_sets"].is_array()) Fail(where + ".data_sets", "an array of lines is needed");
@@ -180,13 +192,17 @@ Kyto20Logger ParseKyto20(const json& object, const std::string& where) {
     }
     if (object.contains("end_status"))
         logger.EndStatus = static_cast<uint8_t>(Number(object["end_status"], where + ".end_status", 9));
+    if (object.contains("data_sets_status"))
+        logger.DataSetsStatus =
+            static_cast<uint8_t>(Number(object["data_sets_status"], where + ".data_sets_status", 9));
     return logger;
 }
 
 FaultOverrides ParseFaults(const json& object, const std::string& where) {
-    ExpectKnownKeys(
-        object, {"bad_checksum", "silence_after", "wrong_echo", "no_echo", "no_ack", "unconfirmed_delete"},
-        where);
+    ExpectKnownKeys(object,
+                    {"bad_checksum", "silence_after", "wrong_echo", "no_echo", "no_ack", "unconfirmed_delete",
+                     "hang_up", "replug_after_ms"},
+                    where);
     FaultOverrides faults;
     auto trigger = [&](const char* key, std::optional<FaultTrigger>& target) {
         if (object.contains(key))
@@ -199,6 +215,10 @@ FaultOverrides ParseFaults(const json& object, const std::string& where) {
     if (object.contains("silence_after"))
         faults.SilenceAfter = Number(object["silence_after"], where + ".silence_after", UINT32_MAX);
     if (object.contains("no_echo")) faults.NoEcho = SevenBitText(object["no_echo"], where + ".no_echo");
+    if (object.contains("hang_up"))
+        faults.HangUp = ParseHangUp(SevenBitText(object["hang_up"], where + ".hang_up"), where + ".hang_up");
+    if (object.contains("replug_after_ms"))
+        faults.ReplugAfterMs = Number(object["replug_after_ms"], where + ".replug_after_ms", 600000);
     return faults;
 }
 
@@ -224,7 +244,70 @@ std::string DataSetValue(const std::vector<std::string>& lines, std::string_view
     return {};
 }
 
+// Telegrams of a phase's answer, the closing status included; 0 when the
+// logger has no such phase.
+uint32_t TelegramsOf(const Logger& logger, const std::string& phase) {
+    if (const auto* kyto10 = std::get_if<Kyto10Logger>(&logger.Kind)) {
+        if (phase == "A" || phase == "I") return 1;
+        if (phase == "B") {
+            const size_t perTelegram = kyto10->ValuesPerTelegram;
+            return static_cast<uint32_t>((kyto10->Values.size() + perTelegram - 1) / perTelegram + 1);
+        }
+        return 0;
+    }
+    const auto& kyto20 = std::get<Kyto20Logger>(logger.Kind);
+    if (phase == "K") return static_cast<uint32_t>(kyto20.DataSets.size() + 1);
+    if (phase == "end") return 1;
+    if (phase.starts_with('L') || phase.starts_with('M')) {
+        const size_t archive = std::stoul(phase.substr(1));
+        if (archive > kyto20.Archives.size()) return 0;
+        const Kyto20Archive& target = kyto20.Archives[archive - 1];
+        constexpr size_t kClosingRecords = 4; // columns, units, formats, types
+        return static_cast<uint32_t>(phase.front() == 'L' ? target.Info.size() + kClosingRecords + 1
+                                                          : target.Records.size() + 1);
+    }
+    return 0;
+}
+
+// The status digit a phase of a logger ends with (the phase exists).
+uint8_t& StatusOf(Logger& logger, const std::string& phase) {
+    if (auto* kyto10 = std::get_if<Kyto10Logger>(&logger.Kind))
+        return phase == "B" ? kyto10->EndStatus : kyto10->BlockStatus[phase.front()];
+    auto& kyto20 = std::get<Kyto20Logger>(logger.Kind);
+    if (phase == "K") return kyto20.DataSetsStatus;
+    if (phase == "end") return kyto20.EndStatus;
+    Kyto20Archive& target = kyto20.Archives[std::stoul(phase.substr(1)) - 1];
+    return phase.front() == 'L' ? target.InfoStatus : target.EndStatus;
+}
+
+const Logger& LoggerAt(const std::vector<Logger>& loggers, const FaultPoint& point, const std::string& what) {
+    if (point.Logger == 0 || point.Logger > loggers.size())
+        Fail(what, "the scenario has " + std::to_string(loggers.size()) + " logger(s), not " +
+                       std::to_string(point.Logger));
+    const Logger& logger = loggers[point.Logger - 1];
+    if (IsAnswerPhase(point.Phase) && TelegramsOf(logger, point.Phase) == 0)
+        Fail(what, "logger " + std::to_string(point.Logger) + " (" +
+                       (logger.IsKyto20() ? "KYTO20" : "KYTO10") + ") has no phase " + point.Phase);
+    return logger;
+}
+
 } // namespace
+
+void ApplyStatusOverrides(Scenario& scenario, const std::vector<StatusOverride>& statuses) {
+    for (const StatusOverride& status : statuses) {
+        const std::string what = "--status " + status.Point.Text();
+        LoggerAt(scenario.Loggers, status.Point, what);
+        StatusOf(scenario.Loggers[status.Point.Logger - 1], status.Point.Phase) = status.Digit;
+    }
+}
+
+void CheckFaultPoint(const Scenario& scenario, const FaultPoint& point, const std::string& what) {
+    const Logger& logger = LoggerAt(scenario.Loggers, point, what);
+    if (IsAnswerPhase(point.Phase) && point.Telegram > TelegramsOf(logger, point.Phase))
+        Fail(what, "the answer " + point.Phase + " of logger " + std::to_string(point.Logger) + " has " +
+                       std::to_string(TelegramsOf(logger, point.Phase)) +
+                       " telegram(s), the status included");
+}
 
 std::string Logger::DeviceNumber() const {
     if (const auto* kyto20 = std::get_if<Kyto20Logger>(&Kind))

@@ -26,17 +26,20 @@ struct Kyto10Logger {
     std::vector<uint16_t> Values;
     uint32_t ValuesPerTelegram = 64;
     uint8_t EndStatus = 0;
+    std::map<char, uint8_t> BlockStatus; // "A"/"I" answered with a status instead of the block
 };
 
 struct Kyto20Archive {
     std::vector<std::string> Info; // archive information lines before the four records
     std::string Columns, Units, Formats, Types;
     std::vector<Bytes> Records; // one "M" telegram each
-    uint8_t EndStatus = 0;
+    uint8_t InfoStatus = 0;     // status after the "L" list
+    uint8_t EndStatus = 0;      // status after the records
 };
 
 struct Kyto20Logger {
     std::vector<std::string> DataSets;
+    uint8_t DataSetsStatus = 0; // status after the "K" list
     std::vector<Kyto20Archive> Archives;
     uint8_t EndStatus = 5; // answer to the "L" after the last archive
 };
@@ -62,6 +65,12 @@ struct Scenario {
     DownloadSettings Download;
     FaultOverrides Faults;
 };
+
+// Puts the command line's status answers into the loggers; throws
+// std::invalid_argument when the logger or its phase does not exist.
+void ApplyStatusOverrides(Scenario& scenario, const std::vector<StatusOverride>& statuses);
+// Throws std::invalid_argument when the scenario never reaches `point`.
+void CheckFaultPoint(const Scenario& scenario, const FaultPoint& point, const std::string& what);
 
 // Reads and checks a scenario file; throws std::runtime_error naming the file and
 // the place of the fault.

@@ -46,7 +46,7 @@ VexaProtocol::VexaProtocol(Scenario scenario, FaultOverrides faults, Line& line,
       line_(line), journal_(journal),
       download_(WithDownloadDelay(scenario.Download, faults_), line, journal) {}
 
-void VexaProtocol::Serve() {
+std::optional<std::string> VexaProtocol::Serve() {
     try {
         while (true) {
             const auto byte = line_.ReadUntil(download_.AnswerDue());
@@ -60,7 +60,24 @@ void VexaProtocol::Serve() {
                 HandleByte(*byte);
         }
     } catch (const StopRequested&) {
+        return std::nullopt;
+    } catch (const HangUpRequested& hangUp) {
+        // As with a pulled cable, the next connection starts from the beginning.
+        archiveCursor_ = 0;
+        line_.TakeCounters();
+        return hangUp.Where;
     }
+}
+
+bool VexaProtocol::HangUpDue(const FaultPoint& here) const {
+    return !hungUp_ && faults_.HangUp && faults_.HangUp->At && here == *faults_.HangUp->At;
+}
+
+void VexaProtocol::HangUpAt(uint32_t logger, const std::string& phase, uint32_t telegram) {
+    const FaultPoint here{logger, phase, telegram};
+    if (!HangUpDue(here)) return;
+    hungUp_ = true;
+    throw HangUpRequested{here.Text()};
 }
 
 void VexaProtocol::HandleByte(uint8_t byte) {
@@ -189,9 +206,14 @@ bool VexaProtocol::SendStatus(char letter, uint8_t digit) {
     return SendTelegram(letter, StatusAnswer(digit));
 }
 
-bool VexaProtocol::SendList(char letter, const std::vector<Bytes>& telegrams, uint8_t status) {
-    for (const Bytes& telegram : telegrams)
+bool VexaProtocol::SendList(char letter, const std::string& phase, const std::vector<Bytes>& telegrams,
+                            uint8_t status) {
+    uint32_t number = 1;
+    for (const Bytes& telegram : telegrams) {
+        HangUpAt(loggerNo_, phase, number++);
         if (!SendTelegram(letter, telegram)) return false;
+    }
+    HangUpAt(loggerNo_, phase, number);
     return SendStatus(letter, status);
 }
 
@@ -207,6 +229,11 @@ void VexaProtocol::SendKyto10Block(char letter) {
     const Kyto10Logger* logger = CurrentKyto10();
     if (logger == nullptr) {
         SendStatus(letter, 1); // no Kyto-10 record here: a Kyto-20 or nothing
+        return;
+    }
+    HangUpAt(loggerNo_, Letter(letter));
+    if (const auto status = logger->BlockStatus.find(letter); status != logger->BlockStatus.end()) {
+        SendStatus(letter, status->second);
         return;
     }
     SendTelegram(letter, Kyto10Block(*logger, letter));
@@ -227,7 +254,7 @@ void VexaProtocol::SendKyto10Archive() {
         }
         telegrams.push_back(std::move(telegram));
     }
-    SendList('B', telegrams, logger->EndStatus);
+    SendList('B', "B", telegrams, logger->EndStatus);
 }
 
 void VexaProtocol::SendKyto20DataSets() {
@@ -240,7 +267,7 @@ void VexaProtocol::SendKyto20DataSets() {
     std::vector<Bytes> telegrams;
     for (const std::string& line : logger->DataSets)
         telegrams.push_back(LineBytes(line));
-    SendList('K', telegrams, 0);
+    SendList('K', "K", telegrams, logger->DataSetsStatus);
 }
 
 void VexaProtocol::SendArchiveInfo() {
@@ -250,6 +277,7 @@ void VexaProtocol::SendArchiveInfo() {
         return;
     }
     if (archiveCursor_ >= logger->Archives.size()) {
+        HangUpAt(loggerNo_, "end");
         SendStatus('L', logger->EndStatus); // no archive left: the logger is done
         return;
     }
@@ -259,7 +287,7 @@ void VexaProtocol::SendArchiveInfo() {
         telegrams.push_back(LineBytes(line));
     for (const std::string* record : {&archive.Columns, &archive.Units, &archive.Formats, &archive.Types})
         telegrams.push_back(LineBytes(*record));
-    SendList('L', telegrams, 0);
+    SendList('L', "L" + std::to_string(archiveCursor_ + 1), telegrams, archive.InfoStatus);
 }
 
 void VexaProtocol::SendArchiveRecords() {
@@ -274,21 +302,32 @@ void VexaProtocol::SendArchiveRecords() {
     }
     const Kyto20Archive& archive = logger->Archives[archiveCursor_];
     // Only a completely delivered archive moves on to the next one.
-    if (SendList('M', archive.Records, archive.EndStatus)) ++archiveCursor_;
+    if (SendList('M', "M" + std::to_string(archiveCursor_ + 1), archive.Records, archive.EndStatus))
+        ++archiveCursor_;
 }
 
 void VexaProtocol::DeleteLogger(char letter) {
     ++deletionsRequested_;
+    const uint32_t deleting = loggerNo_;
+    HangUpAt(deleting, "delete");
     line_.Pause(std::chrono::milliseconds(deleteDelayMs_));
     const std::string device = loggers_.empty() ? "-" : EscapeBytes(loggers_.front().DeviceNumber());
     if (faults_.UnconfirmedDelete && faults_.UnconfirmedDelete->Hits(deletionsRequested_)) {
         journal_.Write("DELETE-UNCONFIRMED " + Letter(letter) + " " + device);
         return;
     }
-    if (!loggers_.empty()) loggers_.pop_front();
+    if (!loggers_.empty()) {
+        loggers_.pop_front();
+        ++loggerNo_;
+    }
     archiveCursor_ = 0;
     journal_.Write("DELETE " + Letter(letter) + " " + device);
+    HangUpAt(deleting, "deleted");
     line_.Send(kAck);
+    // Closing the port drops what the host has not read yet; its next byte
+    // shows that the "+" has arrived.
+    if (HangUpDue(FaultPoint{deleting, "between"})) line_.ReadUntil(std::nullopt);
+    HangUpAt(deleting, "between");
 }
 
 void VexaProtocol::ReceiveValueWrite(char letter) {

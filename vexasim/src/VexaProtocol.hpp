@@ -12,6 +12,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
+#include <string>
 
 namespace vexasim {
 
@@ -19,8 +21,10 @@ class VexaProtocol {
 public:
     VexaProtocol(Scenario scenario, FaultOverrides faults, Line& line, Journal& journal);
 
-    // Serves connection after connection until a stop is requested.
-    void Serve();
+    // Serves connection after connection until a stop is requested (returns
+    // nothing) or the hang-up fault strikes (returns where). After a hang-up
+    // the owner closes the port and may call Serve again on a new one.
+    std::optional<std::string> Serve();
 
 private:
     enum class Reply { Ack, Nak, Abort, Other };
@@ -32,8 +36,11 @@ private:
     Reply AwaitReply();
     bool FollowsAbortMark();
     bool SendTelegram(char letter, std::span<const uint8_t> data);
-    bool SendList(char letter, const std::vector<Bytes>& telegrams, uint8_t status);
+    bool SendList(char letter, const std::string& phase, const std::vector<Bytes>& telegrams, uint8_t status);
     bool SendStatus(char letter, uint8_t digit);
+    bool HangUpDue(const FaultPoint& here) const;
+    // Throws HangUpRequested when the hang-up fault is set for this place.
+    void HangUpAt(uint32_t logger, const std::string& phase, uint32_t telegram = 1);
 
     void SendKyto10Block(char letter);
     void SendKyto10Archive();
@@ -57,6 +64,8 @@ private:
     DownloadMode download_;
 
     size_t archiveCursor_ = 0; // next archive of the current Kyto-20
+    uint32_t loggerNo_ = 1;    // of the front logger, in the scenario's order
+    bool hungUp_ = false;      // the hang-up fault strikes once
     uint64_t telegramsSent_ = 0;
     uint64_t lettersReceived_ = 0;
     uint64_t telegramsReceived_ = 0;

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/signalfd.h>
@@ -36,8 +37,11 @@ int Run(const std::vector<std::string>& args) {
         return 0;
     }
     vexasim::Scenario scenario = vexasim::LoadScenarioFile(options.ScenarioPath);
+    vexasim::ApplyStatusOverrides(scenario, options.Statuses);
     vexasim::FaultOverrides faults = options.Faults;
     faults.FillFrom(scenario.Faults);
+    if (faults.HangUp && faults.HangUp->At)
+        vexasim::CheckFaultPoint(scenario, *faults.HangUp->At, "--hang-up");
 
     std::signal(SIGPIPE, SIG_IGN);
     if (options.Throttle) {
@@ -51,14 +55,33 @@ int Run(const std::vector<std::string>& args) {
     }
     vexasim::Journal journal =
         options.JournalPath.empty() ? vexasim::Journal() : vexasim::Journal(options.JournalPath);
-    vexasim::PtyLink link(options.LinkPath);
-    vexasim::Line line(link.Master(), link.Slave(), stopFd,
-                       vexasim::LineConfig{options.Throttle, options.Baud, faults.SilenceAfter}, journal);
+    std::optional<vexasim::PtyLink> link(std::in_place, options.LinkPath);
+    const std::optional<uint64_t> hangUpAfter =
+        faults.HangUp ? faults.HangUp->AfterBytes : std::optional<uint64_t>();
+    vexasim::Line line(link->Master(), link->Slave(), stopFd,
+                       vexasim::LineConfig{options.Throttle, options.Baud, faults.SilenceAfter, hangUpAfter},
+                       journal);
     vexasim::VexaProtocol vexa(std::move(scenario), faults, line, journal);
 
-    std::printf("READY %s\n", link.LinkPath().c_str());
+    std::printf("READY %s\n", link->LinkPath().c_str());
     std::fflush(stdout);
-    vexa.Serve();
+    try {
+        while (const auto where = vexa.Serve()) {
+            // Closing our ends of the pseudo-terminal hangs up the host's,
+            // and the links go as a pulled adapter's device node goes.
+            link.reset();
+            journal.Write("HANGUP " + *where);
+            if (!faults.ReplugAfterMs) {
+                line.WaitForStopOrUntil(std::nullopt);
+                break;
+            }
+            line.WaitForStopOrUntil(vexasim::Clock::now() + std::chrono::milliseconds(*faults.ReplugAfterMs));
+            link.emplace(options.LinkPath);
+            line.Attach(link->Master(), link->Slave());
+            journal.Write("REPLUGGED");
+        }
+    } catch (const vexasim::StopRequested&) {
+    }
     close(stopFd);
     return 0;
 }

@@ -88,8 +88,35 @@ INSTANTIATE_TEST_SUITE_P(
                     R"J({"loggers": [{"class": "KYTO20", "archives": [{"columns": "", "units": "",
                         "formats": "(0)(0)", "types": "(4)(2)", "records": [[1, 256]]}]}]})J",
                     "records[0] field 2 (type 2)"},
-        BadScenario{"BadTrigger", R"J({"faults": {"bad_checksum": "0x2"}})J", "faults.bad_checksum"}),
+        BadScenario{"BadTrigger", R"J({"faults": {"bad_checksum": "0x2"}})J", "faults.bad_checksum"},
+        BadScenario{"BadHangUpPoint", R"J({"faults": {"hang_up": "1:Q"}})J", "faults.hang_up"},
+        BadScenario{"BlockStatusOfNoBlock",
+                    R"J({"loggers": [{"class": "KYTO10", "block_status": {"B": 3}}]})J",
+                    "block_status: unknown key \"B\""},
+        BadScenario{"InfoStatusAboveNine",
+                    R"J({"loggers": [{"class": "KYTO20", "archives": [{"columns": "", "units": "",
+                        "formats": "(0)", "types": "(4)", "info_status": 10}]}]})J",
+                    "archives[0].info_status"}),
     [](const auto& testInfo) { return std::string(testInfo.param.Name); });
+
+TEST(Scenario, StatusAnswersStandInTheLoggersAndTheCommandLineWins) {
+    Scenario scenario = ParseScenario(R"J({"loggers": [
+        {"class": "KYTO10", "block_status": {"I": 4}, "end_status": 5},
+        {"class": "KYTO20", "data_sets_status": 2, "end_status": 6, "archives": [
+            {"columns": "", "units": "", "formats": "(0)", "types": "(4)", "info_status": 3, "end_status": 4}]}]})J",
+                                      "test.json");
+    ApplyStatusOverrides(
+        scenario, {ParseStatusOverride("1:I=7", "--status"), ParseStatusOverride("2:L=1", "--status")});
+    const auto& kyto10 = std::get<Kyto10Logger>(scenario.Loggers[0].Kind);
+    const auto& kyto20 = std::get<Kyto20Logger>(scenario.Loggers[1].Kind);
+    EXPECT_EQ(kyto10.BlockStatus.at('I'), 7);
+    EXPECT_EQ(kyto10.BlockStatus.count('A'), 0u);
+    EXPECT_EQ(kyto10.EndStatus, 5);
+    EXPECT_EQ(kyto20.DataSetsStatus, 2);
+    EXPECT_EQ(kyto20.EndStatus, 6);
+    EXPECT_EQ(kyto20.Archives[0].InfoStatus, 1);
+    EXPECT_EQ(kyto20.Archives[0].EndStatus, 4);
+}
 
 TEST(Scenario, ShippedScenariosAreAccepted) {
     for (const char* name : {"small.json", "demo.json", "empty.json"})
@@ -114,10 +141,29 @@ TEST(Scenario, DemoHoldsTwoLoggersOfEachKind) {
 TEST(CommandLine, HelpDocumentsTheScenarioAndEveryFault) {
     const FinishedRun run = RunToEnd({"--help"});
     EXPECT_EQ(run.ExitCode, 0);
-    for (const char* option :
-         {"--scenario", "--link", "--journal", "--throttle", "--baud", "--bad-checksum", "--silence-after",
-          "--wrong-echo", "--no-echo", "--no-ack", "--unconfirmed-delete", "--delete-delay",
-          "--download-delay", "\"loggers\"", "\"archives\""})
+    for (const char* option : {"--scenario",
+                               "--link",
+                               "--journal",
+                               "--throttle",
+                               "--baud",
+                               "--bad-checksum",
+                               "--silence-after",
+                               "--wrong-echo",
+                               "--no-echo",
+                               "--no-ack",
+                               "--unconfirmed-delete",
+                               "--delete-delay",
+                               "--download-delay",
+                               "--hang-up",
+                               "--replug-after",
+                               "--status",
+                               "HANGUP",
+                               "REPLUGGED",
+                               "\"loggers\"",
+                               "\"archives\"",
+                               "\"block_status\"",
+                               "\"data_sets_status\"",
+                               "\"info_status\""})
         EXPECT_NE(run.Output.find(option), std::string::npos) << option;
 }
 

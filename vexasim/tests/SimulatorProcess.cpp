@@ -316,4 +316,13 @@ void HostPort::Sync() {
     if (answer != uint8_t{'+'}) throw std::runtime_error("the probe was not answered with '+'");
 }
 
+bool HostPort::HungUp(std::chrono::milliseconds wait) {
+    pollfd in{fd_, POLLIN, 0};
+    if (::poll(&in, 1, static_cast<int>(wait.count())) <= 0 || (in.revents & POLLHUP) == 0) return false;
+    uint8_t byte = 0;
+    if (::read(fd_, &byte, 1) != 0) return false;
+    const uint8_t probe = 0x02;
+    return ::write(fd_, &probe, 1) < 0 && errno == EIO;
+}
+
 } // namespace vexasim::testing

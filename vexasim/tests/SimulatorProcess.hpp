@@ -100,6 +100,9 @@ public:
     void SendTelegram(const std::string& data, bool corrupt = false);
     // A probe answered with "+": proves everything sent before was handled.
     void Sync();
+    // What a host sees of a pulled adapter: poll reports POLLHUP within
+    // `wait`, a read gives end of file and a write fails with EIO.
+    bool HungUp(std::chrono::milliseconds wait = kAnswerWait);
 
     // Generous, so a slow machine never fails a test by waiting too little.
     static constexpr std::chrono::milliseconds kAnswerWait{10000};
