@@ -39,11 +39,12 @@ constexpr TDecisionRow kDecisions[] = {
     {Deletion, DRV_OK, TWhen::Always, NextLogger},
 };
 
-// The Vexa's digit d behind a positive result, or -1 when there is none.
+// The Vexa's digit d behind a positive result, or -1 when there is none
+// (E0 is the normal end of either form and never arrives as a status).
 int32_t StatusDigit(TReadoutStep step, int32_t result) {
     const bool listRead = step == DeviceList || step == ArchiveInfo || step == ArchiveData;
     const int32_t digit = listRead ? result - RD_LIST_STATUS(0) : result - RD_BLOCK_STATUS(0);
-    return digit >= 0 && digit <= RD_STATUS_DIGIT_MAX ? digit : -1;
+    return digit >= 1 && digit <= RD_STATUS_DIGIT_MAX ? digit : -1;
 }
 
 } // namespace
