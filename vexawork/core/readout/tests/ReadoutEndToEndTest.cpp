@@ -3,10 +3,12 @@
 // real temporary directories. Every run checks that the loggers it counts
 // are exactly those the Vexa's journal shows deleted.
 #include "binding/UserAbort.hpp"
+#include "files/OutputFile.hpp"
 #include "progress/ProgressModel.hpp"
 #include "ReadoutFixture.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -322,6 +324,30 @@ TEST_F(Readout, AStoringErrorKeepsTheLoggerAndWritesNoneOfItsFiles) {
     EXPECT_FALSE(JournalHas(journal, "ABORT"));
     EXPECT_EQ(DirectoryEntries(TempDir()), Lines{"TEMP.000"});
     ExpectNoFilesIn(ArcDir());
+}
+
+TEST_F(Readout, AFileThatCannotBeWrittenTakesTheLoggersOtherFilesBack) {
+    // The disk is full when the second of the Kyto-20's three archive files
+    // is written: the first is removed again, and the logger stays.
+    StartVexa(DataFile("kyto20.json"));
+    int writes = 0;
+    SetOutputFileFaultHookForTesting([&writes](OutputFileStep step, const std::string&) {
+        return step == OutputFileStep::WriteData && ++writes == 2 ? ENOSPC : 0;
+    });
+    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
+    SetOutputFileFaultHookForTesting({});
+    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Failed, 0);
+    EXPECT_FALSE(JournalHas(journal, "LETTER N"));
+    ExpectNoFilesIn(ArcDir());
+    ASSERT_EQ(StoredPaths().size(), 1u);
+    EXPECT_TRUE(HasMessage(3, "Datei '" + StoredPaths()[0] +
+                                  "' von Gerät 4712 wieder entfernt, das Gerät bleibt im Vexa"));
+    ASSERT_EQ(host_.Boxes().size(), 1u);
+    EXPECT_EQ(host_.Boxes()[0].Text.rfind("Fehler: '", 0), 0u) << host_.Boxes()[0].Text;
+    EXPECT_NE(host_.Boxes()[0].Text.find(
+                  "' beim Speichern von Gerät 4712; keine Datei des Geräts bleibt, das Gerät bleibt im Vexa"),
+              std::string::npos)
+        << host_.Boxes()[0].Text;
 }
 
 TEST_F(Readout, AnInvalidReadoutTimeWritesNoTempFile) {
