@@ -30,6 +30,18 @@ function(vexa_add_test name)
         PROPERTIES ENVIRONMENT "VEXA_BIN_DIR=${VEXA_BIN_DIR};${ARG_ENV}")
 endfunction()
 
+# vexa_add_qt_test(NAME SOURCES... LIBS... ENV...) — one Qt Test program on
+# the offscreen platform with German regional settings, registered with CTest.
+function(vexa_add_qt_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test vexa_options)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;VEXA_BIN_DIR=${VEXA_BIN_DIR};LC_ALL=de_DE.UTF-8;${ARG_ENV}")
+endfunction()
+
 # vexa_add_fuzzer(NAME SOURCES... LIBS...) — a libFuzzer target, built only
 # with -DVEXA_FUZZ=ON and clang.
 function(vexa_add_fuzzer name)

@@ -7,12 +7,10 @@
 #include "SimulatorProcess.hpp"
 
 #include <chrono>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -24,28 +22,19 @@ constexpr double kTargetOverhead = 0.03;
 // of the protocol, not of the program's work.
 constexpr double kHandshakeSilence = 0.5;
 
-std::string OwnDirectory() {
-    char path[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) throw std::runtime_error("cannot find the benchmark's own directory");
-    std::string text(path, static_cast<size_t>(n));
-    return text.substr(0, text.find_last_of('/'));
-}
-
 std::string Percent(double share) {
     return Fixed(share * 100.0, 2) + " %";
 }
 
 int Run() {
-    ::setenv("VEXA_BIN_DIR", OwnDirectory().c_str(), 0);
-    const std::string scenarioPath = vexasim::testing::SourceScenario("demo.json");
+    const std::string scenarioPath = vexa::testsupport::ScenarioPath("demo.json");
     const vexasim::Scenario scenario = vexasim::LoadScenarioFile(scenarioPath);
 
-    vexasim::testing::SimulatorProcess sim(scenarioPath, {"--throttle", "--baud", "4800"});
-    vexa::crash::ReadoutSetup setup;
+    vexa::testsupport::SimulatorProcess sim(scenarioPath, {"--throttle", "--baud", "4800"});
+    const vexa::testsupport::SettingsTree setup = vexa::crash::ReadoutSettings();
     const auto start = std::chrono::steady_clock::now();
-    vexa::crash::ReadoutChild child(setup, sim.LinkPath(), 1);
-    child.Wait();
+    vexa::testsupport::ChildProcess child = vexa::crash::StartReadout(setup, sim.LinkPath());
+    child.Finish();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     const std::vector<std::string> journal = sim.WaitForJournalPrefix("END ");
@@ -78,7 +67,7 @@ int Run() {
     const bool complete = child.ExitCode() == 0 && deleted == scenario.Loggers.size();
     if (!complete) {
         std::printf("  the readout did NOT complete: the figures do not describe a full readout\n");
-        std::fprintf(stderr, "%s%s", child.Output().c_str(), child.Errors().c_str());
+        std::fprintf(stderr, "%s%s", child.Out().c_str(), child.Err().c_str());
     }
     return complete ? 0 : 1;
 }

@@ -5,54 +5,24 @@
 // than 3 %.
 #include "Scenario.hpp"
 #include "SimulatorProcess.hpp"
-#include "vexa/Drivers.h"
+#include "TestFiles.hpp"
+#include "vexa/DriverCall.hpp"
+#include "vexa/LoadDriver.hpp"
 
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <dlfcn.h>
-#include <limits.h>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-using vexasim::testing::SimulatorProcess;
+using vexa::testsupport::SimulatorProcess;
 
 constexpr double kBytesPerSecond = 480.0; // 4800 baud, 10 bits per byte
 constexpr double kTargetOverhead = 0.03;
-
-std::string OwnDirectory() {
-    char path[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) throw std::runtime_error("cannot find the benchmark's own directory");
-    std::string text(path, static_cast<size_t>(n));
-    return text.substr(0, text.find_last_of('/'));
-}
-
-class DriverLibrary {
-public:
-    explicit DriverLibrary(const std::string& path) : handle_(::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-        if (handle_ == nullptr) throw std::runtime_error(std::string("dlopen: ") + ::dlerror());
-        proc_ = reinterpret_cast<TDriverProc>(::dlsym(handle_, DRIVER_ENTRY_NAME));
-        if (proc_ == nullptr) throw std::runtime_error(path + " exports no " DRIVER_ENTRY_NAME);
-    }
-    ~DriverLibrary() { ::dlclose(handle_); }
-    DriverLibrary(const DriverLibrary&) = delete;
-    DriverLibrary& operator=(const DriverLibrary&) = delete;
-
-    TDriverProc Proc() const { return proc_; }
-    int32_t Call(int32_t command, void* data = nullptr, int32_t len = 0, int32_t aux = 0) const {
-        return proc_(command, data, &len, &aux);
-    }
-
-private:
-    void* handle_;
-    TDriverProc proc_ = nullptr;
-};
 
 struct MemoryStream {
     std::vector<uint8_t> Bytes;
@@ -100,35 +70,33 @@ struct ReadoutFigures {
 
 // The readout loop of the program: per logger selector 1, per archive
 // selectors 2 (Kyto-20) and 3, then the deletion.
-ReadoutFigures ReadEverything(const DriverLibrary& protocol) {
+ReadoutFigures ReadEverything(TDriverProc protocol) {
     ReadoutFigures figures;
     TDriverProc progress = Progress;
     std::vector<char> buffer(PROT_READ_BUFSIZE);
     while (true) {
         int32_t selector = RD_DEVICE;
-        int32_t rc =
-            protocol.Proc()(DRV_READ, buffer.data(), &selector, reinterpret_cast<int32_t*>(&progress));
+        int32_t rc = protocol(DRV_READ, buffer.data(), &selector, reinterpret_cast<int32_t*>(&progress));
         if (rc == 1 || rc == 2) return figures;
         Check(rc, "reading a logger");
         const bool kyto20 = std::string(buffer.data()).find("DEVCLASS=KYTO20") != std::string::npos;
         while (rc == 0) {
             if (kyto20) {
                 selector = RD_ARCHIVEINFO;
-                rc = protocol.Proc()(DRV_READ, buffer.data(), &selector,
-                                     reinterpret_cast<int32_t*>(&progress));
+                rc = protocol(DRV_READ, buffer.data(), &selector, reinterpret_cast<int32_t*>(&progress));
                 if (rc != 0) break;
             }
             MemoryStream stream;
             TDriverStream view{&stream, &MemoryStream::Size, &MemoryStream::Append};
             selector = RD_ARCHIVEDATA;
-            rc = protocol.Proc()(DRV_READ, &view, &selector, reinterpret_cast<int32_t*>(&progress));
+            rc = protocol(DRV_READ, &view, &selector, reinterpret_cast<int32_t*>(&progress));
             if (rc != 0 && rc != 5) break;
             ++figures.Archives;
             figures.StreamLines += CountStreamLines(stream.Bytes);
             rc = kyto20 ? 0 : 6; // a Kyto-10 has one archive
         }
         if (rc != 6 && rc != 0) Check(rc, "reading an archive");
-        Check(protocol.Call(PROT_CLEARDEVICE), "deleting a logger");
+        Check(vexa::CallDriver(protocol, PROT_CLEARDEVICE).result, "deleting a logger");
         ++figures.Loggers;
     }
 }
@@ -153,9 +121,7 @@ JournalFigures SumConnections(const std::vector<std::string>& journal) {
 }
 
 int Run() {
-    const std::string dir = OwnDirectory();
-    ::setenv("VEXA_BIN_DIR", dir.c_str(), 0);
-    const std::string scenarioPath = vexasim::testing::SourceScenario("demo.json");
+    const std::string scenarioPath = vexa::testsupport::ScenarioPath("demo.json");
     const vexasim::Scenario scenario = vexasim::LoadScenarioFile(scenarioPath);
     size_t expectedArchives = 0, expectedLines = 0;
     for (const vexasim::Logger& logger : scenario.Loggers) {
@@ -171,27 +137,32 @@ int Run() {
     }
 
     SimulatorProcess sim(scenarioPath, {"--throttle", "--baud", "4800"});
-    DriverLibrary serial(dir + "/serdrv32.so");
-    DriverLibrary protocol(dir + "/protdrv32.so");
+    const vexa::DriverLibrary serialLibrary =
+        vexa::LoadDriver(vexa::testsupport::BinDir(), vexa::kSerialDriverFile);
+    const vexa::DriverLibrary protocolLibrary =
+        vexa::LoadDriver(vexa::testsupport::BinDir(), vexa::kProtocolDriverFile);
+    const TDriverProc serial = serialLibrary.Proc();
+    const TDriverProc protocol = protocolLibrary.Proc();
 
     std::string parameters = sim.LinkPath() + ":4800,N,8,1,BIN,RS0,DS0";
-    Check(serial.Call(DRV_INIT), "serial DRV_INIT");
-    Check(serial.Call(DRV_OPEN, parameters.data()), "serial DRV_OPEN");
-    Check(protocol.Call(DRV_INIT), "protocol DRV_INIT");
-    Check(protocol.Call(DRV_IDENT), "protocol DRV_IDENT");
-    Check(protocol.Call(DRV_ATTACH, reinterpret_cast<void*>(serial.Proc())), "protocol DRV_ATTACH");
-    Check(serial.Call(SER_SETPARAM, nullptr, OPT_IDLEFUNC), "serial OPT_IDLEFUNC");
+    Check(vexa::CallDriver(serial, DRV_INIT).result, "serial DRV_INIT");
+    Check(vexa::CallDriver(serial, DRV_OPEN, parameters.data()).result, "serial DRV_OPEN");
+    Check(vexa::CallDriver(protocol, DRV_INIT).result, "protocol DRV_INIT");
+    Check(vexa::CallDriver(protocol, DRV_IDENT).result, "protocol DRV_IDENT");
+    Check(vexa::CallDriver(protocol, DRV_ATTACH, reinterpret_cast<void*>(serial)).result,
+          "protocol DRV_ATTACH");
+    Check(vexa::CallDriver(serial, SER_SETPARAM, nullptr, OPT_IDLEFUNC).result, "serial OPT_IDLEFUNC");
 
     const auto start = std::chrono::steady_clock::now();
     std::vector<char> own(PROT_OPEN_BUFSIZE);
-    Check(protocol.Call(DRV_OPEN, own.data()), "connecting");
+    Check(vexa::CallDriver(protocol, DRV_OPEN, own.data()).result, "connecting");
     const ReadoutFigures read = ReadEverything(protocol);
-    const int32_t closed = protocol.Call(DRV_CLOSE);
+    const int32_t closed = vexa::CallDriver(protocol, DRV_CLOSE).result;
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    protocol.Call(DRV_DETACH);
-    protocol.Call(DRV_DONE);
-    serial.Call(DRV_CLOSE);
-    serial.Call(DRV_DONE);
+    vexa::CallDriver(protocol, DRV_DETACH);
+    vexa::CallDriver(protocol, DRV_DONE);
+    vexa::CallDriver(serial, DRV_CLOSE);
+    vexa::CallDriver(serial, DRV_DONE);
     Check(closed, "closing the connection");
 
     const JournalFigures line = SumConnections(sim.WaitForJournalPrefix("END "));

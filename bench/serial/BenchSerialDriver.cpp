@@ -5,9 +5,10 @@
 //              function installed as the program does (bound: 1 % of a core).
 // Each figure is printed with its ratio to the bound (below 1 is within).
 // --quick runs shorter (for the demo).
-#include "DriverLibraryLoader.hpp"
 #include "PtyPair.hpp"
+#include "TestFiles.hpp"
 #include "vexa/DriverCall.hpp"
+#include "vexa/LoadDriver.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -23,7 +24,6 @@
 namespace {
 
 using vexa::CallDriver;
-using vexa::serial::testing::DriverLibrary;
 using vexa::serial::testing::PtyPair;
 
 constexpr double kBoundUsPerByte = 20.0;
@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
     const int32_t silenceMs = quick ? 1000 : 5000;
     try {
         PtyPair pty;
-        DriverLibrary library;
+        const vexa::DriverLibrary library =
+            vexa::LoadDriver(vexa::testsupport::BinDir(), vexa::kSerialDriverFile);
         const TDriverProc proc = library.Proc();
         std::string parameters = pty.SlavePath() + ":4800,N,8,1,BIN,RS0,DS0,TO2000";
         if (CallDriver(proc, DRV_INIT).result != DRV_OK ||

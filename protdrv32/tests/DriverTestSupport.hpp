@@ -2,6 +2,7 @@
 // wires the real ones, with German regional settings.
 #pragma once
 
+#include "ExampleVexa.hpp"
 #include "FakeSerial.hpp"
 #include "ProtocolDriver.hpp"
 #include "vexa/common/RegionalSettings.hpp"
@@ -11,24 +12,6 @@
 #include <vector>
 
 namespace vexa::prot::test {
-
-// The example "D" block: serial number, reader, access code, date, time,
-// version, rights and I/O mark.
-inline std::string ExampleVexaBlock() {
-    return std::string("000000012345") + "TOUR 7      " + "00001234" + "241299" + "235959" + "1.23" + "\x01" +
-           "1F";
-}
-
-inline const char* ExampleVexaText() {
-    return "VEXASERIALNO=000000012345\r\n"
-           "VEXAREADER=TOUR 7      \r\n"
-           "VEXAZUTCODE=00001234\r\n"
-           "VEXADATE=24.12.1999\r\n"
-           "VEXATIME=23:59:59\r\n"
-           "VEXASWVERSION=123\r\n"
-           "VEXARIGHTS=1\r\n"
-           "VEXAIOSIGN=31\r\n";
-}
 
 class DriverTest : public ::testing::Test {
 protected:

@@ -1,9 +1,10 @@
 // serdrv32.so, loaded with dlopen, over real pseudo-terminals: the driver
 // opens the slave by its path, the test is the far end on the master.
-#include "DriverLibraryLoader.hpp"
 #include "PtyPair.hpp"
 #include "TermiosBaud.hpp"
+#include "TestFiles.hpp"
 #include "vexa/DriverCall.hpp"
+#include "vexa/LoadDriver.hpp"
 
 #include <array>
 #include <cerrno>
@@ -21,10 +22,15 @@
 namespace {
 
 using vexa::CallDriver;
+using vexa::DriverLibrary;
 using vexa::DriverResult;
-using vexa::serial::testing::DriverLibrary;
 using vexa::serial::testing::PtyPair;
 using Clock = std::chrono::steady_clock;
+
+// serdrv32.so from the build's bin directory, loaded as the program loads it.
+DriverLibrary LoadSerialDriver() {
+    return vexa::LoadDriver(vexa::testsupport::BinDir(), vexa::kSerialDriverFile);
+}
 
 int64_t MsSince(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
@@ -66,7 +72,7 @@ protected:
     }
 
     PtyPair pty;
-    DriverLibrary library;
+    DriverLibrary library = LoadSerialDriver();
 };
 
 TEST_F(PtyDriverTest, StateBitsFollowInitOpenCloseDone) {
@@ -479,7 +485,7 @@ TEST_F(PtyDriverTest, UnloadingClosesAPortLeftOpen) {
     library.Unload();
     EXPECT_TRUE(DeviceIsFree(pty.SlavePath()));
 
-    DriverLibrary reloaded;
+    const DriverLibrary reloaded = LoadSerialDriver();
     EXPECT_EQ(CallDriver(reloaded.Proc(), DRV_STATUS).len, 0) << "a fresh load starts without state";
 }
 

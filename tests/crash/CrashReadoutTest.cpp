@@ -24,7 +24,9 @@ namespace vexa::crash {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using vexasim::testing::SimulatorProcess;
+using vexa::testsupport::ChildProcess;
+using vexa::testsupport::SettingsTree;
+using vexa::testsupport::SimulatorProcess;
 
 #ifdef VEXA_CRASH_SANITIZED
 constexpr unsigned kDefaultKillPoints = 8;
@@ -75,9 +77,9 @@ std::string FrontLogger(const vexasim::Scenario& scenario, const std::vector<std
     return {};
 }
 
-std::string Describe(const ReadoutChild& child) {
-    return "exit code " + std::to_string(child.ExitCode()) + "\nstdout:\n" + child.Output() + "\nstderr:\n" +
-           child.Errors();
+std::string Describe(const ChildProcess& child) {
+    return "exit code " + std::to_string(child.ExitCode()) + "\nstdout:\n" + child.Out() + "\nstderr:\n" +
+           child.Err();
 }
 
 // A complete readout without kills: the files every later round must match.
@@ -90,17 +92,17 @@ struct Reference {
 class CrashReadoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        scenarioPath_ = vexasim::testing::SourceScenario("demo.json");
+        scenarioPath_ = vexa::testsupport::ScenarioPath("demo.json");
         scenario_ = vexasim::LoadScenarioFile(scenarioPath_);
         since_ = std::time(nullptr);
     }
 
     Reference ReadReference() {
         SimulatorProcess sim(scenarioPath_, kSimulatorArgs);
-        ReadoutSetup setup;
+        const SettingsTree setup = ReadoutSettings();
         const auto start = Clock::now();
-        ReadoutChild child(setup, sim.LinkPath(), 0);
-        child.Wait();
+        ChildProcess child = StartReadout(setup, sim.LinkPath());
+        child.Finish();
         Reference reference;
         reference.RunTime = Clock::now() - start;
         EXPECT_EQ(child.ExitCode(), 0) << Describe(child);
@@ -140,7 +142,7 @@ protected:
     // the runs left behind.
     RoundFigures KillRound(const Reference& reference, std::mt19937_64& random, unsigned killsLeft) {
         SimulatorProcess sim(scenarioPath_, kSimulatorArgs);
-        ReadoutSetup setup;
+        const SettingsTree setup = ReadoutSettings();
         // The kill moments spread over what is left of the readout: each
         // killed run has moved it on by about its time after start-up.
         auto remaining = std::chrono::duration_cast<std::chrono::microseconds>(reference.RunTime);
@@ -149,21 +151,21 @@ protected:
         RoundFigures figures;
         while (figures.Runs < kMaxRunsPerRound) {
             ++figures.Runs;
-            ReadoutChild child(setup, sim.LinkPath(), figures.Runs);
+            ChildProcess child = StartReadout(setup, sim.LinkPath());
             const std::chrono::microseconds delay{
                 std::uniform_int_distribution<int64_t>(0, remaining.count())(random)};
             const auto deadline = Clock::now() + delay;
             remaining = std::max(remaining - std::max(delay - kStartUp, std::chrono::microseconds::zero()),
                                  std::chrono::duration_cast<std::chrono::microseconds>(2 * kStartUp));
             const bool mayKill = figures.Kills < std::min(killsLeft, kMaxKillsPerRound);
-            if (mayKill ? child.WaitUntil(deadline) : (child.Wait(), true)) {
+            if (mayKill ? child.WaitUntil(deadline) : (child.Finish(), true)) {
                 if (child.ExitCode() == 0) break;
                 // The Vexa may still be busy with the dead run's exchange: the
                 // first run after a kill may fail, as it would for a user, but
                 // only once, and it ends a logger's reading like a kill does.
                 if (!lastRunKilled)
                     ADD_FAILURE() << "run " << figures.Runs << " failed twice in a row: " << Describe(child);
-                figures.FailedAfterKill.push_back(child.Errors());
+                figures.FailedAfterKill.push_back(child.Err());
                 lastRunKilled = false;
             } else {
                 child.Kill();

@@ -108,7 +108,7 @@ void ScanDirectory(const std::string& directory, bool archive, const std::vector
         if (!expectedName) scan.Problems.push_back("unexpected file " + path.string());
         WrittenFile file;
         file.Path = path.string();
-        const std::string bytes = vexasim::testing::ReadFile(file.Path);
+        const std::string bytes = vexa::testsupport::ReadFile(file.Path);
         std::vector<std::string> lines;
         if (bytes.empty()) {
             scan.Problems.push_back("empty file " + file.Path);

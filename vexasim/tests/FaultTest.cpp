@@ -1,4 +1,5 @@
 // Fault options and the line-speed throttle, seen from the host.
+#include "HostPort.hpp"
 #include "SimulatorProcess.hpp"
 
 #include <algorithm>
@@ -6,11 +7,13 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-namespace vexasim::testing {
+namespace vexasim {
 namespace {
 
+using namespace vexa::testsupport;
+
 TEST(Faults, BadChecksumHitsTheCountedTelegramsAndTheirRepeats) {
-    SimulatorProcess sim(SourceScenario("small.json"), {"--bad-checksum", "1x3"});
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--bad-checksum", "1x3"});
     HostPort host(sim.LinkPath());
     ASSERT_EQ(host.SendLetter('D'), 'D');
     for (int attempt = 1; attempt <= 3; ++attempt) {
@@ -24,7 +27,7 @@ TEST(Faults, BadChecksumHitsTheCountedTelegramsAndTheirRepeats) {
 }
 
 TEST(Faults, GivesUpAfterTheFourthRejectedAttempt) {
-    SimulatorProcess sim(SourceScenario("small.json"), {"--bad-checksum", "1x4"});
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--bad-checksum", "1x4"});
     HostPort host(sim.LinkPath());
     ASSERT_EQ(host.SendLetter('D'), 'D');
     for (int attempt = 1; attempt <= 4; ++attempt) {
@@ -35,7 +38,7 @@ TEST(Faults, GivesUpAfterTheFourthRejectedAttempt) {
 }
 
 TEST(Faults, WrongEchoHitsTheCountedLetter) {
-    SimulatorProcess sim(SourceScenario("small.json"), {"--wrong-echo", "2"});
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--wrong-echo", "2"});
     HostPort host(sim.LinkPath());
     EXPECT_EQ(host.SendLetter('D'), 'D');
     EXPECT_TRUE(host.ReadTelegram().Intact());
@@ -46,7 +49,7 @@ TEST(Faults, WrongEchoHitsTheCountedLetter) {
 }
 
 TEST(Faults, NoEchoLeavesTheLetterUnanswered) {
-    SimulatorProcess sim(SourceScenario("small.json"), {"--no-echo", "K"});
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--no-echo", "K"});
     HostPort host(sim.LinkPath());
     host.Send(uint8_t{'K'});
     host.Sync(); // the probe's "+" is the first byte back, not an echo
@@ -54,7 +57,7 @@ TEST(Faults, NoEchoLeavesTheLetterUnanswered) {
 }
 
 TEST(Faults, NoAckLeavesAnIntactValueTelegramUnansweredAndUntaken) {
-    SimulatorProcess sim(SourceScenario("small.json"), {"--no-ack", "1"});
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--no-ack", "1"});
     HostPort host(sim.LinkPath());
     ASSERT_EQ(host.SendLetter('G'), 'G');
     host.SendTelegram("00009999");
@@ -68,7 +71,7 @@ TEST(Faults, NoAckLeavesAnIntactValueTelegramUnansweredAndUntaken) {
 }
 
 TEST(Faults, SilenceAfterStopsSendingAtTheCount) {
-    SimulatorProcess sim(SourceScenario("small.json"), {"--silence-after", "3"});
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--silence-after", "3"});
     HostPort host(sim.LinkPath());
     for (int i = 0; i < 3; ++i)
         host.Sync();
@@ -82,7 +85,7 @@ TEST(Faults, SilenceAfterStopsSendingAtTheCount) {
 }
 
 TEST(Faults, UnconfirmedDeletionKeepsTheLogger) {
-    SimulatorProcess sim(SourceScenario("small.json"), {"--unconfirmed-delete", "1"});
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--unconfirmed-delete", "1"});
     HostPort host(sim.LinkPath());
     ASSERT_EQ(host.SendLetter('C'), 'C');
     host.Sync(); // no "+" for the deletion: the probe's is first
@@ -94,7 +97,7 @@ TEST(Faults, UnconfirmedDeletionKeepsTheLogger) {
 }
 
 TEST(Faults, DeleteDelayIsCountedAsTheVexasOwnWait) {
-    SimulatorProcess sim(SourceScenario("small.json"), {"--delete-delay", "200"});
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--delete-delay", "200"});
     HostPort host(sim.LinkPath());
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(host.SendLetter('C'), 'C');
@@ -145,7 +148,7 @@ class HangUp : public ::testing::TestWithParam<HangUpCase> {};
 
 TEST_P(HangUp, ClosesTheLineWhereAskedAndKeepsTheLoggersForTheReplug) {
     const HangUpCase& row = GetParam();
-    SimulatorProcess sim(SourceScenario("small.json"), {"--hang-up", row.When, "--replug-after", "0"});
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--hang-up", row.When, "--replug-after", "0"});
     {
         HostPort host(sim.LinkPath());
         for (const char* letter = row.Before; *letter != '\0'; ++letter)
@@ -187,14 +190,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST(HangUpWithoutReplug, LeavesNoPortBehind) {
-    SimulatorProcess sim(SourceScenario("small.json"), {"--hang-up", "1:A"});
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--hang-up", "1:A"});
     HostPort host(sim.LinkPath());
     ASSERT_EQ(host.SendLetter('A'), 'A');
     EXPECT_TRUE(host.HungUp());
     sim.WaitForJournal("HANGUP 1:A");
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(sim.LinkPath())));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(sim.RegistrationPath())));
-    EXPECT_EQ(sim.Stop(), 0); // still answers SIGTERM with a clean end
+    EXPECT_EQ(sim.Stop().ExitCode, 0); // still answers SIGTERM with a clean end
 }
 
 struct StatusCase {
@@ -210,7 +213,7 @@ class StatusAnswer : public ::testing::TestWithParam<StatusCase> {};
 
 TEST_P(StatusAnswer, EndsTheChosenAnswer) {
     const StatusCase& row = GetParam();
-    SimulatorProcess sim(SourceScenario("small.json"), {"--status", row.Status});
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--status", row.Status});
     HostPort host(sim.LinkPath());
     for (const char* letter = row.Before; *letter != '\0'; ++letter)
         Request(host, *letter);
@@ -239,11 +242,11 @@ class RefusedFaults : public ::testing::TestWithParam<RefusedFault> {};
 
 TEST_P(RefusedFaults, ArePointsTheScenarioReaches) {
     TempDir dir;
-    std::vector<std::string> args{"--scenario", SourceScenario("small.json"), "--link", dir.Path() + "/link"};
+    std::vector<std::string> args{"--scenario", ScenarioPath("small.json"), "--link", dir.Path() + "/link"};
     args.insert(args.end(), GetParam().Args.begin(), GetParam().Args.end());
-    const FinishedRun run = RunToEnd(args);
+    const ProcessResult run = RunProgram("vexasim", args);
     EXPECT_EQ(run.ExitCode, 2);
-    EXPECT_NE(run.Errors.find(GetParam().Message), std::string::npos) << run.Errors;
+    EXPECT_NE(run.Err.find(GetParam().Message), std::string::npos) << run.Err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -259,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST(Throttle, PacesTheAnswerAtTheHostsLineSpeed) {
-    SimulatorProcess sim(SourceScenario("small.json"), {"--throttle"});
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--throttle"});
     HostPort host(sim.LinkPath());
     // Letter, echo, "+", and the 63 bytes of the "D" telegram: 66 bytes at
     // 10 bits each and 4800 baud take at least 137.5 ms; a slower machine only
@@ -272,7 +275,7 @@ TEST(Throttle, PacesTheAnswerAtTheHostsLineSpeed) {
 }
 
 TEST(Throttle, FollowsAFixedBaudWhenOneIsGiven) {
-    SimulatorProcess sim(SourceScenario("small.json"), {"--throttle", "--baud", "1200"});
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--throttle", "--baud", "1200"});
     HostPort host(sim.LinkPath());
     const auto start = std::chrono::steady_clock::now();
     host.Sync(); // probe and "+": 2 bytes at 1200 baud, 16.7 ms
@@ -280,4 +283,4 @@ TEST(Throttle, FollowsAFixedBaudWhenOneIsGiven) {
 }
 
 } // namespace
-} // namespace vexasim::testing
+} // namespace vexasim

@@ -1,4 +1,5 @@
 // The Vexa's side of the protocol, seen from the host over the real link.
+#include "HostPort.hpp"
 #include "SimulatorProcess.hpp"
 
 #include <algorithm>
@@ -7,8 +8,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-namespace vexasim::testing {
+namespace vexasim {
 namespace {
+
+using namespace vexa::testsupport;
 
 std::string Field(const Bytes& block, size_t position, size_t length) {
     return std::string(block.begin() + static_cast<std::ptrdiff_t>(position),
@@ -17,7 +20,7 @@ std::string Field(const Bytes& block, size_t position, size_t length) {
 
 class SmallScenario : public ::testing::Test {
 protected:
-    SimulatorProcess sim{SourceScenario("small.json")};
+    SimulatorProcess sim{ScenarioPath("small.json")};
     HostPort host{sim.LinkPath()};
 
     HostPort::Telegram Request(char letter) {
@@ -218,7 +221,7 @@ TEST(SimulatorClock, RunningClockRollsOverTheCenturyOfATwoDigitYear) {
 }
 
 TEST(SimulatorLink, ServesAgainAfterTheHostClosedAndReopenedThePort) {
-    SimulatorProcess sim(SourceScenario("small.json"));
+    SimulatorProcess sim(ScenarioPath("small.json"));
     for (int connection = 0; connection < 3; ++connection) {
         HostPort host(sim.LinkPath());
         host.Sync();
@@ -231,20 +234,20 @@ TEST(SimulatorLink, ServesAgainAfterTheHostClosedAndReopenedThePort) {
 }
 
 TEST(SimulatorLink, RegistersTheLinkAndRemovesBothOnExit) {
-    SimulatorProcess sim(SourceScenario("small.json"));
+    SimulatorProcess sim(ScenarioPath("small.json"));
     struct stat info {};
     ASSERT_EQ(::lstat(sim.RegistrationPath().c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
     EXPECT_EQ(std::filesystem::read_symlink(sim.RegistrationPath()).string(), sim.LinkPath());
     EXPECT_TRUE(std::filesystem::read_symlink(sim.LinkPath()).string().starts_with("/dev/pts/"));
-    const int status = sim.Stop();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const ProcessResult end = sim.Stop();
+    EXPECT_EQ(end.ExitCode, 0) << end.Err;
     EXPECT_NE(::lstat(sim.RegistrationPath().c_str(), &info), 0);
     EXPECT_NE(::lstat(sim.LinkPath().c_str(), &info), 0);
 }
 
 TEST(SimulatorDownload, TakesProgramLinesAt9600AndAnswersOk) {
-    SimulatorProcess sim(SourceScenario("small.json"));
+    SimulatorProcess sim(ScenarioPath("small.json"));
     HostPort host(sim.LinkPath(), 9600);
     host.Send(":100000000C9434000C9446000C9446000C944600A2\r");
     host.Send(":00000001FF\r");
@@ -265,7 +268,7 @@ struct DownloadCase {
 class DownloadTiming : public ::testing::TestWithParam<DownloadCase> {};
 
 TEST_P(DownloadTiming, AnswersOnlyAfterTheDelay) {
-    SimulatorProcess sim(SourceScenario("small.json"), GetParam().Args);
+    SimulatorProcess sim(ScenarioPath("small.json"), GetParam().Args);
     HostPort host(sim.LinkPath(), 9600);
     const auto start = std::chrono::steady_clock::now();
     host.Send(GetParam().LastLine + "\r");
@@ -285,4 +288,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 } // namespace
-} // namespace vexasim::testing
+} // namespace vexasim

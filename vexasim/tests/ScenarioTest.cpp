@@ -8,8 +8,10 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-namespace vexasim::testing {
+namespace vexasim {
 namespace {
+
+using namespace vexa::testsupport;
 
 TEST(Telegram, CarriesLengthDataSeparatorChecksumAndLineEnd) {
     const std::vector<uint8_t> abc{'a', 'b', 'c'};
@@ -120,11 +122,11 @@ TEST(Scenario, StatusAnswersStandInTheLoggersAndTheCommandLineWins) {
 
 TEST(Scenario, ShippedScenariosAreAccepted) {
     for (const char* name : {"small.json", "demo.json", "empty.json"})
-        EXPECT_NO_THROW(LoadScenarioFile(SourceScenario(name))) << name;
+        EXPECT_NO_THROW(LoadScenarioFile(ScenarioPath(name))) << name;
 }
 
 TEST(Scenario, DemoHoldsTwoLoggersOfEachKind) {
-    const Scenario demo = LoadScenarioFile(SourceScenario("demo.json"));
+    const Scenario demo = LoadScenarioFile(ScenarioPath("demo.json"));
     int kyto20 = 0;
     size_t records = 0;
     for (const Logger& logger : demo.Loggers) {
@@ -139,7 +141,7 @@ TEST(Scenario, DemoHoldsTwoLoggersOfEachKind) {
 }
 
 TEST(CommandLine, HelpDocumentsTheScenarioAndEveryFault) {
-    const FinishedRun run = RunToEnd({"--help"});
+    const ProcessResult run = RunProgram("vexasim", {"--help"});
     EXPECT_EQ(run.ExitCode, 0);
     for (const char* option : {"--scenario",
                                "--link",
@@ -164,26 +166,29 @@ TEST(CommandLine, HelpDocumentsTheScenarioAndEveryFault) {
                                "\"block_status\"",
                                "\"data_sets_status\"",
                                "\"info_status\""})
-        EXPECT_NE(run.Output.find(option), std::string::npos) << option;
+        EXPECT_NE(run.Out.find(option), std::string::npos) << option;
 }
 
 TEST(CommandLine, RefusesWhatItCannotServe) {
-    const FinishedRun unknown = RunToEnd({"--scenario", "x.json", "--link", "/tmp/x", "--bogus"});
+    const ProcessResult unknown =
+        RunProgram("vexasim", {"--scenario", "x.json", "--link", "/tmp/x", "--bogus"});
     EXPECT_EQ(unknown.ExitCode, 2);
-    EXPECT_NE(unknown.Errors.find("--bogus"), std::string::npos);
-    const FinishedRun missing = RunToEnd({"--scenario", "/nonexistent/x.json", "--link", "/tmp/x"});
+    EXPECT_NE(unknown.Err.find("--bogus"), std::string::npos);
+    const ProcessResult missing =
+        RunProgram("vexasim", {"--scenario", "/nonexistent/x.json", "--link", "/tmp/x"});
     EXPECT_EQ(missing.ExitCode, 1);
-    EXPECT_NE(missing.Errors.find("/nonexistent/x.json"), std::string::npos);
+    EXPECT_NE(missing.Err.find("/nonexistent/x.json"), std::string::npos);
 }
 
 TEST(CommandLine, NeverReplacesAFileThatIsNotALink) {
     TempDir dir;
     const std::string occupied = dir.Path() + "/port";
     { std::ofstream(occupied) << "keep"; }
-    const FinishedRun run = RunToEnd({"--scenario", SourceScenario("small.json"), "--link", occupied});
+    const ProcessResult run =
+        RunProgram("vexasim", {"--scenario", ScenarioPath("small.json"), "--link", occupied});
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(ReadFile(occupied), "keep");
 }
 
 } // namespace
-} // namespace vexasim::testing
+} // namespace vexasim

@@ -22,10 +22,12 @@ SystemTextLocale& State() {
     return state;
 }
 
-// Only the message catalogue is taken from the named locale; everything
-// else stays the process's own.
+// The message catalogue comes from the named locale, and so does the
+// character type: the catalogue's texts are converted to its code set, and
+// in a "C" one every umlaut would become "?" ("ung?ltig"). The program's
+// messages are UTF-8 whatever the process locale is.
 locale_t MakeMessagesLocale(const std::string& name) {
-    return newlocale(LC_MESSAGES_MASK, name.c_str(), static_cast<locale_t>(nullptr));
+    return newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, name.c_str(), static_cast<locale_t>(nullptr));
 }
 
 void ReplaceLocale(SystemTextLocale& state, locale_t locale) {

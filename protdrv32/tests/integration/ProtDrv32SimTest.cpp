@@ -1,7 +1,8 @@
 // Both driver libraries, loaded as the program loads them, against the
 // simulated Vexa on a real pseudo-terminal.
 #include "DriverPair.hpp"
-#include "SimulatedVexa.hpp"
+#include "ExampleVexa.hpp"
+#include "SimulatorProcess.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,15 +21,6 @@ const char* const kVexaJson = R"json("vexa": {
     "VEXASERIALNO": "000000012345", "VEXAREADER": "TOUR 7      ", "VEXAZUTCODE": "00001234",
     "VEXADATE": "241299", "VEXATIME": "235959", "VEXASWVERSION": "1.23", "VEXARIGHTS": 1,
     "VEXAIOSIGN": "1F", "NUMBER6": "000042", "clock": "fixed"})json";
-
-const char* const kExampleVexaText = "VEXASERIALNO=000000012345\r\n"
-                                     "VEXAREADER=TOUR 7      \r\n"
-                                     "VEXAZUTCODE=00001234\r\n"
-                                     "VEXADATE=24.12.1999\r\n"
-                                     "VEXATIME=23:59:59\r\n"
-                                     "VEXASWVERSION=123\r\n"
-                                     "VEXARIGHTS=1\r\n"
-                                     "VEXAIOSIGN=31\r\n";
 
 std::string Scenario(const std::string& loggers) {
     return std::string("{") + kVexaJson + R"json(, "delete_delay_ms": 0, "loggers": [)json" + loggers + "]}";
@@ -80,31 +72,27 @@ protected:
     }
     void SetUp() override {
         for (const char* binary : {"serdrv32.so", "protdrv32.so", "vexasim"})
-            if (!FileExists(BinDir() + "/" + binary))
-                GTEST_SKIP() << binary << " is not built in VEXA_BIN_DIR '" << BinDir() << "'";
+            if (!testsupport::FileExists(testsupport::BinDir() + "/" + binary))
+                GTEST_SKIP() << binary << " is not built in '" << testsupport::BinDir() << "'";
     }
 
     void Start(const std::string& scenario, const std::vector<std::string>& faults = {},
                TIdleFunc idle = nullptr) {
-        sim = std::make_unique<SimulatedVexa>(scenario, faults);
+        sim = std::make_unique<testsupport::SimulatorProcess>(testsupport::ScenarioText{scenario}, faults);
         drivers = std::make_unique<DriverPair>(sim->LinkPath(), idle);
         ASSERT_EQ(drivers->serialOpenResult, DRV_OK);
         ASSERT_EQ(drivers->attachResult, DRV_OK);
     }
-    int32_t Connect() { return drivers->protocol.Call(DRV_OPEN, openBuffer.data()); }
+    int32_t Connect() { return drivers->Protocol(DRV_OPEN, openBuffer.data()); }
     int32_t ReadSelector(int32_t selector, void* data) {
         TDriverProc none = nullptr;
         int32_t len = selector;
         return drivers->protocol.Proc()(DRV_READ, data, &len, reinterpret_cast<int32_t*>(&none));
     }
-    int32_t LastError() {
-        int32_t len = 0, aux = 0;
-        drivers->protocol.Call(DRV_STATUS, nullptr, 0, 0, len, aux);
-        return aux;
-    }
+    int32_t LastError() { return CallDriver(drivers->protocol.Proc(), DRV_STATUS).aux; }
     std::string Text() const { return readBuffer.data(); }
 
-    std::unique_ptr<SimulatedVexa> sim;
+    std::unique_ptr<testsupport::SimulatorProcess> sim;
     std::unique_ptr<DriverPair> drivers;
     std::vector<char> openBuffer = std::vector<char>(PROT_OPEN_BUFSIZE);
     std::vector<char> readBuffer = std::vector<char>(PROT_READ_BUFSIZE);
@@ -113,42 +101,40 @@ protected:
 TEST_F(ProtDrv32Sim, ConnectReadsVexaDataAndCloseSendsEndMark) {
     Start(Scenario(""));
     ASSERT_EQ(Connect(), DRV_OK);
-    EXPECT_STREQ(openBuffer.data(), kExampleVexaText);
-    EXPECT_EQ(drivers->protocol.Call(PROT_ISOPEN), DRV_OK);
-    EXPECT_EQ(drivers->protocol.Call(PROT_LINKCHECK), DRV_OK);
+    EXPECT_STREQ(openBuffer.data(), test::ExampleVexaText());
+    EXPECT_EQ(drivers->Protocol(PROT_ISOPEN), DRV_OK);
+    EXPECT_EQ(drivers->Protocol(PROT_LINKCHECK), DRV_OK);
     // Detach and shut down are refused while connected.
-    EXPECT_EQ(drivers->protocol.Call(DRV_DETACH), DRV_E_STILLOPEN);
-    EXPECT_EQ(drivers->protocol.Call(DRV_DONE), DRV_E_STILLOPEN);
+    EXPECT_EQ(drivers->Protocol(DRV_DETACH), DRV_E_STILLOPEN);
+    EXPECT_EQ(drivers->Protocol(DRV_DONE), DRV_E_STILLOPEN);
     EXPECT_EQ(LastError(), DRV_E_STILLOPEN);
     EXPECT_EQ(LastError(), 0);
 
-    EXPECT_EQ(drivers->protocol.Call(DRV_CLOSE), DRV_OK);
-    const auto journal = sim->WaitForJournal("END ");
+    EXPECT_EQ(drivers->Protocol(DRV_CLOSE), DRV_OK);
+    const auto journal = sim->WaitForJournalPrefix("END ");
     EXPECT_EQ(CountPrefix(journal, "PROBE"), 6); // handshake and link check
     EXPECT_EQ(FirstLine(journal, "LETTER "), "LETTER D");
-    EXPECT_EQ(drivers->protocol.Call(PROT_ISOPEN), DRV_E_NOTOPEN);
+    EXPECT_EQ(drivers->Protocol(PROT_ISOPEN), DRV_E_NOTOPEN);
 }
 
 TEST_F(ProtDrv32Sim, AttachRefusesSerialDriverWithoutOpenPort) {
     Start(Scenario(""));
-    DriverLibrary& protocol = drivers->protocol;
-    DriverLibrary& serial = drivers->serial;
-    ASSERT_EQ(serial.Call(DRV_CLOSE), DRV_OK);
-    EXPECT_EQ(protocol.Call(DRV_INIT), DRV_OK);
-    EXPECT_EQ(protocol.Call(DRV_ATTACH, reinterpret_cast<void*>(serial.Proc())), DRV_E_LOWERSTATE);
-    EXPECT_EQ(protocol.Call(DRV_OPEN, openBuffer.data()), DRV_E_NOLOWER);
-    EXPECT_EQ(protocol.Call(DRV_ATTACH, nullptr), DRV_E_NOENTRY);
+    ASSERT_EQ(drivers->Serial(DRV_CLOSE), DRV_OK);
+    EXPECT_EQ(drivers->Protocol(DRV_INIT), DRV_OK);
+    EXPECT_EQ(drivers->Protocol(DRV_ATTACH, reinterpret_cast<void*>(drivers->serial.Proc())),
+              DRV_E_LOWERSTATE);
+    EXPECT_EQ(drivers->Protocol(DRV_OPEN, openBuffer.data()), DRV_E_NOLOWER);
+    EXPECT_EQ(drivers->Protocol(DRV_ATTACH, nullptr), DRV_E_NOENTRY);
 }
 
 TEST_F(ProtDrv32Sim, ValueWritesReachTheVexa) {
     Start(Scenario(""));
     ASSERT_EQ(Connect(), DRV_OK);
-    EXPECT_EQ(drivers->protocol.Call(DRV_WRITE, const_cast<char*>("300"), WV_IOSIGN), DRV_E_VALUE);
-    EXPECT_EQ(drivers->protocol.Call(DRV_WRITE, const_cast<char*>("10"), WV_IOSIGN), DRV_OK);
-    EXPECT_EQ(drivers->protocol.Call(DRV_WRITE, const_cast<char*>("TOUR 8"), WV_READER), DRV_OK);
-    EXPECT_EQ(drivers->protocol.Call(DRV_WRITE, const_cast<char*>("01.02.2003 04:05:06"), WV_DATETIME),
-              DRV_OK);
-    EXPECT_EQ(drivers->protocol.Call(DRV_WRITE, const_cast<char*>("0"), WV_RIGHTS), DRV_OK);
+    EXPECT_EQ(drivers->Protocol(DRV_WRITE, const_cast<char*>("300"), WV_IOSIGN), DRV_E_VALUE);
+    EXPECT_EQ(drivers->Protocol(DRV_WRITE, const_cast<char*>("10"), WV_IOSIGN), DRV_OK);
+    EXPECT_EQ(drivers->Protocol(DRV_WRITE, const_cast<char*>("TOUR 8"), WV_READER), DRV_OK);
+    EXPECT_EQ(drivers->Protocol(DRV_WRITE, const_cast<char*>("01.02.2003 04:05:06"), WV_DATETIME), DRV_OK);
+    EXPECT_EQ(drivers->Protocol(DRV_WRITE, const_cast<char*>("0"), WV_RIGHTS), DRV_OK);
 
     // The next "D" shows what was written.
     ASSERT_EQ(ReadSelector(RD_UNITDATA, readBuffer.data()), DRV_OK);
@@ -186,10 +172,11 @@ TEST_F(ProtDrv32Sim, ChecksumFaultsAreRecoveredUpToThreeTimes) {
         Start(Scenario(""), {"--bad-checksum", c.fault});
         EXPECT_EQ(Connect(), c.expected);
         if (c.expected == DRV_OK) {
-            EXPECT_STREQ(openBuffer.data(), kExampleVexaText);
+            EXPECT_STREQ(openBuffer.data(), test::ExampleVexaText());
         }
         EXPECT_EQ(LastError(), c.expected);
-        EXPECT_EQ(CountPrefix(sim->WaitForJournalCount("NAK D", c.naks), "NAK D"), c.naks);
+        EXPECT_EQ(CountPrefix(sim->WaitForJournalCount("NAK D", static_cast<size_t>(c.naks)), "NAK D"),
+                  c.naks);
     }
 }
 
@@ -207,8 +194,8 @@ TEST_F(ProtDrv32Sim, ArchiveChecksumFailuresGivePlain15) {
 TEST_F(ProtDrv32Sim, UnacknowledgedValueWriteGivesMinus16) {
     Start(Scenario(""), {"--no-ack", "1x4"});
     ASSERT_EQ(Connect(), DRV_OK);
-    EXPECT_EQ(drivers->protocol.Call(DRV_WRITE, const_cast<char*>("TOUR 9"), WV_READER), DRV_E_NOACK);
-    EXPECT_EQ(CountPrefix(sim->WaitForJournalCount("WRITE-UNACKED F", 4), "WRITE-UNACKED F"), 4);
+    EXPECT_EQ(drivers->Protocol(DRV_WRITE, const_cast<char*>("TOUR 9"), WV_READER), DRV_E_NOACK);
+    EXPECT_EQ(CountPrefix(sim->WaitForJournalCount("WRITE-UNACKED F", 4u), "WRITE-UNACKED F"), 4);
     EXPECT_EQ(CountPrefix(sim->Journal(), "WRITE F"), 0);
 }
 
@@ -216,15 +203,15 @@ TEST_F(ProtDrv32Sim, SilenceInsideTelegramGivesTimeout) {
     // Five "+", the echo "D", then two bytes of the block.
     Start(Scenario(""), {"--silence-after", "8"});
     EXPECT_EQ(Connect(), DRV_E_TIMEOUT);
-    EXPECT_EQ(drivers->protocol.Call(PROT_ISOPEN), DRV_E_NOTOPEN);
+    EXPECT_EQ(drivers->Protocol(PROT_ISOPEN), DRV_E_NOTOPEN);
 }
 
 TEST_F(ProtDrv32Sim, WrongEchoIsRejectedAndLetterSentAgain) {
     // Letters: 1 is the "D" of the connect.
     Start(Scenario(""), {"--wrong-echo", "1x2"});
     ASSERT_EQ(Connect(), DRV_OK);
-    EXPECT_STREQ(openBuffer.data(), kExampleVexaText);
-    EXPECT_EQ(CountPrefix(sim->WaitForJournalCount("ECHO-REJECTED D", 2), "ECHO-REJECTED D"), 2);
+    EXPECT_STREQ(openBuffer.data(), test::ExampleVexaText());
+    EXPECT_EQ(CountPrefix(sim->WaitForJournalCount("ECHO-REJECTED D", 2u), "ECHO-REJECTED D"), 2);
 }
 
 int32_t g_idleCalls = 0;
@@ -246,7 +233,7 @@ TEST_F(ProtDrv32Sim, HandshakeWithSilentVexaGivesMinus24) {
     Start(Scenario(""), {"--silence-after", "0"});
     EXPECT_EQ(Connect(), DRV_E_NOTOPEN);
     EXPECT_EQ(LastError(), DRV_E_NOTOPEN);
-    EXPECT_EQ(drivers->protocol.Call(DRV_CLOSE), DRV_E_NOTOPEN);
+    EXPECT_EQ(drivers->Protocol(DRV_CLOSE), DRV_E_NOTOPEN);
 }
 
 TEST_F(ProtDrv32Sim, CompleteReadOfEveryLoggerAndArchive) {
@@ -269,7 +256,7 @@ TEST_F(ProtDrv32Sim, CompleteReadOfEveryLoggerAndArchive) {
     TDriverStream seriesView = series.View();
     ASSERT_EQ(ReadSelector(RD_ARCHIVEDATA, &seriesView), DRV_OK);
     EXPECT_EQ(series.bytes, "\xFF\xFFx1=00010002\x0A\x0Dx2=00FF0100\x0A\x0Dx3=FFFF\x0A\x0D");
-    ASSERT_EQ(drivers->protocol.Call(PROT_CLEARDEVICE), DRV_OK);
+    ASSERT_EQ(drivers->Protocol(PROT_CLEARDEVICE), DRV_OK);
 
     // Kyto-20: data-set list, two archives, the end of the logger, deletion.
     ASSERT_EQ(ReadSelector(RD_DEVICE, readBuffer.data()), DRV_OK);
@@ -290,14 +277,14 @@ TEST_F(ProtDrv32Sim, CompleteReadOfEveryLoggerAndArchive) {
     EXPECT_EQ(second.bytes, "\x0A\x0Dx1=FF\x0A\x0D");
 
     EXPECT_EQ(ReadSelector(RD_ARCHIVEINFO, readBuffer.data()), 6); // E5 ends the logger
-    ASSERT_EQ(drivers->protocol.Call(PROT_CLEARDEVICE), DRV_OK);
+    ASSERT_EQ(drivers->Protocol(PROT_CLEARDEVICE), DRV_OK);
 
     // No logger left.
     const int32_t last = ReadSelector(RD_DEVICE, readBuffer.data());
     EXPECT_TRUE(last == 1 || last == 2) << last;
 
-    EXPECT_EQ(drivers->protocol.Call(DRV_CLOSE), DRV_OK);
-    const auto journal = sim->WaitForJournal("END ");
+    EXPECT_EQ(drivers->Protocol(DRV_CLOSE), DRV_OK);
+    const auto journal = sim->WaitForJournalPrefix("END ");
     EXPECT_EQ(FirstLine(journal, "DELETE C"), "DELETE C 000000004711");
     EXPECT_EQ(FirstLine(journal, "DELETE N"), "DELETE N 4712");
     EXPECT_EQ(CountPrefix(journal, "NAK"), 0);
@@ -306,9 +293,7 @@ TEST_F(ProtDrv32Sim, CompleteReadOfEveryLoggerAndArchive) {
 // The readout's order of commands over the whole demo scenario: every logger
 // is read to its end and deleted, and nothing outgrows the program's buffers.
 TEST_F(ProtDrv32Sim, ReadsEveryLoggerOfTheDemoScenario) {
-    std::ifstream file(VEXA_DEMO_SCENARIO, std::ios::binary);
-    if (!file) GTEST_SKIP() << "no demo scenario at " << VEXA_DEMO_SCENARIO;
-    const std::string json{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::string json = testsupport::ReadFile(testsupport::ScenarioPath("demo.json"));
     const auto loggers = nlohmann::json::parse(json).at("loggers");
     Start(json);
     ASSERT_EQ(Connect(), DRV_OK);
@@ -339,12 +324,12 @@ TEST_F(ProtDrv32Sim, ReadsEveryLoggerOfTheDemoScenario) {
             ASSERT_EQ(ReadSelector(RD_ARCHIVEDATA, &view), DRV_OK);
             EXPECT_EQ(stream.bytes.substr(0, 2), "\xFF\xFF");
         }
-        ASSERT_EQ(drivers->protocol.Call(PROT_CLEARDEVICE), DRV_OK);
+        ASSERT_EQ(drivers->Protocol(PROT_CLEARDEVICE), DRV_OK);
         ++read;
     }
     EXPECT_EQ(read, loggers.size());
-    EXPECT_EQ(drivers->protocol.Call(DRV_CLOSE), DRV_OK);
-    EXPECT_EQ(CountPrefix(sim->WaitForJournal("END "), "DELETE "), static_cast<long>(loggers.size()));
+    EXPECT_EQ(drivers->Protocol(DRV_CLOSE), DRV_OK);
+    EXPECT_EQ(CountPrefix(sim->WaitForJournalPrefix("END "), "DELETE "), static_cast<long>(loggers.size()));
 }
 
 } // namespace

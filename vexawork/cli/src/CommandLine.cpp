@@ -73,6 +73,8 @@ TCliOptions ParseCommandLine(const std::vector<std::string>& args) {
                 help = true;
             } else if (arg == "--yes" || arg == "-y") {
                 options.AssumeYes = true;
+            } else if (arg == "--show-code") {
+                options.ShowCode = true;
             } else if (arg == "--port" || arg == "-p") {
                 if (i + 1 >= args.size()) throw EUsage("Die Option --port braucht einen Schnittstellennamen");
                 SetPort(options, args[++i]);
@@ -113,23 +115,31 @@ const char* UsageText() {
            "  readout                 Vexa auslesen: Archiv- und Temp-Dateien schreiben,\n"
            "                          ausgelesene Geräte im Vexa löschen\n"
            "  info                    Verbindung aufbauen und die Werte des Vexa\n"
-           "                          (NAME=WERT) ausgeben\n"
+           "                          (NAME=WERT) ausgeben; der Zutrittscode erscheint\n"
+           "                          wie im Dialog als Sternchen (siehe --show-code)\n"
            "  set SCHLÜSSEL=WERT...   Werte im Vexa setzen, mit den Prüfungen des Dialogs\n"
            "                          \"Werte im Vexa setzen\": VEXASERIALNO, VEXAREADER,\n"
            "                          VEXAZUTCODE, VEXAIOSIGN, VEXARIGHTS (0 nur Lesen,\n"
            "                          1 Setzen und Lesen), VEXADATE (Datum und Uhrzeit\n"
-           "                          im Format der Ländereinstellung)\n"
+           "                          im Format der Ländereinstellung, Jahre 1980 bis\n"
+           "                          2079)\n"
            "  download BESCHREIBUNG|DATEI.PDC\n"
            "                          Programm in Vexa laden: die Programmbeschreibung\n"
            "                          (*.PDC) im Verzeichnis HEXPATH, genannt durch ihre\n"
-           "                          Beschreibung oder ihren Dateinamen\n"
-           "  ports                   die seriellen Schnittstellen auflisten\n"
+           "                          Beschreibung oder ihren Dateinamen; die\n"
+           "                          Programmdatei muss im Verzeichnis HEXPATH liegen\n"
+           "                          und eine vollständige Intel-Hex-Datei sein\n"
+           "  ports                   die seriellen Schnittstellen auflisten: Name,\n"
+           "                          Beschreibung (USB-Hersteller und -Produkt, wo\n"
+           "                          bekannt), ob dieser Benutzer sie öffnen darf und\n"
+           "                          ob ein anderes Programm sie belegt\n"
            "\n"
            "Optionen:\n"
            "  -p, --port NAME         diese Schnittstelle für diesen Aufruf benutzen\n"
            "                          (die Einstellung COM bleibt unverändert)\n"
            "  -y, --yes               die Fragen nach Verbindung und Downloadmodus mit Ja\n"
            "                          beantworten\n"
+           "      --show-code         bei info den Zutrittscode im Klartext ausgeben\n"
            "  -h, --help              diese Hilfe\n"
            "\n"
            "Ohne --yes werden Fragen am Terminal gestellt (j/n); ohne Terminal gilt Nein.\n"

@@ -18,6 +18,8 @@ struct TCliOptions {
     std::optional<std::string> Port;
     // --yes: the connection and download questions are answered with Yes.
     bool AssumeYes = false;
+    // --show-code: info prints the access code instead of asterisks.
+    bool ShowCode = false;
     // set: the KEY=VALUE pairs; download: the description or .PDC file.
     std::vector<std::string> Arguments;
 };

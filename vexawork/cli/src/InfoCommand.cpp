@@ -9,11 +9,21 @@
 #include "vexa/common/Text.hpp"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace vexa::cli {
 namespace {
+
 constexpr const char* kInfoCaption = "Vexa-Werte lesen";
+constexpr std::string_view kAccessCodeKey = "VEXAZUTCODE=";
+
+// The access code as the dialog shows it: one asterisk per character.
+std::string Masked(const std::string& line) {
+    if (!SameText(std::string_view(line).substr(0, kAccessCodeKey.size()), kAccessCodeKey)) return line;
+    return line.substr(0, kAccessCodeKey.size()) + std::string(line.size() - kAccessCodeKey.size(), '*');
+}
+
 } // namespace
 
 int RunInfo(TCliSession& session) {
@@ -42,7 +52,7 @@ int RunInfo(TCliSession& session) {
         return rc == DRV_E_ABORT ? kExitCancelled : kExitFailed;
     }
     for (const std::string& line : values)
-        session.Console().Out(ToDisplayText(line));
+        session.Console().Out(ToDisplayText(session.Options().ShowCode ? line : Masked(line)));
     return kExitSuccess;
 }
 

@@ -1,12 +1,15 @@
 #include "Commands.hpp"
 #include "ExitCodes.hpp"
-#include "ports/SerialPorts.hpp"
+#include "ports/PortList.hpp"
 
 namespace vexa::cli {
 
 int RunPorts(TConsole& console) {
-    for (const std::string& port : GetSerialInterfaces())
-        console.Out(port);
+    for (const TPortReport& port : ListPortReports()) {
+        std::string line = port.Name + ": ";
+        if (!port.Description.empty()) line += port.Description + "; ";
+        console.Out(line + port.AccessText + "; " + port.UseText);
+    }
     return kExitSuccess;
 }
 

@@ -1,7 +1,7 @@
 // vexacli as a script runs it: the built program, the real drivers beside
 // it, vexasim at the other end of a pseudo-terminal.
-#include "CliProcess.hpp"
-
+#include "ChildProcess.hpp"
+#include "SettingsTree.hpp"
 #include "SimulatorProcess.hpp"
 
 #include <csignal>
@@ -11,47 +11,77 @@
 namespace vexa::cli::testing {
 namespace {
 
-using vexasim::testing::CountLines;
-using vexasim::testing::JournalHas;
-using vexasim::testing::SimulatorProcess;
-using vexasim::testing::SourceScenario;
+using namespace vexa::testsupport;
+
+ProcessResult RunCli(const std::vector<std::string>& args, const Environment& environment) {
+    return RunProgram("vexacli", args, environment);
+}
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-// The runtime directory in which the simulator registered its link.
-std::string RuntimeDirOf(const SimulatorProcess& sim) {
-    return std::filesystem::path(sim.RegistrationPath()).parent_path().parent_path().string();
+TEST(CliProcessTest, PortsListsTheSimulatorsLinkWithAccessAndUse) {
+    SimulatorProcess sim(ScenarioPath("empty.json"));
+    SettingsTree config; // ports needs no settings
+    const ProcessResult result = RunCli({"ports"}, config.ProgramEnvironment(sim.RuntimeDir()));
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_TRUE(Contains(result.Out, sim.LinkPath() + ": Verweis auf /dev/pts/")) << result.Out;
+    EXPECT_TRUE(Contains(result.Out, " (z. B. vexasim); darf geöffnet werden; frei\n")) << result.Out;
 }
 
-TEST(CliProcessTest, PortsListsTheSimulatorsLink) {
-    SimulatorProcess sim(SourceScenario("empty.json"));
-    CliConfig config; // ports needs no settings
-    const CliResult result = RunCli({"ports"}, config.Environment(RuntimeDirOf(sim)));
-    EXPECT_EQ(result.ExitCode, 0) << result.Err;
-    EXPECT_TRUE(Contains(result.Out, sim.LinkPath() + "\n")) << result.Out;
+// A first vexacli holds the port while it waits for the Vexa's "OK" after a
+// download; a second one is told who holds it, and so is `ports`.
+TEST(CliProcessTest, APortHeldByAnotherVexacliNamesItsProcess) {
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--download-delay", "600000"});
+    SettingsTree config;
+    config.WritePaths();
+    WriteTextFile(config.HexPath() + "/VEXA215.PDC", "Vexa-20 Programm V 2.15,VEXA215.HEX\r\n");
+    WriteTextFile(config.HexPath() + "/VEXA215.HEX", ":0400000001020304F2\r\n:00000001FF\r\n");
+    ChildProcess first("vexacli", {"download", "--yes", "--port", sim.LinkPath(), "VEXA215"},
+                       config.ProgramEnvironment());
+    sim.WaitForJournal("DOWNLOAD :00000001FF");
+    const std::string holder = "vexacli (Prozess " + std::to_string(first.Pid()) + ")";
+
+    const ProcessResult second =
+        RunCli({"info", "--yes", "--port", sim.LinkPath()}, config.ProgramEnvironment());
+    EXPECT_EQ(second.ExitCode, 1);
+    EXPECT_TRUE(
+        Contains(second.Err, "Fehler -3 beim Initialisieren des Kommunikationstreibers. Die Schnittstelle '" +
+                                 sim.LinkPath() + "' wird schon benutzt von " + holder + "."))
+        << second.Err;
+    const ProcessResult ports = RunCli({"ports"}, config.ProgramEnvironment(sim.RuntimeDir()));
+    EXPECT_TRUE(Contains(ports.Out, "; darf geöffnet werden; belegt von " + holder + "\n")) << ports.Out;
+
+    first.SendSignal(SIGTERM); // "Abbruch" for the waiting download
+    EXPECT_EQ(first.Finish().ExitCode, 2);
 }
 
 TEST(CliProcessTest, InfoPrintsTheVexasOwnValues) {
-    SimulatorProcess sim(SourceScenario("small.json"));
-    CliConfig config;
+    SimulatorProcess sim(ScenarioPath("small.json"));
+    SettingsTree config;
     config.WritePaths();
-    const CliResult result = RunCli({"info", "--yes", "--port", sim.LinkPath()}, config.Environment());
+    const ProcessResult result =
+        RunCli({"info", "--yes", "--port", sim.LinkPath()}, config.ProgramEnvironment());
     EXPECT_EQ(result.ExitCode, 0) << result.Err;
     EXPECT_TRUE(Contains(result.Out, "VEXASERIALNO=")) << result.Out;
     EXPECT_TRUE(Contains(result.Out, "12345")) << result.Out;
+    // The access code is masked as in the dialog, unless asked for.
+    EXPECT_TRUE(Contains(result.Out, "\nVEXAZUTCODE=********\n")) << result.Out;
+    EXPECT_FALSE(Contains(result.Out, "VEXAZUTCODE=0")) << result.Out;
+    const ProcessResult shown =
+        RunCli({"info", "--yes", "--show-code", "--port", sim.LinkPath()}, config.ProgramEnvironment());
+    EXPECT_TRUE(Contains(shown.Out, "\nVEXAZUTCODE=00001234\n")) << shown.Out;
     // --port is for this run only.
-    EXPECT_FALSE(
-        std::filesystem::exists(config.Environment().at("XDG_CONFIG_HOME") + "/Mirel/VexaRead.conf"));
+    EXPECT_FALSE(std::filesystem::exists(config.UserDir() + "/Mirel/VexaRead.conf"));
 }
 
 TEST(CliProcessTest, WithoutTerminalTheConnectionQuestionIsAnsweredNo) {
-    SimulatorProcess sim(SourceScenario("small.json"));
-    CliConfig config;
+    SimulatorProcess sim(ScenarioPath("small.json"));
+    SettingsTree config;
     config.WritePaths();
     config.WriteComPort(sim.LinkPath()); // the stored port is used without --port
-    const CliResult result = RunCli({"info"}, config.Environment());
+    const ProcessResult result = RunCli({"info"}, config.ProgramEnvironment());
     EXPECT_EQ(result.ExitCode, 2);
     EXPECT_TRUE(Contains(result.Err, "Ist das Vexa angeschlossen und bereit?")) << result.Err;
     EXPECT_TRUE(Contains(result.Err, "Abbruch durch den Anwender")) << result.Err;
@@ -59,23 +89,23 @@ TEST(CliProcessTest, WithoutTerminalTheConnectionQuestionIsAnsweredNo) {
 }
 
 TEST(CliProcessTest, BadUsageExits64) {
-    CliConfig config;
+    SettingsTree config;
     config.WritePaths();
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {}, {"auslesen"}, {"readout", "--port"}, {"set", "VEXAREADER"}, {"readout", "--bogus"}}) {
-        const CliResult result = RunCli(args, config.Environment());
+        const ProcessResult result = RunCli(args, config.ProgramEnvironment());
         EXPECT_EQ(result.ExitCode, 64) << ::testing::PrintToString(args);
         EXPECT_TRUE(Contains(result.Err, "vexacli --help")) << result.Err;
         EXPECT_TRUE(result.Out.empty()) << result.Out;
     }
-    const CliResult help = RunCli({"--help"}, config.Environment());
+    const ProcessResult help = RunCli({"--help"}, config.ProgramEnvironment());
     EXPECT_EQ(help.ExitCode, 0);
     EXPECT_TRUE(Contains(help.Out, "Rückgabewerte")) << help.Out;
 }
 
 struct ConfigCase {
     const char* Name;
-    void (*Prepare)(CliConfig&);
+    void (*Prepare)(SettingsTree&);
     std::vector<std::string> Args;
     const char* Error;
 };
@@ -83,51 +113,54 @@ struct ConfigCase {
 TEST(CliProcessTest, ConfigurationErrorsExit78) {
     const ConfigCase cases[] = {
         {"no settings at all",
-         [](CliConfig&) {},
+         [](SettingsTree&) {},
          {"readout", "--yes", "--port", "/tmp/none"},
          "Fehler bein Initialisieren des Programms: 'ReadRegData: Fehler beim Öffnen des Schlüssels "
          "'\\Software\\Mirel\\Paths''"},
         {"LOGPATH empty",
-         [](CliConfig& c) { c.WritePathsWith("LOGPATH", ""); },
+         [](SettingsTree& c) { c.WritePathsWith("LOGPATH", ""); },
          {"info", "--port", "/tmp/none"},
          "Fehler bein Initialisieren des Programms: 'ReadRegData: Falsche oder fehlende Angabe für "
          "'LOGPATH''"},
         {"archive directory missing",
-         [](CliConfig& c) { c.WritePathsWith("ARCPATH", "/nonexistent/arc"); },
+         [](SettingsTree& c) { c.WritePathsWith("ARCPATH", "/nonexistent/arc"); },
          {"readout", "--port", "/tmp/none"},
          "Vexa auslesen ist nicht möglich"},
         {"no port",
-         [](CliConfig& c) { c.WritePaths(); },
+         [](SettingsTree& c) { c.WritePaths(); },
          {"readout", "--yes"},
          "Keine serielle Schnittstelle eingestellt"},
     };
     for (const ConfigCase& c : cases) {
-        CliConfig config;
+        SettingsTree config;
         c.Prepare(config);
-        const CliResult result = RunCli(c.Args, config.Environment());
+        const ProcessResult result = RunCli(c.Args, config.ProgramEnvironment());
         EXPECT_EQ(result.ExitCode, 78) << c.Name;
         EXPECT_TRUE(Contains(result.Err, c.Error)) << c.Name << ": " << result.Err;
     }
 }
 
 TEST(CliProcessTest, ReadoutOnAPortThatIsNotThereFails) {
-    CliConfig config;
+    SettingsTree config;
     config.WritePaths();
-    const CliResult result =
-        RunCli({"readout", "--yes", "--port", config.TempPath() + "/no-such-port"}, config.Environment());
+    const ProcessResult result = RunCli({"readout", "--yes", "--port", config.TempPath() + "/no-such-port"},
+                                        config.ProgramEnvironment());
     EXPECT_EQ(result.ExitCode, 1);
     // The error box of the readout, on standard error.
     EXPECT_TRUE(Contains(result.Err, "Auslesen Vexa: Fehler: 'Fehler ")) << result.Err;
-    EXPECT_TRUE(Contains(result.Err, "beim Initialisieren des Kommunikationstreibers'")) << result.Err;
+    EXPECT_TRUE(Contains(result.Err, "beim Initialisieren des Kommunikationstreibers. Die Schnittstelle '" +
+                                         config.TempPath() + "/no-such-port' gibt es nicht. "))
+        << result.Err;
 }
 
 TEST(CliProcessTest, ReadoutWritesTheFilesAndEmptiesTheVexa) {
     // The demo Vexa: two Kyto-10 loggers and two Kyto-20 loggers with five
     // archives in all.
-    SimulatorProcess sim(SourceScenario("demo.json"));
-    CliConfig config;
+    SimulatorProcess sim(ScenarioPath("demo.json"));
+    SettingsTree config;
     config.WritePaths();
-    const CliResult result = RunCli({"readout", "--yes", "--port", sim.LinkPath()}, config.Environment());
+    const ProcessResult result =
+        RunCli({"readout", "--yes", "--port", sim.LinkPath()}, config.ProgramEnvironment());
     ASSERT_EQ(result.ExitCode, 0) << result.Out << result.Err;
     EXPECT_TRUE(Contains(result.Out, "Auszulesendes Vexa: 20117 V 2.14")) << result.Out;
     EXPECT_TRUE(Contains(result.Out, "Auslesen Vexa: 4 Gerät(e) ausgelesen")) << result.Out;
@@ -140,7 +173,7 @@ TEST(CliProcessTest, ReadoutWritesTheFilesAndEmptiesTheVexa) {
     const std::vector<std::string> logs = FilesIn(config.LogPath());
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_TRUE(logs.front().starts_with("TR") && logs.front().ends_with(".LOG")) << logs.front();
-    const std::string log = vexasim::testing::ReadFile(config.LogPath() + "/" + logs.front());
+    const std::string log = vexa::testsupport::ReadFile(config.LogPath() + "/" + logs.front());
     EXPECT_TRUE(Contains(log, "Programmstart Vexa auslesen und setzen (Konsole) V ")) << log;
     EXPECT_TRUE(Contains(log, "  1,")) << log;
     EXPECT_TRUE(Contains(log, "Auszulesendes Vexa: 20117 V 2.14\r\n")) << log;
@@ -150,10 +183,11 @@ TEST(CliProcessTest, ReadoutWritesTheFilesAndEmptiesTheVexa) {
 }
 
 TEST(CliProcessTest, ALogDirectoryThatCannotBeWrittenIsAWarning) {
-    SimulatorProcess sim(SourceScenario("empty.json"));
-    CliConfig config;
+    SimulatorProcess sim(ScenarioPath("empty.json"));
+    SettingsTree config;
     config.WritePathsWith("LOGPATH", sim.LinkPath() + "/no-dir"); // below a symlink to a tty
-    const CliResult result = RunCli({"readout", "--yes", "--port", sim.LinkPath()}, config.Environment());
+    const ProcessResult result =
+        RunCli({"readout", "--yes", "--port", sim.LinkPath()}, config.ProgramEnvironment());
     EXPECT_EQ(result.ExitCode, 0) << result.Out << result.Err;
     EXPECT_TRUE(Contains(result.Err, "Warnung: Protokolldatei '" + sim.LinkPath() + "/no-dir/TR"))
         << result.Err;
@@ -164,13 +198,13 @@ TEST(CliProcessTest, ALogDirectoryThatCannotBeWrittenIsAWarning) {
 TEST(CliProcessTest, InterruptDuringReadoutSendsTheAbortMarkAndKeepsTheLogger) {
     // A slow line, so the transfer of the first archive is still running
     // when the signal arrives: each of its telegrams takes seconds.
-    SimulatorProcess sim(SourceScenario("demo.json"), {"--throttle", "--baud", "1200"});
-    CliConfig config;
+    SimulatorProcess sim(ScenarioPath("demo.json"), {"--throttle", "--baud", "1200"});
+    SettingsTree config;
     config.WritePaths();
-    CliProcess cli({"readout", "--yes", "--port", sim.LinkPath()}, config.Environment());
+    ChildProcess cli("vexacli", {"readout", "--yes", "--port", sim.LinkPath()}, config.ProgramEnvironment());
     sim.WaitForJournal("LETTER B");
-    ASSERT_EQ(::kill(cli.Pid(), SIGINT), 0);
-    const CliResult result = cli.Finish();
+    ASSERT_TRUE(cli.SendSignal(SIGINT));
+    const ProcessResult result = cli.Finish();
     EXPECT_EQ(result.ExitCode, 2) << result.Out << result.Err;
     EXPECT_TRUE(Contains(result.Out, "Auslesen Vexa: Abbruch durch den Anwender; 0 Gerät(e) ausgelesen"))
         << result.Out;
@@ -210,41 +244,60 @@ TEST(CliProcessTest, SetKeepsTheDialogsChecksAndWritesOnlyWhatChanged) {
         {"empty device number", {"VEXASERIALNO="}, 1, "", "Fehler in Gerätenummer: ", 0, ""},
         {"unknown key", {"VEXAREADER=TOUR 9", "FARBE=rot"}, 1, "", "Unbekannter Wert 'FARBE'", 0, ""},
         {"letter in device number", {"VEXASERIALNO=12A"}, 1, "", "VEXASERIALNO", 0, ""},
+        // The Vexa would keep 24 of 2124 and read it back as 2024.
+        {"date a century ahead",
+         {"VEXADATE=15.03.2124 08:15:00"},
+         1,
+         "",
+         "Fehler in Datum/Uhrzeit: '15.03.2124 08:15:00' liegt nicht in den Jahren 1980 bis 2079, die das "
+         "Vexa "
+         "speichern kann",
+         0,
+         ""},
+        {"access code that is no number",
+         {"VEXAZUTCODE=geheim"},
+         1,
+         "",
+         "Fehler beim Setzen des Wertes Zutrittscode: das Vexa nimmt nur eine Zahl von 0 bis 99999999 "
+         "(höchstens 8 Ziffern)",
+         0,
+         ""},
     };
     for (const SetCase& c : cases) {
-        SimulatorProcess sim(SourceScenario("small.json"));
-        CliConfig config;
+        SimulatorProcess sim(ScenarioPath("small.json"));
+        SettingsTree config;
         config.WritePaths();
         std::vector<std::string> args{"set", "--yes", "--port", sim.LinkPath()};
         args.insert(args.end(), c.Pairs.begin(), c.Pairs.end());
-        const CliResult result = RunCli(args, config.Environment());
+        const ProcessResult result = RunCli(args, config.ProgramEnvironment());
         EXPECT_EQ(result.ExitCode, c.ExitCode) << c.Name << "\n" << result.Out << result.Err;
         EXPECT_TRUE(Contains(result.Out, c.Output)) << c.Name << ": " << result.Out;
         EXPECT_TRUE(Contains(result.Err, c.Error)) << c.Name << ": " << result.Err;
         EXPECT_EQ(CountLines(sim.Journal(), "WRITE "), c.Writes) << c.Name;
         if (*c.Shown != '\0') {
             // The Vexa's next "D" block holds the written value.
-            const CliResult info = RunCli({"info", "--yes", "--port", sim.LinkPath()}, config.Environment());
+            const ProcessResult info =
+                RunCli({"info", "--yes", "--port", sim.LinkPath()}, config.ProgramEnvironment());
             EXPECT_TRUE(Contains(info.Out, std::string(c.Shown) + "\n")) << c.Name << ": " << info.Out;
         }
     }
 }
 
 TEST(CliProcessTest, DownloadSendsTheNamedProgram) {
-    SimulatorProcess sim(SourceScenario("small.json"));
-    CliConfig config;
+    SimulatorProcess sim(ScenarioPath("small.json"));
+    SettingsTree config;
     config.WritePaths();
     WriteTextFile(config.HexPath() + "/VEXA215.PDC", "Vexa-20 Programm V 2.15,VEXA215.HEX\r\n");
     WriteTextFile(config.HexPath() + "/VEXA215.HEX", ":0400000001020304F2\r\n:00000001FF\r\n");
 
-    const CliResult missing =
-        RunCli({"download", "--yes", "--port", sim.LinkPath(), "V 9.99"}, config.Environment());
+    const ProcessResult missing =
+        RunCli({"download", "--yes", "--port", sim.LinkPath(), "V 9.99"}, config.ProgramEnvironment());
     EXPECT_EQ(missing.ExitCode, 1);
     EXPECT_TRUE(Contains(missing.Err, "keine Programmbeschreibung 'V 9.99'")) << missing.Err;
     EXPECT_TRUE(Contains(missing.Err, "Vexa-20 Programm V 2.15 (VEXA215.PDC)")) << missing.Err;
 
-    const CliResult result =
-        RunCli({"download", "--yes", "--port", sim.LinkPath(), "VEXA215"}, config.Environment());
+    const ProcessResult result =
+        RunCli({"download", "--yes", "--port", sim.LinkPath(), "VEXA215"}, config.ProgramEnvironment());
     EXPECT_EQ(result.ExitCode, 0) << result.Out << result.Err;
     EXPECT_TRUE(Contains(result.Out, "Das Programm wurde erfolgreich übertragen")) << result.Out;
     const std::vector<std::string> journal = sim.Journal();

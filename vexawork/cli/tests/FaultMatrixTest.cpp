@@ -6,7 +6,8 @@
 // left, and that a second run against a healthy Vexa reads what is left
 // without duplicates (beyond the window of a deletion the Vexa did not
 // confirm).
-#include "CliProcess.hpp"
+#include "ChildProcess.hpp"
+#include "SettingsTree.hpp"
 #include "SimulatorProcess.hpp"
 #include "vexa/common/SystemError.hpp"
 
@@ -22,10 +23,7 @@
 namespace vexa::cli::testing {
 namespace {
 
-using vexasim::testing::CountLines;
-using vexasim::testing::ReadFile;
-using vexasim::testing::SimulatorProcess;
-using vexasim::testing::TempDir;
+using namespace vexa::testsupport;
 
 // Three loggers: a Kyto-10, a Kyto-20 with two archives, a Kyto-10.
 const std::vector<std::string> kDevices = {"4711", "4712", "4713"};
@@ -97,7 +95,7 @@ std::string Comparable(const std::string& content) {
 class Output {
 public:
     // The directories of the settings, made by WritePaths.
-    explicit Output(const CliConfig& config) : arc_(config.ArcPath()), temp_(config.TempPath()) {}
+    explicit Output(const SettingsTree& config) : arc_(config.ArcPath()), temp_(config.TempPath()) {}
     std::string Arc() const { return arc_; }
     std::string Temp() const { return temp_; }
 
@@ -127,12 +125,6 @@ private:
     std::string temp_;
     std::map<std::string, std::string> owners_;
 };
-
-std::string WriteScenario(const TempDir& dir, const std::string& name, const std::string& json) {
-    const std::string path = dir.Path() + "/" + name;
-    WriteTextFile(path, json);
-    return path;
-}
 
 struct FaultRow {
     const char* Name;
@@ -281,12 +273,12 @@ class FaultMatrix : public ::testing::TestWithParam<FaultRow> {
 protected:
     // The files of an undisturbed readout, once for all rows.
     static void SetUpTestSuite() {
-        TempDir dir;
-        CliConfig config;
+        SettingsTree config;
         config.WritePaths();
         Output output(config);
-        SimulatorProcess sim(WriteScenario(dir, "healthy.json", ScenarioJson(0)));
-        const CliResult result = RunCli({"readout", "--yes", "--port", sim.LinkPath()}, config.Environment());
+        SimulatorProcess sim(ScenarioText{ScenarioJson(0)});
+        const ProcessResult result = RunProgram("vexacli", {"readout", "--yes", "--port", sim.LinkPath()},
+                                                config.ProgramEnvironment());
         ASSERT_EQ(result.ExitCode, 0) << result.Out << result.Err;
         output.Learn(result.Out);
         golden_ = new DeviceFiles(output.Files());
@@ -297,11 +289,12 @@ protected:
     }
 
     // Runs the readout; a row with SignalAt sends Ctrl-C on that journal line.
-    CliResult Readout(const SimulatorProcess& sim, const CliConfig& config, const char* signalAt) {
-        CliProcess cli({"readout", "--yes", "--port", sim.LinkPath()}, config.Environment());
+    ProcessResult Readout(const SimulatorProcess& sim, const SettingsTree& config, const char* signalAt) {
+        ChildProcess cli("vexacli", {"readout", "--yes", "--port", sim.LinkPath()},
+                         config.ProgramEnvironment());
         if (signalAt != nullptr) {
             sim.WaitForJournal(signalAt);
-            EXPECT_EQ(::kill(cli.Pid(), SIGINT), 0);
+            EXPECT_TRUE(cli.SendSignal(SIGINT));
         }
         return cli.Finish();
     }
@@ -322,16 +315,14 @@ TEST_P(FaultMatrix, DeletesOnlyWhatIsStoredAndSaysWhy) {
     const FaultRow& row = GetParam();
     ASSERT_NE(golden_, nullptr);
     ASSERT_EQ(golden_->size(), kDevices.size());
-    TempDir dir;
-    CliConfig config;
+    SettingsTree config;
     config.WritePaths();
     Output output(config);
 
     std::size_t deleted = 0;
     {
-        SimulatorProcess sim(WriteScenario(dir, "faulty.json", ScenarioJson(0, row.BadStoring)),
-                             row.SimOptions);
-        const CliResult result = Readout(sim, config, row.SignalAt);
+        SimulatorProcess sim(ScenarioText{ScenarioJson(0, row.BadStoring)}, row.SimOptions);
+        const ProcessResult result = Readout(sim, config, row.SignalAt);
         output.Learn(result.Out);
         EXPECT_EQ(result.ExitCode, row.ExitCode) << result.Out << result.Err;
         const std::string message = "Auslesen Vexa: " + Expand(row.Message);
@@ -348,8 +339,8 @@ TEST_P(FaultMatrix, DeletesOnlyWhatIsStoredAndSaysWhy) {
     }
 
     // A healthy Vexa with what is left.
-    SimulatorProcess healthy(WriteScenario(dir, "rest.json", ScenarioJson(deleted)));
-    const CliResult second = Readout(healthy, config, nullptr);
+    SimulatorProcess healthy(ScenarioText{ScenarioJson(deleted)});
+    const ProcessResult second = Readout(healthy, config, nullptr);
     output.Learn(second.Out);
     EXPECT_EQ(second.ExitCode, 0) << second.Out << second.Err;
     EXPECT_NE(second.Out.find(std::to_string(kDevices.size() - deleted) + " Gerät(e) ausgelesen"),

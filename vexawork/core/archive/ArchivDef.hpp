@@ -57,6 +57,13 @@ public:
     using EDLA2AGR::EDLA2AGR;
 };
 
+// "Fehler in %s, Abschnitt [%s]: %s=%s ..." (file, section, key, value and
+// what is wrong with it)
+class ED2ABadDefinition : public EDLA2AGR {
+public:
+    using EDLA2AGR::EDLA2AGR;
+};
+
 // Number of columns, constants slots and value slots.
 inline constexpr int32_t ArchivDefSize = 100;
 
@@ -94,6 +101,13 @@ public:
     explicit TArchivDef(const std::string& fileName);
 
     void Clear();
+
+    // Reads the whole file once and raises ED2ABadDefinition for the first
+    // number that is not one or lies outside its range (ARCHIVS, TYPE, COLS,
+    // the sources of COL1..COLS, CONST, the slots of CONST1..CONST, CNT), and
+    // ED2ANoArchivDef when the file cannot be read. Changes nothing: a file
+    // that passes converts exactly as without the check.
+    void CheckDefinitions() const;
 
     // Raises ED2ADevNotDefined when ARCHIVS of that section is 0 or missing.
     void SetDeviceType(std::string_view deviceType);

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vexa {
 
@@ -35,10 +36,17 @@ public:
     // or "$". def when the key is missing or its value is not such a number.
     int32_t ReadInteger(std::string_view section, std::string_view key, int32_t def) const;
 
+    // The whole file; false when it cannot be read.
+    bool ReadContent(std::string& content) const;
+
     // The lookup on file content already in memory; false when the key is
     // not there.
     static bool FindValue(std::string_view content, std::string_view section, std::string_view key,
                           std::string& value);
+
+    // The names of the sections that count (the first of each name, without
+    // regard to case), in file order, as the lookups find them.
+    static std::vector<std::string> SectionNames(std::string_view content);
 
 private:
     std::string fileName_;

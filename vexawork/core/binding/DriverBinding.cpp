@@ -2,6 +2,7 @@
 
 #include "binding/DriverErrorText.hpp"
 #include "binding/TextLines.hpp"
+#include "ports/PortDiagnosis.hpp"
 #include "vexa/common/Format.hpp"
 
 #include <array>
@@ -55,7 +56,12 @@ void DriverBinding::InitDrivers(const std::string& programDir, const std::string
         serialLen = 0;
         rc = CallSerial(DRV_OPEN, parameters.data(), serialLen, serialAux);
     }
-    if (rc != 0) throw ELoadDriver(Format("Fehler %d beim Initialisieren des Kommunikationstreibers", {rc}));
+    if (rc != 0) {
+        // The driver's code alone names neither the port nor the cause.
+        std::string message = Format("Fehler %d beim Initialisieren des Kommunikationstreibers", {rc});
+        if (rc == DRV_E_PORT || rc > 0) message += ". " + PortOpenFailureText(portName, rc);
+        throw ELoadDriver(message);
+    }
 
     int32_t len = 0;
     int32_t aux = 0;

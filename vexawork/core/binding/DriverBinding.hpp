@@ -7,7 +7,7 @@
 // file can be replaced between operations.
 #pragma once
 
-#include "binding/LoadDriver.hpp"
+#include "vexa/LoadDriver.hpp"
 #include "host/OperationHost.hpp"
 #include "vexa/Drivers.h"
 
@@ -35,7 +35,9 @@ public:
     // driver. Raises ELoadDriver:
     //   the loading errors of LoadDriver;
     //   "Fehler %d beim Initialisieren des Kommunikationstreibers" when the
-    //   serial driver's initialisation or the opening of the port fails;
+    //   serial driver's initialisation or the opening of the port fails,
+    //   followed, for a port that cannot be opened, by ". " and the
+    //   port's diagnosis (PortOpenFailureText);
     //   "Fehler %d beim Initialisieren des Protokolltreibers" when the
     //   protocol driver's initialisation, attaching or the idle option fails.
     // What was loaded before a failure stays loaded until DoneDrivers.

@@ -17,6 +17,8 @@ namespace vexa {
 // any other code "Fehler %d aufgetreten".
 std::string DriverErrorText(int32_t code, int32_t systemError = 0);
 
+// The start of every message about a line lost while reading, sending or
+// waiting (the readout's and the download's).
 inline constexpr const char* kLineLostText = "Verbindung zum Vexa unterbrochen";
 
 } // namespace vexa

@@ -1,6 +1,8 @@
 // The fixed texts and numbers of the program download.
 #pragma once
 
+#include "binding/DriverErrorText.hpp" // kLineLostText, the start of a lost line's message
+
 #include <cstdint>
 
 namespace vexa {

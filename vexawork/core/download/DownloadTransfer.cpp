@@ -2,13 +2,18 @@
 
 #include "download/DownloadError.hpp"
 #include "download/ProgramFile.hpp"
+#include "ports/PortDiagnosis.hpp"
 #include "progress/ProgressDialog.hpp"
 #include "vexa/common/DateTime.hpp"
+#include "vexa/common/Format.hpp"
+#include "vexa/common/SystemError.hpp"
 #include "vexa/common/Text.hpp"
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <sys/stat.h>
 #include <thread>
 
 namespace vexa {
@@ -26,7 +31,16 @@ int32_t CallProgress(int32_t counter) {
 
 } // namespace
 
-int32_t SendLine(const DriverBinding& drivers, std::string_view line) {
+std::string LineLostText(const std::string& portName, int32_t driverResult) {
+    int error = driverResult > 0 ? driverResult : 0;
+    struct stat info {};
+    if (error == 0 && ::stat(PortDevicePath(portName).c_str(), &info) != 0) error = errno;
+    if (error == 0) error = EIO;
+    return Format("%s: %s (Schnittstelle '%s')",
+                  {kLineLostText, SystemErrorText(error), ToDisplayText(portName)});
+}
+
+int32_t SendLine(const DriverBinding& drivers, std::string_view line, int32_t& written) {
     std::array<char, kMaxProgramLine + 2> buffer{};
     if (line.size() > kMaxProgramLine) {
         throw EDownloadError("Die Programmzeile ist länger als 254 Zeichen und kann nicht gesendet werden");
@@ -34,17 +48,21 @@ int32_t SendLine(const DriverBinding& drivers, std::string_view line) {
     std::memcpy(buffer.data(), line.data(), line.size());
     buffer[line.size()] = '\r'; // the zero after it is already there
     int32_t len = static_cast<int32_t>(line.size() + 1);
-    int32_t aux = 0;
-    return drivers.CallSerial(DRV_WRITE, buffer.data(), len, aux);
+    written = 0;
+    return drivers.CallSerial(DRV_WRITE, buffer.data(), len, written);
 }
 
-int32_t SendLines(const DriverBinding& drivers, const std::vector<std::string>& lines, int32_t& linesSent) {
+int32_t SendLines(const DriverBinding& drivers, const std::vector<std::string>& lines, int32_t& linesSent,
+                  const std::string& portName) {
     linesSent = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         int32_t status = CallProgress(static_cast<int32_t>(i + 1));
         if (status != DRV_OK) return status;
-        status = SendLine(drivers, lines[i]);
+        int32_t written = 0;
+        status = SendLine(drivers, lines[i], written);
         if (status != DRV_OK) return status;
+        if (written != static_cast<int32_t>(lines[i].size() + 1))
+            throw EDownloadError(LineLostText(portName, DRV_OK));
         ++linesSent;
     }
     return DRV_OK;
@@ -54,7 +72,8 @@ bool AnswerIsOk(std::string_view answer) {
     return UpperCase(answer).find("OK") != std::string::npos;
 }
 
-int32_t WaitForAnswer(const DriverBinding& drivers, const TDownloadTiming& timing, std::string& answer) {
+int32_t WaitForAnswer(const DriverBinding& drivers, const TDownloadTiming& timing, std::string& answer,
+                      const std::string& portName) {
     const std::function<uint32_t()> clock =
         timing.Clock ? timing.Clock : std::function<uint32_t()>(GetTickCount);
     const std::function<void(uint32_t)> sleep =
@@ -73,11 +92,15 @@ int32_t WaitForAnswer(const DriverBinding& drivers, const TDownloadTiming& timin
             if (status != DRV_OK) break;
             int32_t len = 0;
             int32_t aux = 0;
-            if (drivers.CallSerial(SER_INQUEUE, nullptr, len, aux) > 0) {
+            const int32_t waiting = drivers.CallSerial(SER_INQUEUE, nullptr, len, aux);
+            // Only a port that is gone has no queue to look at.
+            if (waiting < 0) throw EDownloadError(LineLostText(portName, waiting));
+            if (waiting > 0) {
                 char byte = 0;
                 len = 1;
                 aux = 0;
                 status = drivers.CallSerial(DRV_READ, &byte, len, aux);
+                if (status > 0) throw EDownloadError(LineLostText(portName, status));
                 if (status != DRV_OK) break;
                 answer += byte;
             }

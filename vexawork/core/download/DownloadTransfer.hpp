@@ -22,24 +22,37 @@ struct TDownloadTiming {
 };
 
 // Sends line and a CR with serial command 3 from a 256-byte buffer (the
-// line, CR, a closing zero); returns the driver's result. Raises
+// line, CR, a closing zero); returns the driver's result, and in written
+// the number of bytes the driver took (its output word). Raises
 // EDownloadError for a line longer than kMaxProgramLine: it cannot be sent
 // whole.
-int32_t SendLine(const DriverBinding& drivers, std::string_view line);
+int32_t SendLine(const DriverBinding& drivers, std::string_view line, int32_t& written);
 
 // Sends the lines in order, numbered from 1; before each it calls
 // ProgressProc with the line number as counter. Stops at the first non-zero
 // result (-31 for an abort) and returns it; linesSent counts the lines the
-// driver took.
-int32_t SendLines(const DriverBinding& drivers, const std::vector<std::string>& lines, int32_t& linesSent);
+// driver took. A line the driver did not take whole means the line to the
+// Vexa is gone (the serial driver reports success for a write that a
+// hung-up port refused): EDownloadError LineLostText(portName, 0).
+int32_t SendLines(const DriverBinding& drivers, const std::vector<std::string>& lines, int32_t& linesSent,
+                  const std::string& portName);
 
 // Waits up to timing.WaitSeconds for an answer holding "OK" in any letter
 // case. Every 50 ms: ProgressProc with the seconds waited, serial command 12,
 // and when a byte waits, one byte read with command 4 and appended to
 // answer. Returns 0 when the wait ran out or the answer came (answer tells
 // which), else the first non-zero result of ProgressProc or a read (-31 for
-// an abort), which ends the wait at once.
-int32_t WaitForAnswer(const DriverBinding& drivers, const TDownloadTiming& timing, std::string& answer);
+// an abort), which ends the wait at once. A port whose input queue cannot
+// be read any more, or a read that fails with a system error, ends it at
+// once too: EDownloadError LineLostText.
+int32_t WaitForAnswer(const DriverBinding& drivers, const TDownloadTiming& timing, std::string& answer,
+                      const std::string& portName);
+
+// "Verbindung zum Vexa unterbrochen: <the system's reason> (Schnittstelle
+// '<port>')". The reason is driverResult's system text when it is a system
+// error number, else why the port's device cannot be found, else the I/O
+// error a hung-up terminal gives.
+std::string LineLostText(const std::string& portName, int32_t driverResult);
 
 // Whether the answer holds "OK" in any letter case, anywhere.
 bool AnswerIsOk(std::string_view answer);

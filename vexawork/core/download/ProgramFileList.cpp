@@ -95,6 +95,21 @@ std::string ProgramFilePath(const std::string& hexPath, const std::string& fileN
     return IncludeTrailingPathDelimiter(hexPath) + fileName;
 }
 
+std::string ResolveProgramFile(const std::string& hexPath, const std::string& path) {
+    std::error_code error;
+    const fs::path directory = fs::canonical(hexPath, error);
+    const fs::path file = error ? fs::path() : fs::canonical(path, error);
+    if (error) throw EDownloadError(Format("Datei %s kann nicht geöffnet werden", {ToDisplayText(path)}));
+    const auto [inside, rest] = std::mismatch(directory.begin(), directory.end(), file.begin(), file.end());
+    if (inside != directory.end() || rest == file.end()) {
+        throw EDownloadError(
+            Format("Die Programmdatei '%s' liegt nicht im Verzeichnis der Programmdateien "
+                   "'%s': sie verweist auf '%s'",
+                   {ToDisplayText(path), ToDisplayText(hexPath), ToDisplayText(file.string())}));
+    }
+    return file.string();
+}
+
 std::string GetSelectedFile(const std::string& hexPath, const std::vector<TProgramFileEntry>& entries,
                             int selected) {
     if (selected < 0 || static_cast<std::size_t>(selected) >= entries.size()) return {};

@@ -40,6 +40,12 @@ std::string ProgramFilePath(const std::string& hexPath, const std::string& fileN
 std::string GetSelectedFile(const std::string& hexPath, const std::vector<TProgramFileEntry>& entries,
                             int selected);
 
+// The file a program file path really names, links followed. Raises
+// EDownloadError when that file does not lie inside hexPath (a link in the
+// program-file directory must not hand out /etc/passwd as a program), and
+// "Datei %s kann nicht geöffnet werden" when it does not exist.
+std::string ResolveProgramFile(const std::string& hexPath, const std::string& path);
+
 // The entry a console user means by text: the first entry whose description
 // equals it, else the first whose description file has that name (with or
 // without ".PDC", ASCII case ignored). -1 when none.

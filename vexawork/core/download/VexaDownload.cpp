@@ -3,6 +3,7 @@
 #include "binding/DriverErrorText.hpp"
 #include "binding/UserAbort.hpp"
 #include "download/ProgramFile.hpp"
+#include "download/ProgramImage.hpp"
 #include "host/CurrentHost.hpp"
 #include "progress/ProgressDialog.hpp"
 #include "vexa/common/Format.hpp"
@@ -58,8 +59,12 @@ private:
         const std::vector<TProgramFileEntry> entries = FillFileList(params_.HexPath);
         const TProgramChoice choice = choose(entries);
         if (!choice.Ok) return;
-        // A refused name ends the run here, before the Vexa is involved.
+        // A refused name or program file ends the run here, before the Vexa
+        // is involved. Without a selection there is nothing to look at yet:
+        // the file error follows the question.
         const std::string path = GetSelectedFile(params_.HexPath, entries, choice.Selected);
+        std::optional<std::vector<std::string>> program;
+        if (!path.empty()) program = ReadProgram(path);
 
         drivers_.InitDrivers(params_.ProgramDir, params_.ComPort, nullptr);
         // A program sent at the wrong speed would reach the flash garbled.
@@ -70,7 +75,16 @@ private:
             host_.Ask("", kDownloadQuestion, ButtonOk | ButtonCancel | ButtonHelp, kDownloadQuestionHelp);
         if (answer != Answer::Ok) return;
         started_ = true;
-        Transfer(path);
+        Transfer(program ? *program : ReadProgram(path));
+    }
+
+    // The program's lines, checked: inside the program-file directory (links
+    // followed), every line fits the send buffer, and a whole Intel hex file.
+    std::vector<std::string> ReadProgram(const std::string& path) const {
+        std::vector<std::string> lines = LoadProgramFile(ResolveProgramFile(params_.HexPath, path));
+        CheckProgramLines(lines, path);
+        CheckProgramImage(lines, path);
+        return lines;
     }
 
     int32_t SetDownloadBaud() {
@@ -79,10 +93,7 @@ private:
         return drivers_.CallSerial(SER_SETPARAM, nullptr, len, aux);
     }
 
-    void Transfer(const std::string& path) {
-        const std::vector<std::string> lines = LoadProgramFile(path);
-        // A line that does not fit is refused before the first byte goes out.
-        CheckProgramLines(lines, path);
+    void Transfer(const std::vector<std::string>& lines) {
         const auto count = static_cast<int32_t>(lines.size());
         outcome_.LineCount = count;
 
@@ -91,12 +102,12 @@ private:
         progress_->ShowStep(Format(kLineTemplate, {count}), pmDriverCount);
         SetUserAbort(false);
 
-        int32_t status = SendLines(drivers_, lines, outcome_.LinesSent);
+        int32_t status = SendLines(drivers_, lines, outcome_.LinesSent, params_.ComPort);
         if (status == DRV_OK) {
             progress_->ShowStep(std::to_string(params_.Timing.WaitSeconds), pmSetMax);
             progress_->ShowStep(kFlashWaitText, pmText);
             progress_->ShowStep("", pmDriverCount);
-            status = WaitForAnswer(drivers_, params_.Timing, outcome_.Answer);
+            status = WaitForAnswer(drivers_, params_.Timing, outcome_.Answer, params_.ComPort);
         }
         outcome_.Status = status;
         progress_.reset();

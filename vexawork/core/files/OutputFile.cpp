@@ -1,11 +1,12 @@
 #include "files/OutputFile.hpp"
 
+#include "vexa/common/SystemError.hpp"
+
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 #include <utility>
 
@@ -24,7 +25,7 @@ int RunHook(OutputFileStep step, const std::string& hiddenPath) {
 }
 
 std::string SystemMessage(int error) {
-    return std::system_category().message(error);
+    return SystemErrorText(error);
 }
 
 // Closes a descriptor on every path out of the writer.

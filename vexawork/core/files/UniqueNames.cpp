@@ -1,6 +1,7 @@
 #include "files/UniqueNames.hpp"
 
 #include "files/DirectoryNames.hpp"
+#include "files/OutputFile.hpp"
 #include "vexa/common/DateTime.hpp"
 #include "vexa/Tmpext_int.h"
 
@@ -68,19 +69,55 @@ uint32_t RandomBelow100() {
     return static_cast<uint32_t>(generator() % 100);
 }
 
+std::string TempExtension(int32_t number, const NumberingMode& mode) {
+    char ext[TMPEXT_BUFFER_SIZE] = {};
+    NumToExt(static_cast<uint16_t>(number), mode.mode, ext);
+    return ext;
+}
+
+// The first number from startNumber whose extension no "TEMP*.<ext>" file has.
+int32_t FreeTempNumber(const std::string& directory, int32_t startNumber, const NumberingMode& mode) {
+    const int32_t first = (startNumber < 0 || startNumber > mode.highest) ? 0 : startNumber;
+    const std::unordered_set<std::string> taken = TakenTempExtensions(directory);
+    for (int32_t number = first; number <= mode.highest; ++number) {
+        if (taken.count(AsciiUpper(TempExtension(number, mode))) == 0) {
+            return number;
+        }
+    }
+    throw ETempFile("Kein Platz mehr um temporäre Dateien anzulegen");
+}
+
+std::string TempName(int32_t number, int32_t options) {
+    return "TEMP" + LetterOf(options) + "." + TempExtension(number, ModeOf(options));
+}
+
+std::string JoinDirectory(const std::string& directory, const std::string& name) {
+    if (directory.empty()) {
+        return name;
+    }
+    return directory.back() == '/' ? directory + name : directory + "/" + name;
+}
+
 } // namespace
 
 std::string GetUniqueNameTemp(const std::string& directory, int32_t startNumber, int32_t options) {
-    const std::string letter = LetterOf(options);
-    const NumberingMode mode = ModeOf(options);
-    const int32_t first = (startNumber < 0 || startNumber > mode.highest) ? 0 : startNumber;
+    return TempName(FreeTempNumber(directory, startNumber, ModeOf(options)), options);
+}
 
-    const std::unordered_set<std::string> taken = TakenTempExtensions(directory);
-    for (int32_t number = first; number <= mode.highest; ++number) {
-        char ext[TMPEXT_BUFFER_SIZE] = {};
-        NumToExt(static_cast<uint16_t>(number), mode.mode, ext);
-        if (taken.count(AsciiUpper(ext)) == 0) {
-            return "TEMP" + letter + "." + ext;
+std::string WriteNewTempFile(const std::string& directory, int32_t startNumber, int32_t options,
+                             std::string_view bytes) {
+    const NumberingMode mode = ModeOf(options);
+    int32_t number = startNumber;
+    // Every lost race means one more name is taken, so the numbers run out
+    // (ETempFile) before this does.
+    for (int32_t attempt = 0; attempt <= mode.highest; ++attempt) {
+        number = FreeTempNumber(directory, number, mode);
+        const std::string name = TempName(number, options);
+        try {
+            WriteFileAtomically(directory, name, bytes);
+            return JoinDirectory(directory, name);
+        } catch (const EFileExists&) {
+            ++number; // taken in between: the next search starts after it
         }
     }
     throw ETempFile("Kein Platz mehr um temporäre Dateien anzulegen");

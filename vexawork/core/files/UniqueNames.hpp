@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace vexa {
 
@@ -35,6 +36,15 @@ inline constexpr int32_t AlphaNumeric = 32; // mode "A", numbers 0..46656; wins 
 // number whose extension no "TEMP*.<ext>" file in directory has.
 // Raises ETempFile "Kein Platz mehr um temporäre Dateien anzulegen".
 std::string GetUniqueNameTemp(const std::string& directory, int32_t startNumber, int32_t options);
+
+// Writes bytes as a new file in directory under the name GetUniqueNameTemp
+// gives. When another writer (a second readout into the same directory)
+// takes that name between the search and the write, the search goes on
+// from the next number instead of failing with "existiert bereits".
+// Returns the full path. Raises ETempFile when no number is left, and
+// EOutputFile for any other failure of the write (no file is left then).
+std::string WriteNewTempFile(const std::string& directory, int32_t startNumber, int32_t options,
+                             std::string_view bytes);
 
 // Up to eight digits (tick count and a random 0..99, the last eight kept)
 // + ".AGR", such that no "<digits>.AG*" file exists in directory.

@@ -48,6 +48,7 @@ TReadoutOutcome TReadoutRun::Run() {
     try {
         // A missing definition file ends the run before any driver is loaded.
         ArchivDef = std::make_unique<TArchivDef>(JoinPath(Params.ProgramDir, kArchivDefFile));
+        ArchivDef->CheckDefinitions(); // a mistyped number ends the run before the Vexa is touched
         TempOptions = BuildTempOptions(Params.TempFormat, Params.TempNoFormat);
         Drivers.InitDrivers(Params.ProgramDir, Params.ComPort, IdleProc);
         Progress.emplace(Host(), kReadoutCaption);

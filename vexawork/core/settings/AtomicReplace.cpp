@@ -1,13 +1,13 @@
 #include "settings/AtomicReplace.hpp"
 
 #include "settings/Registry.hpp"
+#include "vexa/common/SystemError.hpp"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -15,7 +15,7 @@ namespace vexa {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path, int error) {
-    throw ERegistryException(what + " '" + path + "': " + std::generic_category().message(error));
+    throw ERegistryException(what + " '" + path + "': " + SystemErrorText(error));
 }
 
 std::string FollowLink(const std::string& path) {

@@ -1,9 +1,9 @@
 #include "settings/ProgramDir.hpp"
 
 #include "vexa/common/Exception.hpp"
+#include "vexa/common/SystemError.hpp"
 
 #include <cerrno>
-#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -14,9 +14,7 @@ std::string GetProgramFileName() {
     std::vector<char> buffer(256);
     for (;;) {
         const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
-        if (length < 0)
-            throw Exception("Programmverzeichnis nicht ermittelbar: " +
-                            std::generic_category().message(errno));
+        if (length < 0) throw Exception("Programmverzeichnis nicht ermittelbar: " + SystemErrorText(errno));
         if (static_cast<size_t>(length) < buffer.size())
             return std::string(buffer.data(), static_cast<size_t>(length));
         buffer.resize(buffer.size() * 2);

@@ -1,5 +1,6 @@
 #include "setvalues/SetVexaModel.hpp"
 
+#include "binding/DriverErrorText.hpp"
 #include "setvalues/FieldChars.hpp"
 #include "setvalues/Utf8Chars.hpp"
 #include "tempfile/DeviceTempFile.hpp"
@@ -22,13 +23,27 @@ constexpr char32_t kBackspace = 0x08;
 constexpr TDateTime kOneSecond = 1.0 / 86400.0;
 
 const std::array<TSetVexaValue, 5> kOrderedValues{{
-    {"Seriennummer", "VEXASERIALNO", WV_SERIALNO},
-    {"Ausleser", "VEXAREADER", WV_READER},
-    {"Zutrittscode", "VEXAZUTCODE", WV_ACCESSCODE},
-    {"I/O-Marke", "VEXAIOSIGN", WV_IOSIGN},
-    {"Rechte für Ausleser", "VEXARIGHTS", WV_RIGHTS},
+    {"Seriennummer", "VEXASERIALNO", WV_SERIALNO, "das Vexa nimmt nur eine Zahl von 0 bis 999999999999"},
+    {"Ausleser", "VEXAREADER", WV_READER, "das Vexa nimmt höchstens 12 Zeichen"},
+    {"Zutrittscode", "VEXAZUTCODE", WV_ACCESSCODE,
+     "das Vexa nimmt nur eine Zahl von 0 bis 99999999 (höchstens 8 Ziffern)"},
+    {"I/O-Marke", "VEXAIOSIGN", WV_IOSIGN, "das Vexa nimmt nur eine Zahl von 0 bis 255"},
+    {"Rechte für Ausleser", "VEXARIGHTS", WV_RIGHTS, "das Vexa nimmt nur 0 oder 1"},
 }};
-const TSetVexaValue kDateTimeValue{"Datum und Uhrzeit", "VEXADATE", WV_DATETIME};
+const TSetVexaValue kDateTimeValue{"Datum und Uhrzeit", "VEXADATE", WV_DATETIME,
+                                   "das Vexa nimmt nur ein Datum mit Uhrzeit"};
+
+// The longest text the write buffer holds, without its ending zero.
+constexpr std::size_t kLongestValue = kWriteBufferSize - 1;
+
+// Raises EConvertError for a date the Vexa would store as another year.
+void CheckVexaYear(const std::string& text, TDateTime value) {
+    const int year = DecodeDate(value).Year;
+    if (year < kVexaFirstYear || year > kVexaLastYear) {
+        throw EConvertError(Format("'%s' liegt nicht in den Jahren %d bis %d, die das Vexa speichern kann",
+                                   {text, kVexaFirstYear, kVexaLastYear}));
+    }
+}
 
 bool IsControlCharacter(char32_t ch) {
     return ch < 0x20 || ch == 0x7F;
@@ -187,7 +202,10 @@ bool TSetVexaModel::CloseQuery(TModalResult result) {
     return CheckField(TSetVexaField::Edit1, "Fehler in Gerätenummer: %s",
                       [this] { StrToInt64(Text(TSetVexaField::Edit1)); }) &&
            CheckField(TSetVexaField::Edit2, "Fehler in Datum/Uhrzeit: %s",
-                      [this] { StrToDateTime(Text(TSetVexaField::Edit2)); }) &&
+                      [this] {
+                          const std::string& text = Text(TSetVexaField::Edit2);
+                          CheckVexaYear(text, StrToDateTime(text));
+                      }) &&
            CheckField(TSetVexaField::Edit5, "Fehler in I/O-Marke: %s", [this] {
                if (StrToInt(Text(TSetVexaField::Edit5)) > 255) throw EConvertError("Wert ist größer als 255");
            });
@@ -217,17 +235,19 @@ void TSetVexaModel::FormClose(TModalResult result) {
             rc = SetValue(value.Name, value.Key, ValueText(order), value.Identifier);
             if (rc != DRV_OK) {
                 failedWrites_.push_back(value.Name);
-                messages.push_back(errorText_);
+                messages.push_back(WriteErrorText(value, ValueText(order), rc));
             }
         }
         // The date and time go out even after a failed write; each failure
         // keeps its own message, so a good date write cannot hide one.
         // The Vexa's clock has run on since it was read, so an edited date
         // and time is sent even when it equals the old text.
-        if (dateChanged_ &&
-            SendValue(kDateTimeValue.Name, Text(TSetVexaField::Edit2), kDateTimeValue.Identifier) != DRV_OK) {
-            failedWrites_.push_back(kDateTimeValue.Name);
-            messages.push_back(errorText_);
+        if (dateChanged_) {
+            rc = SendValue(kDateTimeValue.Name, Text(TSetVexaField::Edit2), kDateTimeValue.Identifier);
+            if (rc != DRV_OK) {
+                failedWrites_.push_back(kDateTimeValue.Name);
+                messages.push_back(WriteErrorText(kDateTimeValue, Text(TSetVexaField::Edit2), rc));
+            }
         }
         for (const std::string& message : messages)
             ShowError(message);
@@ -255,10 +275,21 @@ int32_t TSetVexaModel::SendValue(const std::string& name, const std::string& new
     errorText_ = Format("Fehler beim Setzen des Wertes %s", {name});
     const std::string bytes = Utf8ToCp1252(newText);
     // A value that the write buffer cannot hold is refused, never cut.
-    if (bytes.size() >= kWriteBufferSize) return DRV_E_VALUE;
+    if (bytes.size() > kLongestValue) return DRV_E_VALUE;
     const int32_t rc = link_.WriteValue(identifier, bytes);
     if (rc == DRV_OK) ++writeCount_;
     return rc;
+}
+
+std::string TSetVexaModel::WriteErrorText(const TSetVexaValue& value, const std::string& newText,
+                                          int32_t rc) {
+    std::string why = DriverErrorText(rc);
+    if (rc == DRV_E_VALUE) {
+        why = Utf8ToCp1252(newText).size() > kLongestValue
+                  ? Format("der Wert ist länger als %d Zeichen", {kLongestValue})
+                  : value.Holds;
+    }
+    return Format("Fehler beim Setzen des Wertes %s", {value.Name}) + ": " + why;
 }
 
 void TSetVexaModel::Close(TModalResult result) {

@@ -43,7 +43,15 @@ struct TSetVexaValue {
     const char* Name; // in the error message
     const char* Key;  // compared in FValues
     int32_t Identifier;
+    // Why the protocol driver refuses a text for it (DRV_E_VALUE): what the
+    // Vexa's field can hold.
+    const char* Holds;
 };
+
+// The Vexa keeps two-digit years and reads them in this window; a date
+// outside it would come back as another year (2124 as 2024).
+inline constexpr int kVexaFirstYear = 1980;
+inline constexpr int kVexaLastYear = 2079;
 
 class TSetVexaModel {
 public:
@@ -94,10 +102,13 @@ public:
     bool TypeInto(TSetVexaField field, std::string_view text);
 
     // Closing. OK checks the input first (a failure shows its message,
-    // focuses the field and keeps the dialog open: false); then OK writes
-    // the changed values and, when it was edited, the date and time; each
-    // failed write shows "Fehler beim Setzen des Wertes %s". Cancel closes
-    // without writing.
+    // focuses the field and keeps the dialog open: false); a date and time
+    // outside the Vexa's years kVexaFirstYear to kVexaLastYear fails like
+    // one that is no date. Then OK writes the changed values and, when it
+    // was edited, the date and time; each failed write shows "Fehler beim
+    // Setzen des Wertes %s", followed by ": " and why (what the Vexa's field
+    // holds for a refused text, else the driver result's text). Cancel
+    // closes without writing.
     bool RequestClose(TModalResult result);
     bool CloseQuery(TModalResult result);
     void FormClose(TModalResult result);
@@ -138,6 +149,8 @@ private:
     std::string ValueText(std::size_t order) const;
     // The write without comparing: the driver's result.
     int32_t SendValue(const std::string& name, const std::string& newText, int32_t identifier);
+    // The message of a failed write of newText for value with result rc.
+    static std::string WriteErrorText(const TSetVexaValue& value, const std::string& newText, int32_t rc);
 
     OperationHost& host_;
     TVexaLink& link_;

@@ -1,5 +1,6 @@
 #include "tempfile/DeviceTempFile.hpp"
 
+#include "files/UniqueNames.hpp"
 #include "hexstream/HexLineStream.hpp"
 #include "vexa/common/Convert.hpp"
 #include "vexa/common/Text.hpp"
@@ -153,6 +154,14 @@ void WriteDeviceTempFile(const std::string& fileName, const std::vector<std::str
     TTempFileData data;
     FillTempFileData(data, deviceData, valueStream, Now());
     data.WriteToFile(fileName, fileType);
+}
+
+std::string WriteNewDeviceTempFile(const std::string& directory, int32_t tempOptions,
+                                   const std::vector<std::string>& deviceData, TMemoryStream* valueStream,
+                                   int fileType) {
+    TTempFileData data;
+    FillTempFileData(data, deviceData, valueStream, Now());
+    return WriteNewTempFile(directory, 0, tempOptions, data.BuildFile(fileType));
 }
 
 } // namespace vexa

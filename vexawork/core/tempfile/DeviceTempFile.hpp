@@ -38,4 +38,12 @@ void FillTempFileData(TTempFileData& data, const std::vector<std::string>& devic
 void WriteDeviceTempFile(const std::string& fileName, const std::vector<std::string>& deviceData,
                          TMemoryStream* valueStream, int fileType);
 
+// The same under the first free temp name in directory (GetUniqueNameTemp
+// with the readout's TempOptions, from number 0), taking the next number when
+// another readout takes the name first (WriteNewTempFile). Returns the full
+// path. No file exists when it raises.
+std::string WriteNewDeviceTempFile(const std::string& directory, int32_t tempOptions,
+                                   const std::vector<std::string>& deviceData, TMemoryStream* valueStream,
+                                   int fileType);
+
 } // namespace vexa

@@ -5,12 +5,12 @@
 
 #include "host/ScriptedHost.hpp"
 #include "OperationActions.hpp"
+#include "RecordingLink.hpp"
 #include "SetVexaDialog.hpp"
 #include "SetVexaLayout.hpp"
 #include "vexa/common/RegionalSettings.hpp"
 #include "vexa/Drivers.h"
 
-#include <deque>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,24 +24,13 @@
 namespace vexa {
 namespace {
 
-class RecordingLink : public TVexaLink {
-public:
-    int32_t CheckLink() override {
-        ++checks;
-        if (checkResults.empty()) return DRV_OK;
-        const int32_t rc = checkResults.front();
-        checkResults.pop_front();
-        return rc;
-    }
-    int32_t WriteValue(int32_t identifier, const std::string& text) override {
-        writes << QString::number(identifier) + ":" + QString::fromStdString(text);
-        return DRV_OK;
-    }
-
-    int checks = 0;
-    std::deque<int32_t> checkResults;
-    QStringList writes; // "identifier:text"
-};
+// The writes as "identifier:text".
+QStringList Written(const RecordingLink& link) {
+    QStringList texts;
+    for (const RecordedWrite& write : link.Writes)
+        texts << QString::number(write.Identifier) + ":" + QString::fromStdString(write.Text);
+    return texts;
+}
 
 std::vector<std::string> VexaLines(const std::string& rights = "1", const std::string& date = "24.12.1999",
                                    const std::string& time = "23:59:59") {
@@ -316,7 +305,7 @@ private slots:
         QCOMPARE(fixture.host.Boxes()[0].Kind, MessageKind::Error);
         QVERIFY(dialog.isVisible());
         QCOMPARE(QApplication::focusWidget(), dialog.Edit(which));
-        QCOMPARE(fixture.link.writes, QStringList());
+        QCOMPARE(Written(fixture.link), QStringList());
     }
 
     void okWithoutChangesWritesNothing() {
@@ -332,7 +321,7 @@ private slots:
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(fixture.model.ModalResult(), TModalResult::Ok);
-        QCOMPARE(fixture.link.writes, QStringList());
+        QCOMPARE(Written(fixture.link), QStringList());
         QCOMPARE(fixture.host.Boxes().size(), std::size_t{0});
     }
 
@@ -354,7 +343,7 @@ private slots:
         QVERIFY(ShowActive(dialog));
         TypeInto(dialog.Edit(static_cast<TSetVexaField>(field)), typed);
         QTest::mouseClick(dialog.findChild<QPushButton*>("BtnOK"), Qt::LeftButton);
-        QCOMPARE(fixture.link.writes, writes);
+        QCOMPARE(Written(fixture.link), writes);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
@@ -365,7 +354,7 @@ private slots:
         QTest::mouseClick(dialog.findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
         QCOMPARE(fixture.model.RadioIndex(), 1);
         QTest::mouseClick(dialog.findChild<QPushButton*>("BtnOK"), Qt::LeftButton);
-        QCOMPARE(fixture.link.writes, QStringList{QString::number(WV_RIGHTS) + ":1"});
+        QCOMPARE(Written(fixture.link), QStringList{QString::number(WV_RIGHTS) + ":1"});
         QCOMPARE(fixture.host.Boxes().size(), std::size_t{0});
     }
 
@@ -378,7 +367,7 @@ private slots:
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(fixture.model.ModalResult(), TModalResult::Cancel);
-        QCOMPARE(fixture.link.writes, QStringList());
+        QCOMPARE(Written(fixture.link), QStringList());
     }
 
     void timerAdvancesTheClock_data() {
@@ -401,13 +390,13 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(dialog.Timer1(), "timeout"));
         QCOMPARE(dialog.Edit(TSetVexaField::Edit2)->text(), shown);
         // The first tick checks the connection.
-        QCOMPARE(fixture.link.checks, 1);
+        QCOMPARE(fixture.link.Checks, 1);
         QVERIFY(dialog.Timer1()->isActive());
     }
 
     void lostLinkClosesTheDialog() {
         Fixture fixture;
-        fixture.link.checkResults = {DRV_E_TIMEOUT};
+        fixture.link.CheckResults = {DRV_E_TIMEOUT};
         TFrmSetVexa dialog(fixture.model);
         QVERIFY(ShowActive(dialog));
         TypeInto(dialog.Edit(TSetVexaField::Edit3), "ANDERS");
@@ -421,7 +410,7 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(!dialog.Timer1()->isActive());
         QVERIFY(fixture.model.LinkLost());
-        QCOMPARE(fixture.link.writes, QStringList());
+        QCOMPARE(Written(fixture.link), QStringList());
     }
 
     void helpOpensItsContext() {

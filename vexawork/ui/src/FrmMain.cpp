@@ -10,6 +10,7 @@
 #include "UiText.hpp"
 #include "UserDialogs.hpp"
 #include "version/Globals.hpp"
+#include "vexa/common/SystemError.hpp"
 
 #include <algorithm>
 #include <QCloseEvent>
@@ -151,6 +152,10 @@ void TFrmMain::SetLanguage(int32_t langId) {
     std::unique_ptr<TLanguageModule> module = LoadLanguageModule(context_.ProgramFile, langId);
     if (!module) return; // no module for the locale: nothing changes
     language_.Install(std::move(module));
+    // System texts inside the messages ("Keine Berechtigung") follow the
+    // language of the messages.
+    if (const std::string localeName = SystemTextLocaleName(langId); !localeName.empty())
+        SetSystemTextLocale(localeName);
 
     settings_.LangId = langId;
     SaveLanguageSetting();

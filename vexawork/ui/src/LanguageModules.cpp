@@ -74,6 +74,13 @@ int32_t LocaleIdOf(const QLocale& locale) {
     return 0;
 }
 
+std::string SystemTextLocaleName(int32_t langId) {
+    for (const LocaleEntry& entry : kLocales)
+        if (entry.Id == langId)
+            return QLocale(entry.Language, entry.Territory).name().toStdString() + ".UTF-8";
+    return {};
+}
+
 int32_t SystemDefaultLangId() {
     return LocaleIdOf(QLocale::system());
 }

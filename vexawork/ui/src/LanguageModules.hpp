@@ -23,6 +23,10 @@ std::string LanguageAbbreviation(int32_t langId);
 // is unknown (the "C" locale among them).
 int32_t LocaleIdOf(const QLocale& locale);
 
+// The name of the locale whose system texts go with a locale id
+// (1031 -> "de_DE.UTF-8"); empty for an id the table does not know.
+std::string SystemTextLocaleName(int32_t langId);
+
 // The locale id of the user's locale, 0 when it has none.
 int32_t SystemDefaultLangId();
 

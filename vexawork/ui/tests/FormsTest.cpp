@@ -164,28 +164,23 @@ void FormsTest::cancelHandledInsideACallbackCountsAtOnce() {
 }
 
 void FormsTest::minimisingTheProgressMinimisesTheApplication() {
-    TTestSettings settings;
-    settings.WriteStandardPaths();
-    settings.WriteUser("Mirel/VexaRead.conf", "COM=ttyS0\n");
-    TScriptedDialogs dialogs;
-    QList<QUrl> urls;
-    TFrmMain frmMain(TestContext(settings, {"ttyS0"}, dialogs, urls));
-    QVERIFY(frmMain.FormCreate());
-    frmMain.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frmMain));
-    HostScope scope(frmMain.Host());
-    ProgressDialog dialog(frmMain.Host(), "Auslesen Vexa");
-    TFrmProgress* progress = frmMain.FrmProgress();
+    MainWindowFixture f;
+    QVERIFY(f.Main->FormCreate());
+    f.Main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.Main.get()));
+    HostScope scope(f.Main->Host());
+    ProgressDialog dialog(f.Main->Host(), "Auslesen Vexa");
+    TFrmProgress* progress = f.Main->FrmProgress();
     QVERIFY(progress != nullptr);
 
     progress->setWindowState(Qt::WindowMinimized);
     QVERIFY(!progress->isMinimized());
-    QVERIFY(frmMain.isMinimized());
+    QVERIFY(f.Main->isMinimized());
     QVERIFY(!progress->isVisible());
 
     // The application comes back: the restore handler brings the window too.
-    frmMain.setWindowState(Qt::WindowNoState);
-    QVERIFY(!frmMain.isMinimized());
+    f.Main->setWindowState(Qt::WindowNoState);
+    QVERIFY(!f.Main->isMinimized());
     QVERIFY(progress->isVisible());
     QVERIFY(!progress->isMinimized());
 }

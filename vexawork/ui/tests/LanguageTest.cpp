@@ -7,7 +7,9 @@
 #include "LanguageModules.hpp"
 #include "UiTestSupport.hpp"
 #include "UiText.hpp"
+#include "vexa/common/SystemError.hpp"
 
+#include <cerrno>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -32,20 +34,11 @@ void TypeIntoAboutBox(const QString& digits) {
     });
 }
 
-class LanguageFixture {
-public:
-    explicit LanguageFixture(const QString& programFile = QString()) {
-        settings.WriteStandardPaths();
-        settings.WriteUser("Mirel/VexaRead.conf", "COM=ttyS0\n");
-        main = std::make_unique<TFrmMain>(TestContext(settings, {"ttyS0"}, dialogs, urls, programFile));
-    }
-    QByteArray StoredLangId() const { return settings.ReadUser("Mirel.conf").trimmed(); }
-    QAction* Action(const char* name) const { return main->findChild<QAction*>(name); }
-
-    TTestSettings settings;
-    TScriptedDialogs dialogs;
-    QList<QUrl> urls;
-    std::unique_ptr<TFrmMain> main;
+struct LanguageFixture : MainWindowFixture {
+    explicit LanguageFixture(const QString& programFile = QString())
+        : MainWindowFixture("ttyS0", {"ttyS0"}, programFile) {}
+    QByteArray StoredLangId() const { return Settings.ReadUser("Mirel.conf").trimmed(); }
+    QAction* Action(const char* name) const { return Main->findChild<QAction*>(name); }
 };
 
 } // namespace
@@ -65,48 +58,50 @@ private slots:
 
 void LanguageTest::switchToEnglishAndBackKeepsListAndPlace() {
     LanguageFixture f;
-    QVERIFY(f.main->FormCreate());
-    f.main->CreateAboutBox();
-    f.main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.main.get()));
-    f.main->setGeometry(40, 50, 700, 500);
-    f.main->AddMessage(MSG_MEMO_ONLY, "Meldung vor dem Wechsel");
-    const QStringList lines = f.main->MessageLines();
-    const QRect place = f.main->geometry();
-    QCOMPARE(f.main->windowTitle(), QStringLiteral("Vexa auslesen und setzen"));
+    QVERIFY(f.Main->FormCreate());
+    f.Main->CreateAboutBox();
+    f.Main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.Main.get()));
+    f.Main->setGeometry(40, 50, 700, 500);
+    f.Main->AddMessage(MSG_MEMO_ONLY, "Meldung vor dem Wechsel");
+    const QStringList lines = f.Main->MessageLines();
+    const QRect place = f.Main->geometry();
+    QCOMPARE(f.Main->windowTitle(), QStringLiteral("Vexa auslesen und setzen"));
     QCOMPARE(f.StoredLangId(), QByteArray("LANGID=1031"));
 
     TypeIntoAboutBox("1033");
     f.Action("ActAbout")->trigger();
-    QCOMPARE(f.main->LangId(), 1033);
+    QCOMPARE(f.Main->LangId(), 1033);
     QCOMPARE(f.StoredLangId(), QByteArray("LANGID=1033"));
-    QVERIFY(f.main->FrmAbout() == nullptr); // made again in the new language when next shown
-    QCOMPARE(f.main->windowTitle(), QStringLiteral("Vexa read-out and settings"));
+    QVERIFY(f.Main->FrmAbout() == nullptr); // made again in the new language when next shown
+    QCOMPARE(f.Main->windowTitle(), QStringLiteral("Vexa read-out and settings"));
     QCOMPARE(f.Action("ActReadout")->text(), QStringLiteral("Read out Vexa"));
     QCOMPARE(f.Action("ActSet")->toolTip(), QStringLiteral("Set values in the Vexa"));
     QCOMPARE(f.Action("ActAbout")->text(), QStringLiteral("&About"));
-    QCOMPARE(f.main->findChild<QMenu*>("MnuDevice")->title(), QStringLiteral("Device"));
+    QCOMPARE(f.Main->findChild<QMenu*>("MnuDevice")->title(), QStringLiteral("Device"));
     QCOMPARE(CoreText("Abbruch durch den Anwender"), QStringLiteral("Cancelled by the user"));
+    QCOMPARE(ToQ(SystemErrorText(EACCES)), QStringLiteral("Permission denied"));
     QCOMPARE(CoreText("Das Programm wurde erfolgreich übertragen"),
              QStringLiteral("The program was transferred successfully"));
     // The operations' dialogs are made in the language in use.
-    QCOMPARE(TFrmSelectHexFile(f.main.get(), FromQ(f.settings.DataDir("hex"))).windowTitle(),
+    QCOMPARE(TFrmSelectHexFile(f.Main.get(), FromQ(f.Settings.DataDir("hex"))).windowTitle(),
              QStringLiteral("Choice of the program file"));
-    QCOMPARE(f.main->MessageLines(), lines);
-    QCOMPARE(f.main->geometry(), place);
+    QCOMPARE(f.Main->MessageLines(), lines);
+    QCOMPARE(f.Main->geometry(), place);
     // The hidden entry of a box made in English works the same.
-    f.main->CreateAboutBox();
-    QCOMPARE(f.main->FrmAbout()->windowTitle(), QStringLiteral("About"));
+    f.Main->CreateAboutBox();
+    QCOMPARE(f.Main->FrmAbout()->windowTitle(), QStringLiteral("About"));
 
     TypeIntoAboutBox("1031");
     f.Action("ActAbout")->trigger();
-    QCOMPARE(f.main->LangId(), 1031);
+    QCOMPARE(f.Main->LangId(), 1031);
     QCOMPARE(f.StoredLangId(), QByteArray("LANGID=1031"));
-    QCOMPARE(f.main->windowTitle(), QStringLiteral("Vexa auslesen und setzen"));
+    QCOMPARE(f.Main->windowTitle(), QStringLiteral("Vexa auslesen und setzen"));
     QCOMPARE(f.Action("ActReadout")->text(), QStringLiteral("Vexa auslesen"));
-    QCOMPARE(f.main->findChild<QMenu*>("MnuDevice")->title(), QStringLiteral("Gerät"));
-    QCOMPARE(f.main->MessageLines(), lines);
-    QCOMPARE(f.main->geometry(), place);
+    QCOMPARE(f.Main->findChild<QMenu*>("MnuDevice")->title(), QStringLiteral("Gerät"));
+    QCOMPARE(ToQ(SystemErrorText(EACCES)), QStringLiteral("Keine Berechtigung"));
+    QCOMPARE(f.Main->MessageLines(), lines);
+    QCOMPARE(f.Main->geometry(), place);
 }
 
 void LanguageTest::unknownOrMissingModuleChangesNothing_data() {
@@ -123,61 +118,61 @@ void LanguageTest::unknownOrMissingModuleChangesNothing() {
     QFETCH(bool, aboutBoxKept);
 
     LanguageFixture f;
-    QVERIFY(f.main->FormCreate());
+    QVERIFY(f.Main->FormCreate());
     TypeIntoAboutBox("1033");
     f.Action("ActAbout")->trigger();
     QCOMPARE(f.StoredLangId(), QByteArray("LANGID=1033"));
-    const QString moduleFile = f.main->LanguageModule()->FileName;
-    f.settings.RemoveUser("Mirel.conf");
+    const QString moduleFile = f.Main->LanguageModule()->FileName;
+    f.Settings.RemoveUser("Mirel.conf");
 
     TypeIntoAboutBox(digits);
     f.Action("ActAbout")->trigger();
-    QCOMPARE(f.main->FrmAbout() != nullptr, aboutBoxKept);
-    QCOMPARE(f.main->LangId(), 1033);
-    QVERIFY(!f.settings.UserFileExists("Mirel.conf"));
+    QCOMPARE(f.Main->FrmAbout() != nullptr, aboutBoxKept);
+    QCOMPARE(f.Main->LangId(), 1033);
+    QVERIFY(!f.Settings.UserFileExists("Mirel.conf"));
     // The module loaded before stays in use.
-    QCOMPARE(f.main->LanguageModule()->FileName, moduleFile);
+    QCOMPARE(f.Main->LanguageModule()->FileName, moduleFile);
     QCOMPARE(f.Action("ActReadout")->text(), QStringLiteral("Read out Vexa"));
 }
 
 void LanguageTest::withoutModulesNothingIsStoredAndThereIsNoHelp() {
     QTemporaryDir programDir;
     LanguageFixture f(programDir.path() + "/vexawork");
-    QVERIFY(f.main->FormCreate());
-    QVERIFY(f.main->LanguageModule() == nullptr);
-    QVERIFY(!f.settings.UserFileExists("Mirel.conf"));
-    QCOMPARE(f.main->Help().FileName(), QString());
+    QVERIFY(f.Main->FormCreate());
+    QVERIFY(f.Main->LanguageModule() == nullptr);
+    QVERIFY(!f.Settings.UserFileExists("Mirel.conf"));
+    QCOMPARE(f.Main->Help().FileName(), QString());
     f.Action("HelpContents1")->trigger();
-    QCOMPARE(f.urls, QList<QUrl>());
-    QCOMPARE(f.main->windowTitle(), QStringLiteral("Vexa auslesen und setzen"));
+    QCOMPARE(f.Urls, QList<QUrl>());
+    QCOMPARE(f.Main->windowTitle(), QStringLiteral("Vexa auslesen und setzen"));
 }
 
 void LanguageTest::twoLetterModuleIsTheFallback() {
     QTemporaryDir programDir;
     QVERIFY(QFile::copy(BinDir() + "/vexawork.ENU", programDir.filePath("vexawork.EN")));
     LanguageFixture f(programDir.filePath("vexawork"));
-    QVERIFY(f.main->FormCreate());
-    QVERIFY(f.main->LanguageModule() == nullptr); // no German module here
+    QVERIFY(f.Main->FormCreate());
+    QVERIFY(f.Main->LanguageModule() == nullptr); // no German module here
 
-    f.main->SetLanguage(2057); // ENG: no vexawork.ENG, so vexawork.EN
-    QVERIFY(f.main->LanguageModule() != nullptr);
-    QCOMPARE(f.main->LanguageModule()->FileName, programDir.filePath("vexawork.EN"));
+    f.Main->SetLanguage(2057); // ENG: no vexawork.ENG, so vexawork.EN
+    QVERIFY(f.Main->LanguageModule() != nullptr);
+    QCOMPARE(f.Main->LanguageModule()->FileName, programDir.filePath("vexawork.EN"));
     QCOMPARE(f.StoredLangId(), QByteArray("LANGID=2057"));
-    QCOMPARE(f.main->windowTitle(), QStringLiteral("Vexa read-out and settings"));
+    QCOMPARE(f.Main->windowTitle(), QStringLiteral("Vexa read-out and settings"));
 }
 
 void LanguageTest::failedStoreSaysSoAndSwitchesAnyway() {
     LanguageFixture f;
-    QVERIFY(f.main->FormCreate());
+    QVERIFY(f.Main->FormCreate());
     // The user's key cannot be written: Mirel.conf is a directory.
-    f.settings.RemoveUser("Mirel.conf");
-    QVERIFY(QDir().mkpath(f.settings.Path() + "/user/Mirel.conf"));
-    f.main->SetLanguage(1033);
-    QCOMPARE(f.dialogs.Messages.size(), 1);
-    QVERIFY(f.dialogs.Messages[0].Kind == MessageKind::Information);
-    QCOMPARE(f.dialogs.Messages[0].Text,
+    f.Settings.RemoveUser("Mirel.conf");
+    QVERIFY(QDir().mkpath(f.Settings.Path() + "/user/Mirel.conf"));
+    f.Main->SetLanguage(1033);
+    QCOMPARE(f.Dialogs.Messages.size(), 1);
+    QVERIFY(f.Dialogs.Messages[0].Kind == MessageKind::Information);
+    QCOMPARE(f.Dialogs.Messages[0].Text,
              QStringLiteral("The language setting could not be stored in the registry!"));
-    QCOMPARE(f.main->LangId(), 1033);
+    QCOMPARE(f.Main->LangId(), 1033);
     QCOMPARE(f.Action("ActReadout")->text(), QStringLiteral("Read out Vexa"));
 }
 
@@ -189,6 +184,9 @@ void LanguageTest::abbreviationsOfLocaleIds() {
     QCOMPARE(LocaleIdOf(QLocale(QLocale::English, QLocale::UnitedStates)), 1033);
     QCOMPARE(LocaleIdOf(QLocale(QLocale::German, QLocale::Belgium)), 1031); // language alone
     QCOMPARE(LocaleIdOf(QLocale::c()), 0);
+    QCOMPARE(ToQ(SystemTextLocaleName(1031)), QStringLiteral("de_DE.UTF-8"));
+    QCOMPARE(ToQ(SystemTextLocaleName(2057)), QStringLiteral("en_GB.UTF-8"));
+    QCOMPARE(ToQ(SystemTextLocaleName(0)), QString());
 }
 
 QTEST_MAIN(LanguageTest)

@@ -8,6 +8,8 @@
 #include "FrmProgress.hpp"
 #include "FrmSelectHexFile.hpp"
 #include "FrmSetVexa.hpp"
+#include "SimulatorProcess.hpp"
+#include "TestFiles.hpp"
 #include "UiTestSupport.hpp"
 #include "UiText.hpp"
 
@@ -52,7 +54,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 
 // A scenario of the simulator's own, or one of the readout tests'.
 std::string SimulatorScenario(const QString& name) {
-    return ReadFile(QStringLiteral(VEXA_SIM_SCENARIO_DIR "/") + name).toStdString();
+    return testsupport::ReadFile(testsupport::ScenarioPath(name.toStdString()));
 }
 
 std::string ReadoutScenario(const QString& name) {
@@ -202,8 +204,12 @@ void OperationsTest::missingPortShowsTheDriverError() {
     QCOMPARE(f.dialogs.Questions.size(), 0);
     QCOMPARE(f.dialogs.Messages.size(), 1);
     QCOMPARE(f.dialogs.Messages[0].Caption, caption);
-    QCOMPARE(f.dialogs.Messages[0].Text,
-             QStringLiteral("Fehler: 'Fehler -3 beim Initialisieren des Kommunikationstreibers'"));
+    // The start-up message, then the port's name and the cause.
+    const QString text = f.dialogs.Messages[0].Text;
+    QVERIFY2(
+        text.startsWith(QStringLiteral("Fehler: 'Fehler -3 beim Initialisieren des Kommunikationstreibers. "
+                                       "Die Schnittstelle '/nonexistent/ttyVexa' gibt es nicht. ")),
+        qPrintable(text));
     QVERIFY(f.dialogs.Messages[0].Kind == MessageKind::Error);
     QCOMPARE(f.NewMessages(), QStringList());
     f.ExpectIdleAgain();
@@ -298,7 +304,7 @@ void OperationsTest::readoutEmptiesTheVexa() {
     QFETCH(int, tempFiles);
     QFETCH(int, archiveFiles);
 
-    testing::SimulatedVexa vexa(scenario);
+    testsupport::SimulatorProcess vexa(testsupport::ScenarioText{scenario});
     OperationFixture f(vexa.LinkPath());
     QVERIFY(f.Start());
     DuringQuestion seen;
@@ -334,8 +340,8 @@ void OperationsTest::readoutEmptiesTheVexa() {
     f.ExpectIdleAgain();
     // Exactly the counted loggers were deleted, and the drivers ended the
     // connection on the way out.
-    const std::vector<std::string> journal = vexa.WaitForJournal("END");
-    QVERIFY(testing::HasLineStartingWith(journal, "END"));
+    const std::vector<std::string> journal = vexa.WaitForJournalPrefix("END");
+    QVERIFY(testsupport::HasLineStartingWith(journal, "END"));
     QCOMPARE(LinesStartingWith(journal, "DELETE "), devices);
 }
 
@@ -348,7 +354,7 @@ void OperationsTest::readoutErrorIsTheCoresText() {
     const std::size_t at = scenario.find(types);
     QVERIFY(at != std::string::npos);
     scenario.insert(at + types.size(), ", \"end_status\": 1");
-    testing::SimulatedVexa vexa(scenario);
+    testsupport::SimulatorProcess vexa(testsupport::ScenarioText{scenario});
     OperationFixture f(vexa.LinkPath());
     QVERIFY(f.Start());
     f.dialogs.Script({Answer::Yes});
@@ -364,11 +370,11 @@ void OperationsTest::readoutErrorIsTheCoresText() {
     QCOMPARE(QDir(f.settings.DataDir("archive")).entryList(QDir::Files).size(), 0);
     QCOMPARE(QDir(f.settings.DataDir("temp")).entryList(QDir::Files).size(), 1);
     f.ExpectIdleAgain();
-    QCOMPARE(LinesStartingWith(vexa.WaitForJournal("END"), "DELETE "), 1);
+    QCOMPARE(LinesStartingWith(vexa.WaitForJournalPrefix("END"), "DELETE "), 1);
 }
 
 void OperationsTest::setValuesShowsTheVexasValuesAndCancelWritesNothing() {
-    testing::SimulatedVexa vexa(SimulatorScenario("small.json"));
+    testsupport::SimulatorProcess vexa(testsupport::ScenarioPath("small.json"));
     OperationFixture f(vexa.LinkPath());
     QVERIFY(f.Start());
     DuringQuestion seen;
@@ -403,13 +409,13 @@ void OperationsTest::setValuesShowsTheVexasValuesAndCancelWritesNothing() {
 
     QCOMPARE(f.dialogs.Messages.size(), 0);
     f.ExpectIdleAgain();
-    const std::vector<std::string> journal = vexa.WaitForJournal("END");
-    QVERIFY(testing::HasLineStartingWith(journal, "END"));
+    const std::vector<std::string> journal = vexa.WaitForJournalPrefix("END");
+    QVERIFY(testsupport::HasLineStartingWith(journal, "END"));
     QCOMPARE(LinesStartingWith(journal, "WRITE"), 0);
 }
 
 void OperationsTest::downloadSendsTheChosenProgram() {
-    testing::SimulatedVexa vexa(SimulatorScenario("small.json"));
+    testsupport::SimulatorProcess vexa(testsupport::ScenarioPath("small.json"));
     OperationFixture f(vexa.LinkPath());
     QVERIFY(f.Start());
     DuringQuestion seen;
@@ -431,8 +437,8 @@ void OperationsTest::downloadSendsTheChosenProgram() {
     QCOMPARE(f.dialogs.Messages[0].Caption, QStringLiteral("Information"));
     QCOMPARE(f.dialogs.Messages[0].Text, QStringLiteral("Das Programm wurde erfolgreich übertragen"));
     f.ExpectIdleAgain();
-    const std::vector<std::string> journal = vexa.WaitForJournal("DOWNLOAD-ANSWER");
-    QVERIFY(testing::HasLineStartingWith(journal, "DOWNLOAD " + kProgramLine.toStdString()));
+    const std::vector<std::string> journal = vexa.WaitForJournalPrefix("DOWNLOAD-ANSWER");
+    QVERIFY(testsupport::HasLineStartingWith(journal, "DOWNLOAD " + kProgramLine.toStdString()));
 }
 
 QTEST_MAIN(OperationsTest)

@@ -200,16 +200,11 @@ void StartupTest::portCheckOpensTheDialog() {
 }
 
 void StartupTest::settingsDialogWritesOnlyAChange() {
-    TTestSettings settings;
-    settings.WriteStandardPaths();
-    settings.WriteUser("Mirel/VexaRead.conf", "COM=ttyS1\n");
-    TScriptedDialogs dialogs;
-    QList<QUrl> urls;
-    TFrmMain frmMain(TestContext(settings, {"ttyS0", "ttyS1"}, dialogs, urls));
-    QVERIFY(frmMain.FormCreate());
+    MainWindowFixture f("ttyS1", {"ttyS0", "ttyS1"});
+    QVERIFY(f.Main->FormCreate());
     // Whatever is written from now on shows as a new file.
-    settings.RemoveUser("Mirel/VexaRead.conf");
-    QAction* settingsAction = frmMain.findChild<QAction*>("ActSettings");
+    f.Settings.RemoveUser("Mirel/VexaRead.conf");
+    QAction* settingsAction = f.Main->findChild<QAction*>("ActSettings");
 
     PortDialogSeen same;
     HandlePortDialog(same, true);
@@ -217,22 +212,22 @@ void StartupTest::settingsDialogWritesOnlyAChange() {
     QVERIFY(same.Opened);
     QVERIFY(same.CancelEnabled); // only the start-up check disables it
     QCOMPARE(same.Selected, QStringLiteral("ttyS1"));
-    QVERIFY(!settings.UserFileExists("Mirel/VexaRead.conf"));
+    QVERIFY(!f.Settings.UserFileExists("Mirel/VexaRead.conf"));
 
     PortDialogSeen cancelled;
     HandlePortDialog(cancelled, false, "ttyS0");
     settingsAction->trigger();
     QVERIFY(cancelled.Opened);
-    QCOMPARE(ToQ(frmMain.ComPort()), QStringLiteral("ttyS1"));
-    QVERIFY(!settings.UserFileExists("Mirel/VexaRead.conf"));
+    QCOMPARE(ToQ(f.Main->ComPort()), QStringLiteral("ttyS1"));
+    QVERIFY(!f.Settings.UserFileExists("Mirel/VexaRead.conf"));
 
     PortDialogSeen changed;
     HandlePortDialog(changed, true, "ttyS0");
     settingsAction->trigger();
     QVERIFY(changed.Opened);
-    QCOMPARE(ToQ(frmMain.ComPort()), QStringLiteral("ttyS0"));
-    QCOMPARE(settings.ReadUser("Mirel/VexaRead.conf").trimmed(), QByteArray("COM=ttyS0"));
-    QVERIFY(dialogs.Messages.isEmpty());
+    QCOMPARE(ToQ(f.Main->ComPort()), QStringLiteral("ttyS0"));
+    QCOMPARE(f.Settings.ReadUser("Mirel/VexaRead.conf").trimmed(), QByteArray("COM=ttyS0"));
+    QVERIFY(f.Dialogs.Messages.isEmpty());
 }
 
 void StartupTest::missingSettingsHideActions_data() {
@@ -330,27 +325,22 @@ void StartupTest::fatalStartErrorEndsTheStart() {
 }
 
 void StartupTest::helpOpensAtItsContexts() {
-    TTestSettings settings;
-    settings.WriteStandardPaths();
-    settings.WriteUser("Mirel/VexaRead.conf", "COM=ttyS0\n");
-    TScriptedDialogs dialogs;
-    QList<QUrl> urls;
-    TFrmMain frmMain(TestContext(settings, {"ttyS0"}, dialogs, urls));
-    QVERIFY(frmMain.FormCreate());
+    MainWindowFixture f;
+    QVERIFY(f.Main->FormCreate());
     const QUrl file = QUrl::fromLocalFile(BinDir() + "/vexawork-help.html");
     QVERIFY(QFileInfo::exists(file.toLocalFile()));
 
-    frmMain.findChild<QAction*>("HelpContents1")->trigger();
-    QCOMPARE(urls, QList<QUrl>({file}));
+    f.Main->findChild<QAction*>("HelpContents1")->trigger();
+    QCOMPARE(f.Urls, QList<QUrl>({file}));
 
     WhenModalOpens([](QWidget* modal) {
         if (auto* help = modal->findChild<QPushButton*>("HelpBtn")) help->click();
         modal->close();
     });
-    frmMain.findChild<QAction*>("ActSettings")->trigger();
+    f.Main->findChild<QAction*>("ActSettings")->trigger();
     QUrl portHelp = file;
     portHelp.setFragment("context-800");
-    QCOMPARE(urls, QList<QUrl>({file, portHelp}));
+    QCOMPARE(f.Urls, QList<QUrl>({file, portHelp}));
 }
 
 QTEST_MAIN(StartupTest)

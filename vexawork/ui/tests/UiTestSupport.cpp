@@ -1,5 +1,6 @@
 #include "UiTestSupport.hpp"
 
+#include "TestFiles.hpp"
 #include "UiText.hpp"
 
 #include <memory>
@@ -24,9 +25,7 @@ void Write(const QString& path, const QByteArray& text) {
 } // namespace
 
 QString BinDir() {
-    const QString dir = qEnvironmentVariable("VEXA_BIN_DIR");
-    if (dir.isEmpty()) throw std::runtime_error("VEXA_BIN_DIR is not set");
-    return dir;
+    return QString::fromStdString(testsupport::BinDir());
 }
 
 TTestSettings::TTestSettings() {
@@ -90,6 +89,13 @@ Answer TScriptedDialogs::Ask(QWidget*, const QString& caption, const QString& qu
 
 void TScriptedDialogs::ShowMessage(QWidget*, const QString& caption, const QString& text, MessageKind kind) {
     Messages.append({caption, text, 0, 0, kind});
+}
+
+MainWindowFixture::MainWindowFixture(const QByteArray& storedCom, std::vector<std::string> ports,
+                                     const QString& programFile) {
+    Settings.WriteStandardPaths();
+    Settings.WriteUser("Mirel/VexaRead.conf", "COM=" + storedCom + "\n");
+    Main = std::make_unique<TFrmMain>(TestContext(Settings, std::move(ports), Dialogs, Urls, programFile));
 }
 
 TShellContext TestContext(const TTestSettings& settings, std::vector<std::string> ports,

@@ -3,11 +3,13 @@
 // script, and driving a modal dialog once it is open.
 #pragma once
 
+#include "FrmMain.hpp"
 #include "ShellContext.hpp"
 #include "UserDialogs.hpp"
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -20,7 +22,7 @@ class QWidget;
 
 namespace vexa::uitest {
 
-// $VEXA_BIN_DIR: the program, its language modules and the drivers.
+// The build's bin directory: the program, its language modules and the drivers.
 QString BinDir();
 
 // Both settings roots below one temporary directory.
@@ -80,6 +82,20 @@ private:
 TShellContext TestContext(const TTestSettings& settings, std::vector<std::string> ports,
                           TScriptedDialogs& dialogs, QList<QUrl>& openedUrls,
                           const QString& programFile = QString());
+
+// A main window under test on the standard paths with a stored port, its
+// scripted dialogs and the help addresses it opened. FormCreate is the
+// test's to call.
+struct MainWindowFixture {
+    explicit MainWindowFixture(const QByteArray& storedCom = "ttyS0",
+                               std::vector<std::string> ports = {"ttyS0"},
+                               const QString& programFile = QString());
+
+    TTestSettings Settings;
+    TScriptedDialogs Dialogs;
+    QList<QUrl> Urls;
+    std::unique_ptr<TFrmMain> Main;
+};
 
 // Calls action with the modal dialog as soon as one is open (from the
 // event loop that shows it). Gives up after a bounded number of looks.

@@ -43,6 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     try {
         vexa::TArchivDef def(path);
+        try {
+            def.CheckDefinitions();
+        } catch (const vexa::Exception&) {
+            // A file the readout refuses is still converted: the conversion must cope.
+        }
         def.SetClockForTesting(&FixedNow);
         def.FVexaKeysEnabled = true;
         (void)def.ExpandTemplate(record);

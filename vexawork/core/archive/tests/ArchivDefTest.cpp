@@ -281,5 +281,97 @@ TEST_F(ArchivDefTest, DefinitionIsReadAfreshForTheNextArchive) {
     EXPECT_NO_THROW(def_->SetDeviceType("KYTO30"));
 }
 
+// A valid definition with one line to be replaced by each case of the
+// definition check.
+std::string CheckedDefinition(const std::string& line) {
+    return "[KYTO20]\n"
+           "ARCHIVS=3\n"
+           "[ARCHIVTYPE1]\n"
+           "TYPE=1\n"
+           "HEAD=HEADKYTO20\n"
+           "COLS=4\n"
+           "COL1=1,Nr,,,\n"
+           "COL2=-2,Zeit,,,\n"
+           "COL3=,Leer,,,\n" // an empty source: left out of the data rows on purpose
+           "COL4=20,Auslesung,,,\n"
+           "CONST=1\n"
+           "CONST1=20,$DATETIME\n"
+           "[HEADKYTO20]\n"
+           "CNT=1\n"
+           "DATA1=1:180.0,Geraetenummer\n" +
+           line + "\n";
+}
+
+struct DefinitionCheckCase {
+    const char* Name;
+    const char* Line;
+    const char* Message; // empty: the file passes
+};
+
+class DefinitionCheck : public ArchivDefTest, public testing::WithParamInterface<DefinitionCheckCase> {};
+
+TEST_P(DefinitionCheck, NamesFileSectionKeyAndValueOfABadNumber) {
+    const DefinitionCheckCase& c = GetParam();
+    const std::string path = dir_.Write("CHECKED.DEF", CheckedDefinition(c.Line));
+    const TArchivDef def(path);
+    const std::string message = MessageOf<ED2ABadDefinition>([&] { def.CheckDefinitions(); });
+    if (std::string(c.Message).empty())
+        EXPECT_EQ(message, "(no exception)");
+    else
+        EXPECT_EQ(message, "Fehler in " + path + ", " + c.Message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DefinitionCheck,
+    testing::Values(
+        DefinitionCheckCase{"Valid", "", ""},
+        DefinitionCheckCase{"ColumnCountNotANumber", "[ARCHIVTYPE2]\nTYPE=2\nCOLS=abc",
+                            "Abschnitt [ARCHIVTYPE2]: COLS=abc ist keine ganze Zahl"},
+        DefinitionCheckCase{"ColumnCountNegative", "[ARCHIVTYPE2]\nTYPE=2\nCOLS=-5",
+                            "Abschnitt [ARCHIVTYPE2]: COLS=-5 liegt nicht im Bereich 0 bis 100"},
+        DefinitionCheckCase{"ColumnCountAboveTheTable", "[ARCHIVTYPE2]\nTYPE=2\nCOLS=101",
+                            "Abschnitt [ARCHIVTYPE2]: COLS=101 liegt nicht im Bereich 0 bis 100"},
+        DefinitionCheckCase{"ColumnCountInHexadecimal", "[ARCHIVTYPE2]\nTYPE=2\nCOLS=0x2\nCOL1=1\nCOL2=$2",
+                            ""},
+        DefinitionCheckCase{"ColumnSourceAWord", "[ARCHIVTYPE2]\nTYPE=2\nCOLS=2\nCOL1=1\nCOL2=zwei,Zeit,,,",
+                            "Abschnitt [ARCHIVTYPE2]: COL2=zwei,Zeit,,, 'zwei' ist keine ganze Zahl"},
+        DefinitionCheckCase{"ColumnSourceWithBlank", "[ARCHIVTYPE2]\nTYPE=2\nCOLS=1\nCOL1=1 ,Nr",
+                            "Abschnitt [ARCHIVTYPE2]: COL1=1 ,Nr '1 ' ist keine ganze Zahl"},
+        DefinitionCheckCase{
+            "ColumnSourcePastTheSlots", "[ARCHIVTYPE2]\nTYPE=2\nCOLS=1\nCOL1=-101,Zeit",
+            "Abschnitt [ARCHIVTYPE2]: COL1=-101,Zeit '-101' liegt nicht im Bereich -100 bis 100"},
+        DefinitionCheckCase{"ColumnBeyondTheCountNotLookedAt",
+                            "[ARCHIVTYPE2]\nTYPE=2\nCOLS=1\nCOL1=1\nCOL2=x", ""},
+        DefinitionCheckCase{"ConstantCountNotANumber", "[ARCHIVTYPE2]\nTYPE=2\nCOLS=1\nCOL1=1\nCONST=eins",
+                            "Abschnitt [ARCHIVTYPE2]: CONST=eins ist keine ganze Zahl"},
+        DefinitionCheckCase{"ConstantCountAboveTheLookups", "[ARCHIVTYPE2]\nTYPE=2\nCONST=10000",
+                            "Abschnitt [ARCHIVTYPE2]: CONST=10000 liegt nicht im Bereich 0 bis 9999"},
+        DefinitionCheckCase{"ConstantSlotAWord", "[ARCHIVTYPE2]\nTYPE=2\nCONST=1\nCONST1=x,$DATE",
+                            "Abschnitt [ARCHIVTYPE2]: CONST1=x,$DATE 'x' ist keine ganze Zahl"},
+        DefinitionCheckCase{"ConstantSlotZero", "[ARCHIVTYPE2]\nTYPE=2\nCONST=1\nCONST1=0,$DATE",
+                            "Abschnitt [ARCHIVTYPE2]: CONST1=0,$DATE '0' liegt nicht im Bereich 1 bis 100"},
+        DefinitionCheckCase{
+            "ConstantSlotPastTheTable", "[ARCHIVTYPE2]\nTYPE=2\nCONST=1\nCONST1=101,$DATE",
+            "Abschnitt [ARCHIVTYPE2]: CONST1=101,$DATE '101' liegt nicht im Bereich 1 bis 100"},
+        DefinitionCheckCase{"HeaderCountNotANumber", "[HEAD2]\nCNT=2x",
+                            "Abschnitt [HEAD2]: CNT=2x ist keine ganze Zahl"},
+        DefinitionCheckCase{"ArchiveCountNotANumber", "[KYTO30]\nARCHIVS=drei",
+                            "Abschnitt [KYTO30]: ARCHIVS=drei ist keine ganze Zahl"},
+        DefinitionCheckCase{"ArchiveCountPast16Bits", "[KYTO30]\nARCHIVS=0x10000",
+                            "Abschnitt [KYTO30]: ARCHIVS=0x10000 liegt nicht im Bereich 0 bis 65535"},
+        DefinitionCheckCase{"TypeNotANumber", "[ARCHIVTYPE2]\nTYPE=1.5",
+                            "Abschnitt [ARCHIVTYPE2]: TYPE=1.5 ist keine ganze Zahl"},
+        DefinitionCheckCase{"NameInLowerCase", "[archivtype2]\ncols=x",
+                            "Abschnitt [archivtype2]: COLS=x ist keine ganze Zahl"},
+        // Only the first section of a name counts, for the lookups and the check.
+        DefinitionCheckCase{"SecondSectionOfANameNotLookedAt", "[ARCHIVTYPE1]\nCOLS=abc", ""},
+        DefinitionCheckCase{"CommentNotLookedAt", "[ARCHIVTYPE2]\nTYPE=2\n;COLS=abc", ""}),
+    [](const auto& testInfo) { return std::string(testInfo.param.Name); });
+
+TEST_F(ArchivDefTest, ShippedDefinitionsPassTheCheck) {
+    for (const char* path : {VEXA_ARCHIVE_TEST_DATA "/ARCHIV.DEF", VEXA_SHIPPED_ARCHIVDEF})
+        EXPECT_NO_THROW(TArchivDef(path).CheckDefinitions()) << path;
+}
+
 } // namespace
 } // namespace vexa

@@ -48,6 +48,7 @@ protected:
 
 TEST_F(ArchiveFileTest, WorkedExampleMatchesTheGoldenFile) {
     TArchivDef def(VEXA_ARCHIVE_TEST_DATA "/ARCHIV.DEF");
+    def.CheckDefinitions(); // the check passes a valid file and changes nothing
     def.SetClockForTesting(&test::FixedNow);
     const TArchiveFileSource source =
         ArchiveFileSourceFromInfo({"1:180.0(345)", "1:181.0(KYTO20)", "4:A01.0(0)", "4:A32.0(3)",

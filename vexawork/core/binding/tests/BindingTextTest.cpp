@@ -1,8 +1,8 @@
 #include "binding/DriverErrorText.hpp"
-#include "binding/LoadDriver.hpp"
 #include "binding/TextLines.hpp"
 #include "vexa/common/SystemError.hpp"
 #include "vexa/Drivers.h"
+#include "vexa/LoadDriver.hpp"
 
 #include <cerrno>
 #include <climits>

@@ -5,6 +5,7 @@
 #include "BindingTestSupport.hpp"
 #include "host/ScriptedHost.hpp"
 #include "progress/ProgressDialog.hpp"
+#include "TestFiles.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +17,7 @@ namespace {
 using testing::CopyFile;
 using testing::FakeDriverDir;
 using testing::IsLoaded;
-using testing::ReadLines;
+using testsupport::ReadLines;
 using Lines = std::vector<std::string>;
 
 const Lines kInitCalls = {
@@ -61,7 +62,7 @@ protected:
         EXPECT_FALSE(IsLoaded(ProtocolPath()));
     }
 
-    testing::TempDir dir_;
+    testsupport::TempDir dir_;
 };
 
 TEST_F(FakeDrivers, InitAndDoneRunTheCommandsInOrder) {
@@ -107,13 +108,20 @@ struct FailingStep {
     const char* Failure; // VEXA_FAKE_DRIVER_FAIL
     std::size_t CallsMade;
     const char* Message;
+    // How the port's diagnosis that follows a failed open begins; none
+    // when the port was not the cause.
+    const char* Diagnosis = nullptr;
 };
 
 TEST_F(FakeDrivers, EachFailingStepStopsWithItsMessage) {
     const FailingStep steps[] = {
         {"serial:0:-23", 1, "Fehler -23 beim Initialisieren des Kommunikationstreibers"},
-        {"serial:2:-3", 2, "Fehler -3 beim Initialisieren des Kommunikationstreibers"},
-        {"serial:2:22", 2, "Fehler 22 beim Initialisieren des Kommunikationstreibers"},
+        {"serial:2:-3", 2, "Fehler -3 beim Initialisieren des Kommunikationstreibers",
+         ". Die Schnittstelle 'ttyS0' (/dev/ttyS0) "},
+        {"serial:2:22", 2, "Fehler 22 beim Initialisieren des Kommunikationstreibers",
+         ". Die Schnittstelle 'ttyS0' (/dev/ttyS0) nimmt die Leitungseinstellungen nicht an: Das Argument "
+         "ist "
+         "ungültig."},
         {"protocol:0:-28", 3, "Fehler -28 beim Initialisieren des Protokolltreibers"},
         {"protocol:10:-21", 4, "Fehler -21 beim Initialisieren des Protokolltreibers"},
         {"protocol:1:-26", 5, "Fehler -26 beim Initialisieren des Protokolltreibers"},
@@ -129,7 +137,12 @@ TEST_F(FakeDrivers, EachFailingStepStopsWithItsMessage) {
                 drivers.InitDrivers(dir_.Path(), "ttyS0", IdleProc);
                 ADD_FAILURE() << "no error";
             } catch (const ELoadDriver& e) {
-                EXPECT_STREQ(e.what(), step.Message);
+                const std::string expected =
+                    std::string(step.Message) + (step.Diagnosis ? step.Diagnosis : "");
+                if (step.Diagnosis == nullptr || expected.back() == '.')
+                    EXPECT_EQ(e.what(), expected);
+                else
+                    EXPECT_EQ(std::string(e.what()).substr(0, expected.size()), expected);
             }
             const Lines calls = Calls();
             EXPECT_EQ(calls,

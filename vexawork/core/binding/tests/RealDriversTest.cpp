@@ -7,6 +7,8 @@
 #include "host/CurrentHost.hpp"
 #include "host/ScriptedHost.hpp"
 #include "progress/ProgressDialog.hpp"
+#include "SimulatorProcess.hpp"
+#include "TestFiles.hpp"
 
 #include <dlfcn.h>
 #include <filesystem>
@@ -15,11 +17,11 @@
 namespace vexa {
 namespace {
 
-using testing::BinDir;
 using testing::CopyFile;
-using testing::FileExists;
-using testing::HasLineStartingWith;
 using testing::IsLoaded;
+using testsupport::BinDir;
+using testsupport::FileExists;
+using testsupport::HasLineStartingWith;
 using Lines = std::vector<std::string>;
 
 constexpr const char* kScenario = R"({
@@ -79,7 +81,7 @@ protected:
         return {len, aux};
     }
 
-    testing::TempDir dir_;
+    testsupport::TempDir dir_;
     ScriptedHost host_;
 };
 
@@ -125,7 +127,12 @@ TEST_F(RealDrivers, AMissingPortFailsTheSerialDriverAndAsksNothing) {
             StartOperation(drivers, kMissingPort, identity);
             FAIL() << "no error";
         } catch (const ELoadDriver& e) {
-            EXPECT_STREQ(e.what(), "Fehler -3 beim Initialisieren des Kommunikationstreibers");
+            // The start-up message, then the port's name and the cause.
+            const std::string expected =
+                std::string("Fehler -3 beim Initialisieren des Kommunikationstreibers. "
+                            "Die Schnittstelle '") +
+                kMissingPort + "' gibt es nicht. ";
+            EXPECT_EQ(std::string(e.what()).substr(0, expected.size()), expected);
         }
     }
     EXPECT_TRUE(host_.Questions().empty());
@@ -134,7 +141,7 @@ TEST_F(RealDrivers, AMissingPortFailsTheSerialDriverAndAsksNothing) {
 
 TEST_F(RealDrivers, ConnectsToTheVexaAndUnloadsBothAfterwards) {
     REQUIRE_SIMULATOR();
-    testing::SimulatedVexa vexa(kScenario);
+    testsupport::SimulatorProcess vexa(testsupport::ScenarioText{kScenario});
     HostScope scope(host_);
     host_.Script({Answer::Yes});
     Lines identity;
@@ -151,12 +158,12 @@ TEST_F(RealDrivers, ConnectsToTheVexaAndUnloadsBothAfterwards) {
     }
     ExpectNothingLoaded();
     // DoneDrivers ended the connection with the end mark.
-    EXPECT_TRUE(HasLineStartingWith(vexa.WaitForJournal("END"), "END"));
+    EXPECT_TRUE(HasLineStartingWith(vexa.WaitForJournalPrefix("END"), "END"));
 }
 
 TEST_F(RealDrivers, CancelInTheQuestionNeverReachesTheProtocolDriver) {
     REQUIRE_SIMULATOR();
-    testing::SimulatedVexa vexa(kScenario);
+    testsupport::SimulatorProcess vexa(testsupport::ScenarioText{kScenario});
     HostScope scope(host_);
     host_.Script({Answer::Cancel, Answer::Yes});
     DriverBinding drivers;
@@ -168,12 +175,12 @@ TEST_F(RealDrivers, CancelInTheQuestionNeverReachesTheProtocolDriver) {
 
     // The same line does carry a connection once the answer is Yes.
     EXPECT_EQ(drivers.ConnectVexa(host_, identity), 0);
-    EXPECT_TRUE(HasLineStartingWith(vexa.WaitForJournal("PROBE"), "PROBE"));
+    EXPECT_TRUE(HasLineStartingWith(vexa.WaitForJournalPrefix("PROBE"), "PROBE"));
 }
 
 TEST_F(RealDrivers, ADriverFileCanBeReplacedBetweenOperations) {
     REQUIRE_SIMULATOR();
-    testing::SimulatedVexa vexa(kScenario);
+    testsupport::SimulatorProcess vexa(testsupport::ScenarioText{kScenario});
     HostScope scope(host_);
     host_.Script({Answer::Yes});
     {

@@ -4,14 +4,43 @@
 #include "progress/ProgressModel.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace vexa::testing {
 namespace {
 
-const std::string kLongLine = ":" + std::string(253, 'A'); // 254 characters: the longest line
-const Lines kProgram = {":020000040000FA", "S1 mit Leerzeichen  ", kLongLine, ":00000001FF"};
+// An Intel hex record with its count and checksum.
+std::string Record(unsigned type, unsigned address, const std::vector<unsigned>& data) {
+    std::vector<unsigned> bytes = {static_cast<unsigned>(data.size()), address >> 8, address & 0xFF, type};
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    unsigned sum = 0;
+    for (const unsigned byte : bytes)
+        sum += byte;
+    bytes.push_back((0x100 - (sum & 0xFF)) & 0xFF);
+    std::string text = ":";
+    char hex[3];
+    for (const unsigned byte : bytes) {
+        std::snprintf(hex, sizeof hex, "%02X", byte);
+        text += hex;
+    }
+    return text;
+}
+
+std::vector<unsigned> Bytes(unsigned count) {
+    std::vector<unsigned> bytes;
+    for (unsigned i = 0; i < count; ++i)
+        bytes.push_back(i * 7 & 0xFF);
+    return bytes;
+}
+
+const std::string kEndRecord = ":00000001FF";
+// 253 characters: the longest record that fits a line of 254.
+const std::string kLongestRecord = Record(0, 0x0010, Bytes(121));
+const std::string kLongLine = kLongestRecord + "0"; // 254 characters
+const Lines kProgram = {":020000040000FA", Record(0, 0, Bytes(16)), kLongestRecord, kEndRecord};
 
 std::string Joined(const Lines& lines, const std::string& lineBreak) {
     std::string text;
@@ -111,26 +140,91 @@ TEST_F(DownloadTest, NoOkWithinTheWholeWaitGivesTheWarning) {
     EXPECT_EQ(Lines(journal.begin(), journal.begin() + 4), DownloadLines(kProgram));
 }
 
-TEST_F(DownloadTest, EmptyProgramFileSendsNothingAndGoesStraightToTheWait) {
+// --- Program files refused before the Vexa is involved ----------------------
+
+struct Refusal {
+    const char* Name;
+    const char* Bytes;  // the program file V2.HEX; none: a link to Target
+    const char* Target; // where the link V2.HEX points
+    const char* Reason; // after "Die Programmdatei <path> ist keine gültige Intel-Hex-Datei: "
+};
+
+class RefusalTest : public DownloadTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusalTest, NothingIsSentAndTheBoxSaysWhichLineAndWhy) {
+    const Refusal& c = GetParam();
+    StartVexa("OK");
+    WriteProgram("V2", "Version 2.0", "V2.HEX", c.Bytes ? std::optional<std::string>(c.Bytes) : std::nullopt);
+    if (c.Bytes == nullptr) std::filesystem::create_symlink(c.Target, HexDir() + "/V2.HEX");
+
+    const TDownloadOutcome outcome = Run("Version 2.0");
+
+    EXPECT_EQ(outcome.End, TDownloadEnd::Failed);
+    EXPECT_EQ(outcome.LinesSent, 0);
+    // Refused before the Vexa was asked to switch into its download mode.
+    EXPECT_TRUE(host_.Questions().empty());
+    const std::string path = HexDir() + "/V2.HEX";
+    const std::string message =
+        c.Bytes ? "Die Programmdatei " + path + " ist keine gültige Intel-Hex-Datei: " + c.Reason +
+                      "; es wurde nichts übertragen"
+                : "Die Programmdatei '" + path + "' liegt nicht im Verzeichnis der Programmdateien '" +
+                      HexDir() + "': sie verweist auf '" + c.Target + "'";
+    EXPECT_EQ(OnlyBox(), ErrorBox(message));
+    EXPECT_EQ(DownloadJournal(), Lines{});
+    EXPECT_FALSE(DriversLoaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramFiles, RefusalTest,
+    ::testing::Values(
+        Refusal{"Empty", "", nullptr, "sie ist leer"},
+        Refusal{"NoRecord", "Version 2.0\r\n:00000001FF\r\n", nullptr, "Zeile 1: beginnt nicht mit ':'"},
+        Refusal{"ChecksumWrong", ":0400000001020304F3\r\n:00000001FF\r\n", nullptr,
+                "Zeile 1: Prüfsumme falsch (F3 in der Datei, richtig wäre F2)"},
+        Refusal{"NoEndRecord", ":0400000001020304F2\r\n", nullptr,
+                "der Endesatz (:00000001FF) fehlt nach Zeile 1"},
+        Refusal{"BlankLine", ":0400000001020304F2\r\n\r\n:00000001FF\r\n", nullptr, "Zeile 2: leere Zeile"},
+        Refusal{"MotorolaSRecords", "S1070000010203046E\r\nS9030000FC\r\n", nullptr,
+                "Zeile 1: Motorola-S-Record; das Vexa nimmt nur Intel-Hex-Dateien"},
+        Refusal{"LinkLeavingTheDirectory", nullptr, "/etc/passwd", nullptr}),
+    [](const ::testing::TestParamInfo<Refusal>& param) { return std::string(param.param.Name); });
+
+// --- The line lost --------------------------------------------------------------
+
+// The simulator ends (as when the cable is pulled) at the moment the
+// progress window shows `text`.
+class HangUpTest : public DownloadTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HangUpTest, EndsTheDownloadAtOnceWithTheReason) {
     StartVexa("");
-    WriteProgram("LEER", "Leer", "LEER.HEX", "");
+    WriteProgram("V2", "Version 2.0", "V2.HEX", Joined(kProgram, "\r\n"));
     FakeClock clock;
     params_.Timing = clock.Timing();
-    params_.Timing.WaitSeconds = 3;
+    const std::string link = params_.ComPort;
+    host_.OnProcessMessages([&] {
+        if (vexa_ && !host_.Progress().empty() && host_.Progress().back().Text == GetParam()) vexa_->Stop();
+    });
 
-    const TDownloadOutcome outcome = Run("Leer");
+    const TDownloadOutcome outcome = Run("Version 2.0");
 
-    EXPECT_EQ(outcome.End, TDownloadEnd::TimedOut);
-    EXPECT_EQ(outcome.LinesSent, 0);
-    EXPECT_EQ(OnlyBox(), kTimedOut);
-    EXPECT_EQ(DownloadJournal(), Lines{});
+    EXPECT_EQ(outcome.End, TDownloadEnd::Failed);
+    // The simulator removed its link on the way out.
+    EXPECT_EQ(OnlyBox(), ErrorBox("Verbindung zum Vexa unterbrochen: Datei oder Verzeichnis nicht gefunden "
+                                  "(Schnittstelle '" +
+                                  link + "')"));
+    // Not after the 300-second wait: within the second it happened.
+    EXPECT_LT(clock.Now - 0xFFFFF000u, 1000u);
+    EXPECT_FALSE(DriversLoaded());
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, HangUpTest, ::testing::Values("Zeile 2 von 4", kFlashWaitText));
 
 // --- Abbruch ----------------------------------------------------------------
 
 TEST_F(DownloadTest, AbbruchWhileSendingStopsBeforeTheNextLine) {
     StartVexa(""); // an answer would race with the journal check
-    const Lines program = {"L1", "L2", "L3", "L4", ":00000001FF"};
+    const Lines program = {Record(0, 0, {1}), Record(0, 1, {2}), Record(0, 2, {3}), Record(0, 3, {4}),
+                           kEndRecord};
     WriteProgram("V2", "Version 2.0", "V2.HEX", Joined(program, "\r\n"));
     host_.OnProcessMessages([&] {
         if (!host_.Progress().empty() && host_.Progress().back().Text == "Zeile 3 von 5") SetUserAbort(true);
@@ -142,7 +236,7 @@ TEST_F(DownloadTest, AbbruchWhileSendingStopsBeforeTheNextLine) {
     EXPECT_EQ(outcome.Status, -31);
     EXPECT_EQ(outcome.LinesSent, 2);
     EXPECT_EQ(OnlyBox(), kAborted);
-    EXPECT_EQ(DownloadJournal(), (Lines{"DOWNLOAD L1", "DOWNLOAD L2"}));
+    EXPECT_EQ(DownloadJournal(), (Lines{"DOWNLOAD " + program[0], "DOWNLOAD " + program[1]}));
     EXPECT_FALSE(DriversLoaded());
 }
 
@@ -227,7 +321,7 @@ TEST_F(DownloadTest, NameOutsideTheProgramFileDirectoryIsRefusedBeforeTheVexaIsI
 
 TEST_F(DownloadTest, LineLongerThan254CharactersRefusesTheWholeFile) {
     StartVexa("OK");
-    WriteProgram("V2", "Version 2.0", "V2.HEX", Joined({"L1", kLongLine + "B", ":00000001FF"}, "\r\n"));
+    WriteProgram("V2", "Version 2.0", "V2.HEX", Joined({kProgram[0], kLongLine + "0", kEndRecord}, "\r\n"));
 
     const TDownloadOutcome outcome = Run("Version 2.0");
 
@@ -239,14 +333,17 @@ TEST_F(DownloadTest, LineLongerThan254CharactersRefusesTheWholeFile) {
 }
 
 TEST_F(DownloadTest, PortThatCannotBeOpenedIsADriverErrorWithoutQuestion) {
-    WriteProgram("V2", "Version 2.0", "V2.HEX", "x\r\n");
+    WriteProgram("V2", "Version 2.0", "V2.HEX", Joined(kProgram, "\r\n"));
     params_.ComPort = root_.Path() + "/kein-port";
 
     const TDownloadOutcome outcome = Run("Version 2.0");
 
     EXPECT_EQ(outcome.End, TDownloadEnd::Failed);
     EXPECT_TRUE(host_.Questions().empty());
-    EXPECT_EQ(OnlyBox(), ErrorBox("Fehler -3 beim Initialisieren des Kommunikationstreibers"));
+    const std::string expected = ErrorBox("Fehler -3 beim Initialisieren des Kommunikationstreibers. Die "
+                                          "Schnittstelle '" +
+                                          params_.ComPort + "' gibt es nicht. ");
+    EXPECT_EQ(OnlyBox().substr(0, expected.size() - 1), expected.substr(0, expected.size() - 1));
     EXPECT_FALSE(DriversLoaded());
 }
 

@@ -1,6 +1,6 @@
 #include "DownloadFixture.hpp"
 
-#include "binding/LoadDriver.hpp"
+#include "vexa/LoadDriver.hpp"
 #include "binding/UserAbort.hpp"
 
 #include <cstdlib>

@@ -57,8 +57,8 @@ protected:
     std::string ProgramDir() const { return root_.Path() + "/prog"; }
     std::string HexDir() const { return root_.Path() + "/hex"; }
 
-    vexasim::testing::TempDir root_;
-    std::optional<vexasim::testing::SimulatorProcess> vexa_;
+    vexa::testsupport::TempDir root_;
+    std::optional<vexa::testsupport::SimulatorProcess> vexa_;
     ScriptedHost host_;
     TDownloadParams params_;
     // What the choice dialog was given.

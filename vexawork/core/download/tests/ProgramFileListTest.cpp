@@ -22,7 +22,7 @@ namespace vexa::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using vexasim::testing::TempDir;
+using vexa::testsupport::TempDir;
 
 void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;

@@ -73,7 +73,8 @@ TEST_F(OutputFileTest, MissingDirectoryCarriesSystemMessage) {
         FAIL() << "no error";
     } catch (const EOutputFile& e) {
         EXPECT_NE(e.Message().find("kann nicht erstellt werden: "), std::string::npos) << e.Message();
-        EXPECT_NE(e.Message().find(std::system_category().message(ENOENT)), std::string::npos) << e.Message();
+        EXPECT_NE(e.Message().find("Datei oder Verzeichnis nicht gefunden"), std::string::npos)
+            << e.Message();
     }
 }
 
@@ -95,7 +96,7 @@ TEST_P(OutputFileStepFailure, LeavesNoFileAndReportsSystemMessage) {
         WriteFileAtomically(dir_.Path(), "TEMP.001", "data");
         FAIL() << "no error";
     } catch (const EOutputFile& e) {
-        EXPECT_NE(e.Message().find(std::system_category().message(EIO)), std::string::npos) << e.Message();
+        EXPECT_NE(e.Message().find("Eingabe-/Ausgabefehler"), std::string::npos) << e.Message();
     }
     EXPECT_TRUE(dir_.Names().empty());
 }

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 #include <regex>
+#include <set>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace vexa {
@@ -140,6 +143,102 @@ TEST(ArcName, RealSourcesGiveUpToEightDigits) {
         WriteFileAtomically(dir.Path(), name, "x");
     }
     EXPECT_EQ(dir.Names().size(), 20u);
+}
+
+// Another readout writing into the same directory takes the names the search
+// found free, each just before our write links it.
+struct TempRaceCase {
+    const char* name;
+    std::vector<std::string> takenInBetween; // one per write attempt
+    int32_t options;
+    std::string expected;
+};
+
+class TempWriteRace : public ::testing::TestWithParam<TempRaceCase> {
+protected:
+    void TearDown() override { SetOutputFileFaultHookForTesting({}); }
+};
+
+TEST_P(TempWriteRace, TakesTheNextNumberInsteadOfFailing) {
+    const TempRaceCase& c = GetParam();
+    TempDir dir;
+    size_t attempt = 0;
+    SetOutputFileFaultHookForTesting([&](OutputFileStep step, const std::string&) {
+        if (step == OutputFileStep::Link && attempt < c.takenInBetween.size()) {
+            dir.Write(c.takenInBetween[attempt++], "other readout");
+        }
+        return 0;
+    });
+    EXPECT_EQ(WriteNewTempFile(dir.Path() + "/", 0, c.options, "ours"), dir.Path() + "/" + c.expected);
+    EXPECT_EQ(dir.Read(c.expected), "ours");
+    for (const std::string& taken : c.takenInBetween) {
+        EXPECT_EQ(dir.Read(taken), "other readout") << taken;
+    }
+    EXPECT_EQ(dir.Names().size(), c.takenInBetween.size() + 1) << "no hidden file left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Races, TempWriteRace,
+    ::testing::Values(TempRaceCase{"NoRace", {}, 0, "TEMP.000"},
+                      TempRaceCase{"OneNameTaken", {"TEMP.000"}, 0, "TEMP.001"},
+                      TempRaceCase{"TwoInARow", {"TEMPX.000", "TEMPX.001"}, LetterX, "TEMPX.002"},
+                      // The other readout jumped ahead: the search skips its names.
+                      TempRaceCase{"OtherTookAHigherNumberToo", {"TEMP.000", "TEMP.001"}, Hex, "TEMP.002"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(TempWrite, RaisesWhenTheRaceTakesTheLastNumber) {
+    TempDir dir;
+    for (int n = 0; n < 999; ++n) {
+        dir.Write("TEMP." + Ext(n, 'N'), "");
+    }
+    SetOutputFileFaultHookForTesting([&](OutputFileStep step, const std::string&) {
+        if (step == OutputFileStep::Link) {
+            dir.Write("TEMP.999", "other readout");
+        }
+        return 0;
+    });
+    EXPECT_THROW(WriteNewTempFile(dir.Path(), 0, Decimal, "ours"), ETempFile);
+    SetOutputFileFaultHookForTesting({});
+    EXPECT_EQ(dir.Read("TEMP.999"), "other readout");
+    EXPECT_EQ(dir.Names().size(), 1000u) << "no hidden file left";
+}
+
+// Two processes, as two readouts into one temp directory, each writing many
+// files as fast as it can: every file lands under its own name.
+TEST(TempWrite, TwoWritingProcessesNeverFailNorShareAName) {
+    constexpr int kWriters = 2;
+    constexpr int kFilesEach = 150;
+    TempDir dir;
+    std::vector<pid_t> writers;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int status = 0;
+            try {
+                for (int i = 0; i < kFilesEach; ++i) {
+                    WriteNewTempFile(dir.Path(), 0, Decimal,
+                                     "writer " + std::to_string(writer) + " file " + std::to_string(i));
+                }
+            } catch (...) {
+                status = 1;
+            }
+            ::_exit(status);
+        }
+        writers.push_back(pid);
+    }
+    for (const pid_t pid : writers) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer failed";
+    }
+    std::set<std::string> contents;
+    for (const std::string& name : dir.Names()) {
+        ASSERT_EQ(name.rfind("TEMP.", 0), 0u) << name;
+        contents.insert(dir.Read(name));
+    }
+    EXPECT_EQ(dir.Names().size(), static_cast<size_t>(kWriters * kFilesEach));
+    EXPECT_EQ(contents.size(), static_cast<size_t>(kWriters * kFilesEach)) << "a file was written twice";
 }
 
 } // namespace

@@ -17,8 +17,8 @@
 namespace vexa::testing {
 namespace {
 
-using vexasim::testing::JournalHas;
-using vexasim::testing::SourceScenario;
+using vexa::testsupport::JournalHas;
+using vexa::testsupport::ScenarioPath;
 
 const std::string kConnected = "Auszulesendes Vexa: 12345 V 1.23";
 // The summary of a run the person cancelled.
@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(Readout, AnEmptyVexaGivesTheSummaryWithZero) {
-    StartVexa(SourceScenario("empty.json"));
+    StartVexa(ScenarioPath("empty.json"));
     const TReadoutOutcome outcome = RunReadout({Answer::Yes});
     ExpectEnd(outcome, TReadoutEnd::Completed, 0);
     ExpectSummary(0);

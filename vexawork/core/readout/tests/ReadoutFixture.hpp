@@ -74,8 +74,8 @@ protected:
     std::string TempDir() const { return root_.Path() + "/temp"; }
     std::string DumpDir() const { return root_.Path() + "/dump"; }
 
-    vexasim::testing::TempDir root_;
-    std::optional<vexasim::testing::SimulatorProcess> vexa_;
+    vexa::testsupport::TempDir root_;
+    std::optional<vexa::testsupport::SimulatorProcess> vexa_;
     MessageHookHost host_;
     TReadoutParams params_;
 };

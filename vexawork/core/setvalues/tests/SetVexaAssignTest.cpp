@@ -1,6 +1,7 @@
 #include "setvalues/SetVexaAssign.hpp"
 
 #include "host/ScriptedHost.hpp"
+#include "RecordingLink.hpp"
 #include "vexa/common/RegionalSettings.hpp"
 #include "vexa/Drivers.h"
 
@@ -10,16 +11,6 @@
 
 namespace vexa {
 namespace {
-
-class RecordingLink : public TVexaLink {
-public:
-    int32_t CheckLink() override { return DRV_OK; }
-    int32_t WriteValue(int32_t identifier, const std::string& text) override {
-        writes.push_back(std::to_string(identifier) + ":" + text);
-        return DRV_OK;
-    }
-    std::vector<std::string> writes;
-};
 
 class SetVexaAssignTest : public ::testing::Test {
 protected:
@@ -57,7 +48,7 @@ TEST_F(SetVexaAssignTest, RefusedValuesLeaveTheModelAsItWas) {
     EXPECT_EQ(model_.Text(TSetVexaField::Edit3), "M<ller");
     EXPECT_FALSE(model_.DateChanged());
     EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
-    EXPECT_TRUE(link_.writes.empty());
+    EXPECT_TRUE(link_.Writes.empty());
 }
 
 TEST_F(SetVexaAssignTest, TakenValuesAreWrittenByTheDialogsRules) {
@@ -66,7 +57,7 @@ TEST_F(SetVexaAssignTest, TakenValuesAreWrittenByTheDialogsRules) {
     EXPECT_EQ(AssignSetting(model_, "VEXADATE", "01.02.2003 04:05:06"), "");
     EXPECT_EQ(AssignSetting(model_, "VEXASERIALNO", "000000012345"), ""); // unchanged
     EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
-    EXPECT_EQ(link_.writes, (std::vector<std::string>{"5:10", "6:0", "0:01.02.2003 04:05:06"}));
+    EXPECT_EQ(link_.Writes, (std::vector<RecordedWrite>{{5, "10"}, {6, "0"}, {0, "01.02.2003 04:05:06"}}));
 }
 
 } // namespace

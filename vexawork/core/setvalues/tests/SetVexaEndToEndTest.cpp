@@ -49,7 +49,7 @@ protected:
     }
 
     void StartVexa(const std::vector<std::string>& options = {}) {
-        vexa_.emplace(vexasim::testing::SourceScenario("small.json"), options);
+        vexa_.emplace(vexa::testsupport::ScenarioPath("small.json"), options);
     }
 
     TSetVexaOutcome RunSet(std::vector<Answer> answers, TSetVexaDialogRunner runner) {
@@ -90,8 +90,8 @@ protected:
 
     std::string ProgramDir() const { return root_.Path() + "/prog"; }
 
-    vexasim::testing::TempDir root_;
-    std::optional<vexasim::testing::SimulatorProcess> vexa_;
+    vexa::testsupport::TempDir root_;
+    std::optional<vexa::testsupport::SimulatorProcess> vexa_;
     ScriptedHost host_;
     int dialogsShown_ = 0;
 };
@@ -203,7 +203,7 @@ TEST_F(SetVexaEndToEndTest, AFailedWriteIsReportedAndStopsTheValuesAfterIt) {
     });
     EXPECT_EQ(outcome.End, TSetVexaEnd::WriteFailed);
     EXPECT_EQ(outcome.WriteCount, 1);
-    EXPECT_EQ(BoxTexts(), Lines{"Fehler beim Setzen des Wertes Ausleser"});
+    EXPECT_EQ(BoxTexts(), Lines{"Fehler beim Setzen des Wertes Ausleser: Fehlende Telegrammbestätigung"});
     const Lines journal = vexa_->WaitForJournalPrefix("END");
     EXPECT_EQ(WithPrefix(journal, "WRITE "), Lines{"WRITE H 010203040506"});
     EXPECT_TRUE(WithPrefix(journal, "WRITE Y").empty());
@@ -223,7 +223,9 @@ TEST_F(SetVexaEndToEndTest, AMissingPortIsShownAsTheOperationsError) {
     const Lines boxes = BoxTexts();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].rfind("Fehler: 'Fehler ", 0), 0u) << boxes[0];
-    EXPECT_NE(boxes[0].find("beim Initialisieren des Kommunikationstreibers'"), std::string::npos)
+    EXPECT_NE(boxes[0].find("beim Initialisieren des Kommunikationstreibers. Die Schnittstelle '" +
+                            params.ComPort + "' gibt es nicht. "),
+              std::string::npos)
         << boxes[0];
 }
 

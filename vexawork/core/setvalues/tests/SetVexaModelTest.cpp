@@ -4,6 +4,7 @@
 #include "setvalues/SetVexaModel.hpp"
 
 #include "host/ScriptedHost.hpp"
+#include "RecordingLink.hpp"
 #include "vexa/common/RegionalSettings.hpp"
 #include "vexa/Drivers.h"
 
@@ -17,37 +18,6 @@
 
 namespace vexa {
 namespace {
-
-struct Write {
-    int32_t Identifier;
-    std::string Text;
-    friend bool operator==(const Write&, const Write&) = default;
-};
-
-void PrintTo(const Write& write, std::ostream* os) {
-    *os << "{" << write.Identifier << ", \"" << write.Text << "\"}";
-}
-
-class RecordingLink : public TVexaLink {
-public:
-    int32_t CheckLink() override {
-        ++checks;
-        if (checkResults.empty()) return DRV_OK;
-        const int32_t rc = checkResults.front();
-        checkResults.pop_front();
-        return rc;
-    }
-    int32_t WriteValue(int32_t identifier, const std::string& text) override {
-        writes.push_back({identifier, text});
-        const auto failing = failFor.find(identifier);
-        return failing == failFor.end() ? DRV_OK : failing->second;
-    }
-
-    int checks = 0;
-    std::deque<int32_t> checkResults;
-    std::map<int32_t, int32_t> failFor;
-    std::vector<Write> writes;
-};
 
 class RecordingListener : public TSetVexaListener {
 public:
@@ -164,7 +134,7 @@ TEST_F(SetVexaModelTest, OkWithoutChangesWritesNothing) {
     model_.EditExit(TSetVexaField::Edit2);
     EXPECT_FALSE(model_.DateChanged());
     EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
-    EXPECT_TRUE(link_.writes.empty());
+    EXPECT_TRUE(link_.Writes.empty());
     EXPECT_TRUE(host_.Boxes().empty());
     EXPECT_EQ(listener_.closed, std::vector<TModalResult>{TModalResult::Ok});
     EXPECT_FALSE(model_.TimerEnabled());
@@ -177,7 +147,7 @@ TEST_F(SetVexaModelTest, SetAndReadModeWritesOneUnderRights) {
     ASSERT_EQ(model.RadioIndex(), 0);
     model.SetRadioIndex(1);
     EXPECT_TRUE(model.RequestClose(TModalResult::Ok));
-    EXPECT_EQ(link_.writes, (std::vector<Write>{{WV_RIGHTS, "1"}}));
+    EXPECT_EQ(link_.Writes, (std::vector<RecordedWrite>{{WV_RIGHTS, "1"}}));
     EXPECT_EQ(model.WriteCount(), 1);
 }
 
@@ -190,10 +160,10 @@ TEST_F(SetVexaModelTest, ChangedValuesGoOutInOrderWithTheDateLast) {
     model_.SetRadioIndex(0);
     EXPECT_TRUE(model_.DateChanged());
     EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
-    const std::vector<Write> expected{{WV_SERIALNO, "42"},     {WV_READER, "TOUR 8"},
-                                      {WV_ACCESSCODE, "4321"}, {WV_IOSIGN, "10"},
-                                      {WV_RIGHTS, "0"},        {WV_DATETIME, "01.02.2003 04:05:06"}};
-    EXPECT_EQ(link_.writes, expected);
+    const std::vector<RecordedWrite> expected{{WV_SERIALNO, "42"},     {WV_READER, "TOUR 8"},
+                                              {WV_ACCESSCODE, "4321"}, {WV_IOSIGN, "10"},
+                                              {WV_RIGHTS, "0"},        {WV_DATETIME, "01.02.2003 04:05:06"}};
+    EXPECT_EQ(link_.Writes, expected);
     EXPECT_TRUE(host_.Boxes().empty());
 }
 
@@ -205,7 +175,7 @@ TEST_F(SetVexaModelTest, ADateEditedUnderTheFocusIsWrittenAsDateTime) {
     EXPECT_EQ(model_.Text(TSetVexaField::Edit2), "25.12.1999 10:00");
     // OK by the keyboard while the field still has the focus.
     EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
-    EXPECT_EQ(link_.writes, (std::vector<Write>{{WV_DATETIME, "25.12.1999 10:00"}}));
+    EXPECT_EQ(link_.Writes, (std::vector<RecordedWrite>{{WV_DATETIME, "25.12.1999 10:00"}}));
 }
 
 TEST_F(SetVexaModelTest, AnEditedDateEqualToTheOldDateAloneIsStillSent) {
@@ -213,7 +183,7 @@ TEST_F(SetVexaModelTest, AnEditedDateEqualToTheOldDateAloneIsStillSent) {
     model_.TypeInto(TSetVexaField::Edit2, "24.12.1999");
     ASSERT_TRUE(model_.DateChanged());
     EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
-    EXPECT_EQ(link_.writes, (std::vector<Write>{{WV_DATETIME, "24.12.1999"}}));
+    EXPECT_EQ(link_.Writes, (std::vector<RecordedWrite>{{WV_DATETIME, "24.12.1999"}}));
 }
 
 struct CheckCase {
@@ -235,6 +205,23 @@ TEST_F(SetVexaModelTest, BadInputKeepsTheDialogOpenWithItsMessageAndFocus) {
          "Fehler in Datum/Uhrzeit: '32.12.1999 10:00:00' ist keine gültige Datums- und Uhrzeitangabe"},
         {"no date", TSetVexaField::Edit2, "",
          "Fehler in Datum/Uhrzeit: '' ist keine gültige Datums- und Uhrzeitangabe"},
+        // The Vexa keeps two-digit years, read as 1980 to 2079.
+        {"last second before 1980", TSetVexaField::Edit2, "31.12.1979 23:59:59",
+         "Fehler in Datum/Uhrzeit: '31.12.1979 23:59:59' liegt nicht in den Jahren 1980 bis 2079, die das "
+         "Vexa "
+         "speichern kann"},
+        {"first day of 2080", TSetVexaField::Edit2, "01.01.2080",
+         "Fehler in Datum/Uhrzeit: '01.01.2080' liegt nicht in den Jahren 1980 bis 2079, die das Vexa "
+         "speichern "
+         "kann"},
+        {"a century ahead", TSetVexaField::Edit2, "15.03.2124 08:15:00",
+         "Fehler in Datum/Uhrzeit: '15.03.2124 08:15:00' liegt nicht in den Jahren 1980 bis 2079, die das "
+         "Vexa "
+         "speichern kann"},
+        {"1950, which would come back as 2050", TSetVexaField::Edit2, "01.06.1950",
+         "Fehler in Datum/Uhrzeit: '01.06.1950' liegt nicht in den Jahren 1980 bis 2079, die das Vexa "
+         "speichern "
+         "kann"},
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -257,7 +244,7 @@ TEST_F(SetVexaModelTest, BadInputKeepsTheDialogOpenWithItsMessageAndFocus) {
         EXPECT_EQ(model.Focused(), c.Field);
         EXPECT_EQ(model.EntryText(), c.Text);
         EXPECT_FALSE(model.Closed());
-        EXPECT_TRUE(link.writes.empty());
+        EXPECT_TRUE(link.Writes.empty());
     }
 }
 
@@ -275,7 +262,7 @@ TEST_F(SetVexaModelTest, ChecksStopAtTheFirstFailureAndTheNextOkWrites) {
 
     model_.TypeInto(TSetVexaField::Edit5, "255");
     EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
-    EXPECT_EQ(link_.writes, (std::vector<Write>{{WV_SERIALNO, "7"}, {WV_IOSIGN, "255"}}));
+    EXPECT_EQ(link_.Writes, (std::vector<RecordedWrite>{{WV_SERIALNO, "7"}, {WV_IOSIGN, "255"}}));
 }
 
 TEST_F(SetVexaModelTest, CancelWritesNothingWhateverWasEntered) {
@@ -283,41 +270,72 @@ TEST_F(SetVexaModelTest, CancelWritesNothingWhateverWasEntered) {
     model_.TypeInto(TSetVexaField::Edit2, "01.01.2000");
     EXPECT_TRUE(model_.RequestClose(TModalResult::Cancel));
     EXPECT_EQ(model_.ModalResult(), TModalResult::Cancel);
-    EXPECT_TRUE(link_.writes.empty());
+    EXPECT_TRUE(link_.Writes.empty());
     EXPECT_TRUE(host_.Boxes().empty());
 }
 
+TEST_F(SetVexaModelTest, TheFirstAndLastDaysOfTheVexasYearsAreWritten) {
+    for (const char* text : {"01.01.1980", "31.12.2079 23:59:59"}) {
+        SCOPED_TRACE(text);
+        ScriptedHost host;
+        RecordingLink link;
+        TSetVexaModel model(host, link, [] { return 0u; });
+        model.SetValues(VexaLines());
+        model.FormShow();
+        model.TypeInto(TSetVexaField::Edit2, text);
+        EXPECT_TRUE(model.RequestClose(TModalResult::Ok));
+        EXPECT_EQ(link.Writes, (std::vector<RecordedWrite>{{WV_DATETIME, text}}));
+        EXPECT_TRUE(host.Boxes().empty());
+    }
+}
+
+// A refused value says why: what the Vexa's field holds when the driver
+// refuses the text, else the driver result's text.
+TEST_F(SetVexaModelTest, ARefusedValueSaysWhy) {
+    link_.FailFor[WV_ACCESSCODE] = DRV_E_VALUE;
+    model_.SetText(TSetVexaField::Edit4, "geheim");
+    EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::string>{"Fehler beim Setzen des Wertes Zutrittscode: das Vexa nimmt nur "
+                                       "eine Zahl von 0 bis 99999999 (höchstens 8 Ziffern)"});
+}
+
 TEST_F(SetVexaModelTest, AFailedWriteStopsTheValuesAfterItButNotTheDate) {
-    link_.failFor[WV_READER] = DRV_E_TIMEOUT;
+    link_.FailFor[WV_READER] = DRV_E_TIMEOUT;
     model_.TypeInto(TSetVexaField::Edit3, "TOUR 8");
     model_.TypeInto(TSetVexaField::Edit5, "10");
     model_.TypeInto(TSetVexaField::Edit2, "01.02.2003 04:05:06");
     EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
-    EXPECT_EQ(link_.writes,
-              (std::vector<Write>{{WV_READER, "TOUR 8"}, {WV_DATETIME, "01.02.2003 04:05:06"}}));
+    EXPECT_EQ(link_.Writes,
+              (std::vector<RecordedWrite>{{WV_READER, "TOUR 8"}, {WV_DATETIME, "01.02.2003 04:05:06"}}));
     // The good date write does not hide the failure before it.
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Fehler beim Setzen des Wertes Ausleser"});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Fehler beim Setzen des Wertes Ausleser: Timeout"});
     EXPECT_EQ(model_.FailedWrites(), std::vector<std::string>{"Ausleser"});
     EXPECT_EQ(model_.WriteCount(), 1);
     EXPECT_TRUE(model_.Closed());
 }
 
 TEST_F(SetVexaModelTest, FailedDateAndValueWritesAreBothReported) {
-    link_.failFor[WV_RIGHTS] = DRV_E_NOACK;
-    link_.failFor[WV_DATETIME] = DRV_E_NOACK;
+    link_.FailFor[WV_RIGHTS] = DRV_E_NOACK;
+    link_.FailFor[WV_DATETIME] = DRV_E_NOACK;
     model_.SetRadioIndex(0);
     model_.TypeInto(TSetVexaField::Edit2, "01.02.2003 04:05:06");
     EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Fehler beim Setzen des Wertes Rechte für Ausleser",
-                                                    "Fehler beim Setzen des Wertes Datum und Uhrzeit"}));
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<std::string>{"Fehler beim Setzen des Wertes Rechte für Ausleser: Fehlende "
+                                        "Telegrammbestätigung",
+                                        "Fehler beim Setzen des Wertes Datum und Uhrzeit: Fehlende "
+                                        "Telegrammbestätigung"}));
 }
 
 TEST_F(SetVexaModelTest, ADateTooLongForTheWriteBufferIsRefusedWithoutACall) {
     // Blanks are allowed around the parts, so a valid text can outgrow the buffer.
     model_.TypeInto(TSetVexaField::Edit2, "01.02.2003                 04:05:06");
     EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
-    EXPECT_TRUE(link_.writes.empty());
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Fehler beim Setzen des Wertes Datum und Uhrzeit"});
+    EXPECT_TRUE(link_.Writes.empty());
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::string>{"Fehler beim Setzen des Wertes Datum und Uhrzeit: der Wert "
+                                       "ist länger als 31 Zeichen"});
 }
 
 TEST_F(SetVexaModelTest, TheClockRunsOnlyOnADateOutsideTheFocus) {
@@ -342,13 +360,13 @@ TEST_F(SetVexaModelTest, TheClockRunsOnlyOnADateOutsideTheFocus) {
 
 TEST_F(SetVexaModelTest, TheLinkIsCheckedOnTheFirstTickAndEveryThirtySeconds) {
     model_.TimerTick();
-    EXPECT_EQ(link_.checks, 1);
+    EXPECT_EQ(link_.Checks, 1);
     EXPECT_EQ(model_.NextCheck(), 31000u);
     const std::pair<uint32_t, int> steps[] = {{2000, 1}, {31000, 1}, {31001, 2}, {60000, 2}, {61002, 3}};
     for (const auto& [tick, checks] : steps) {
         ticks_ = tick;
         model_.TimerTick();
-        EXPECT_EQ(link_.checks, checks) << tick;
+        EXPECT_EQ(link_.Checks, checks) << tick;
     }
     EXPECT_FALSE(model_.Closed());
     EXPECT_TRUE(host_.Boxes().empty());
@@ -357,7 +375,7 @@ TEST_F(SetVexaModelTest, TheLinkIsCheckedOnTheFirstTickAndEveryThirtySeconds) {
 TEST_F(SetVexaModelTest, ALostLinkClosesWithCancelAndWritesNothing) {
     model_.TypeInto(TSetVexaField::Edit5, "10");
     model_.TypeInto(TSetVexaField::Edit2, "01.02.2003 04:05:06");
-    link_.checkResults = {DRV_E_TIMEOUT};
+    link_.CheckResults = {DRV_E_TIMEOUT};
     model_.TimerTick();
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Verbindung zum Vexa abgebrochen!"});
     EXPECT_TRUE(model_.LinkLost());
@@ -366,7 +384,7 @@ TEST_F(SetVexaModelTest, ALostLinkClosesWithCancelAndWritesNothing) {
     EXPECT_FALSE(model_.TimerEnabled());
     // A close the view sends afterwards changes nothing.
     EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
-    EXPECT_TRUE(link_.writes.empty());
+    EXPECT_TRUE(link_.Writes.empty());
 }
 
 } // namespace

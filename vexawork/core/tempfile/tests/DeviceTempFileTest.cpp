@@ -319,6 +319,23 @@ TEST_P(WriteDeviceTempFileTest, WritesType1File) {
                                     "&HFF0,&H002,&H001\r\n");
 }
 
+// The readout's way: the first free temp name, the same bytes as under a
+// chosen name.
+TEST_P(WriteDeviceTempFileTest, NewFileTakesTheFirstFreeTempName) {
+    TempDir dir;
+    dir.Write("TEMP.000", "earlier readout");
+    const std::vector<std::string> deviceData = DeviceData({}, {});
+    TMemoryStream first("x1=00010002\r\n");
+    WriteDeviceTempFile(dir.File("CHOSEN"), deviceData, &first, 1);
+    TMemoryStream second("x1=00010002\r\n");
+    EXPECT_EQ(WriteNewDeviceTempFile(dir.Path(), 0, deviceData, &second, 1), dir.File("TEMP.001"));
+    // The first line holds the moment of writing; the rest is the same.
+    const std::string chosen = dir.Read("CHOSEN");
+    const std::string written = dir.Read("TEMP.001");
+    EXPECT_EQ(written.substr(written.find('\n')), chosen.substr(chosen.find('\n')));
+    EXPECT_EQ(dir.Read("TEMP.000"), "earlier readout");
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, DeviceConversion, ::testing::Values("de_DE.UTF-8", "en_US.UTF-8"));
 INSTANTIATE_TEST_SUITE_P(Locales, WriteDeviceTempFileTest, ::testing::Values("de_DE.UTF-8", "en_US.UTF-8"));
 

@@ -1,20 +1,21 @@
-# Fails when the library exports anything but DriverProc (and the symbols
-# the linker adds to every shared object).
-# Usage: cmake -DNM=<nm> -DLIBRARY=<file> -P CheckExports.cmake
+# Fails unless the driver library's only defined dynamic symbol is DriverProc
+# (besides the symbols some linkers add to every shared object).
+# Usage: cmake -DNM=<nm> -DLIBRARY=<file> -P CheckDriverExports.cmake
 cmake_minimum_required(VERSION 3.25)
+if(NOT NM)
+    set(NM nm)
+endif()
 execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
                 OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "nm failed on ${LIBRARY}")
 endif()
 set(allowed DriverProc _init _fini _edata _end __bss_start)
-string(REPLACE "\n" ";" lines "${symbols}")
+string(REGEX MATCHALL "[^\n]+" lines "${symbols}")
 set(found_entry FALSE)
 foreach(line IN LISTS lines)
-    if(line STREQUAL "")
-        continue()
-    endif()
     string(REGEX REPLACE "^.* " "" name "${line}")
+    # A version script may tag the name ("DriverProc@@VERS_1").
     string(REGEX REPLACE "@.*$" "" name "${name}")
     if(name STREQUAL "DriverProc")
         set(found_entry TRUE)
@@ -26,3 +27,4 @@ endforeach()
 if(NOT found_entry)
     message(FATAL_ERROR "DriverProc is not exported by ${LIBRARY}")
 endif()
+message(STATUS "exports of ${LIBRARY}: DriverProc only")

@@ -1,4 +1,5 @@
-// Loading one driver library by full path and finding its entry point.
+// Loading one driver library by full path and finding its entry point: the
+// program, the drivers' own tests and the benchmarks load them this one way.
 #pragma once
 
 #include "vexa/common/Exception.hpp"

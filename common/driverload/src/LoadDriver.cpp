@@ -1,4 +1,4 @@
-#include "binding/LoadDriver.hpp"
+#include "vexa/LoadDriver.hpp"
 
 #include "vexa/common/Format.hpp"
 

@@ -1,0 +1,90 @@
+#include "SimulatorProcess.hpp"
+
+#include <algorithm>
+#include <csignal>
+#include <stdexcept>
+#include <thread>
+
+namespace vexa::testsupport {
+
+namespace {
+
+constexpr std::chrono::milliseconds kPollInterval{5};
+
+template <typename Done>
+std::vector<std::string> WaitForLines(const SimulatorProcess& sim, const std::string& what, Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + SimulatorProcess::kJournalWait;
+    while (true) {
+        std::vector<std::string> journal = sim.Journal();
+        if (done(journal)) return journal;
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("the journal never showed '" + what + "'");
+        std::this_thread::sleep_for(kPollInterval);
+    }
+}
+
+} // namespace
+
+SimulatorProcess::SimulatorProcess(const std::string& scenarioPath,
+                                   const std::vector<std::string>& extraArgs) {
+    Start(scenarioPath, extraArgs);
+}
+
+SimulatorProcess::SimulatorProcess(const ScenarioText& scenario, const std::vector<std::string>& extraArgs) {
+    const std::string scenarioPath = dir_.File("scenario.json");
+    WriteTextFile(scenarioPath, scenario.Json);
+    Start(scenarioPath, extraArgs);
+}
+
+void SimulatorProcess::Start(const std::string& scenarioPath, const std::vector<std::string>& extraArgs) {
+    linkPath_ = dir_.File("vexa-link");
+    journalPath_ = dir_.File("journal.txt");
+    std::vector<std::string> args{"--scenario", scenarioPath, "--link", linkPath_, "--journal", journalPath_};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    child_.emplace("vexasim", args, Environment{{"XDG_RUNTIME_DIR", dir_.Path()}});
+
+    const std::string ready = "READY " + linkPath_ + "\n";
+    const auto deadline = std::chrono::steady_clock::now() + kReadyWait;
+    while (child_->Out().find(ready) == std::string::npos) {
+        if (child_->WaitUntil(std::min(deadline, std::chrono::steady_clock::now() + kPollInterval)) ||
+            std::chrono::steady_clock::now() >= deadline) {
+            const ProcessResult result = child_->Kill();
+            throw std::runtime_error("vexasim did not get ready, it said: '" + result.Out + "' " +
+                                     result.Err);
+        }
+    }
+}
+
+SimulatorProcess::~SimulatorProcess() {
+    Stop();
+}
+
+std::string SimulatorProcess::RegistrationPath() const {
+    return dir_.Path() + "/vexa-ports/vexa-link";
+}
+
+std::vector<std::string> SimulatorProcess::WaitForJournal(const std::string& line) const {
+    return WaitForLines(*this, line, [&](const auto& journal) { return JournalHas(journal, line); });
+}
+
+std::vector<std::string> SimulatorProcess::WaitForJournalPrefix(const std::string& prefix) const {
+    return WaitForJournalCount(prefix, 1);
+}
+
+std::vector<std::string> SimulatorProcess::WaitForJournalCount(const std::string& prefix,
+                                                               size_t count) const {
+    return WaitForLines(*this, prefix,
+                        [&](const auto& journal) { return CountLines(journal, prefix) >= count; });
+}
+
+ProcessResult SimulatorProcess::Stop() {
+    if (!child_ || !child_->Running()) return {};
+    child_->SendSignal(SIGTERM);
+    return child_->Finish();
+}
+
+void SimulatorProcess::Kill() {
+    if (child_) child_->Kill();
+}
+
+} // namespace vexa::testsupport

@@ -1,0 +1,27 @@
+// Who holds a serial port open or locked: the processes the kernel names in
+// /proc/locks for the device's lock and those with the device among their
+// open files in /proc/<pid>/fd (other users' processes only when running as
+// root). Found without opening the port.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vexa {
+
+struct TPortHolder {
+    int Pid = 0;
+    std::string Program; // /proc/<pid>/comm; empty when it cannot be read
+    bool HoldsLock = false;
+
+    friend bool operator==(const TPortHolder&, const TPortHolder&) = default;
+};
+
+// The holders of the device at devicePath (links followed), lock holders
+// first, each process once. Empty when the device cannot be looked at.
+std::vector<TPortHolder> FindPortHolders(const std::string& devicePath);
+
+// "vexacli (Prozess 4242)"; "Prozess 4242" without a program name.
+std::string HolderText(const TPortHolder& holder);
+
+} // namespace vexa

@@ -1,0 +1,76 @@
+#include "ports/PortList.hpp"
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vexa {
+namespace {
+
+std::string GroupOf(const std::string& devicePath) {
+    struct stat info {};
+    if (::stat(devicePath.c_str(), &info) != 0) return {};
+    if (const group* entry = ::getgrgid(info.st_gid)) return entry->gr_name;
+    return std::to_string(info.st_gid);
+}
+
+std::string Description(const std::string& name) {
+    const std::string devicePath = PortDevicePath(name);
+    struct stat link {};
+    // A simulator registers the link it serves; a real port has a node in /dev.
+    if (::lstat(devicePath.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        std::string target(4096, '\0');
+        const ssize_t length = ::readlink(devicePath.c_str(), target.data(), target.size());
+        target.resize(length > 0 ? static_cast<size_t>(length) : 0);
+        return "Verweis auf " + target + " (z. B. vexasim)";
+    }
+    std::string description = KernelPortDescription(devicePath);
+    // libserialport names a port without further knowledge by its name.
+    if (description == name || description == devicePath.substr(devicePath.rfind('/') + 1))
+        description.clear();
+    return description;
+}
+
+} // namespace
+
+TPortReport ReportPort(const std::string& name, std::string description) {
+    TPortReport report;
+    report.Name = name;
+    report.Description = std::move(description);
+    const TPortDiagnosis diagnosis = DiagnosePort(name);
+    report.MayOpen = diagnosis.Problem == PortProblem::None || diagnosis.Problem == PortProblem::InUse;
+    switch (diagnosis.Problem) {
+    case PortProblem::None:
+    case PortProblem::InUse:
+        report.AccessText = "darf geöffnet werden";
+        break;
+    case PortProblem::NoPermission:
+        report.AccessText = "keine Berechtigung (Gruppe '" + GroupOf(diagnosis.DevicePath) + "')";
+        break;
+    case PortProblem::Missing:
+        report.AccessText = "fehlt";
+        break;
+    case PortProblem::NotSerial:
+        report.AccessText = "keine serielle Schnittstelle";
+        break;
+    case PortProblem::Other:
+        report.AccessText = diagnosis.Text;
+        break;
+    }
+    // Who holds the lock is known whatever this user may do with the port.
+    std::string holders;
+    for (const TPortHolder& holder : FindPortHolders(diagnosis.DevicePath))
+        if (holder.HoldsLock) holders += (holders.empty() ? "" : ", ") + HolderText(holder);
+    report.InUse = diagnosis.Problem == PortProblem::InUse || !holders.empty();
+    report.UseText = !report.InUse ? "frei" : holders.empty() ? "belegt" : "belegt von " + holders;
+    return report;
+}
+
+std::vector<TPortReport> ListPortReports(const SerialPortSources& sources) {
+    std::vector<TPortReport> reports;
+    for (const std::string& name : GetSerialInterfaces(sources))
+        reports.push_back(ReportPort(name, Description(name)));
+    return reports;
+}
+
+} // namespace vexa
