@@ -233,7 +233,9 @@ TEST_F(Readout, APortThatCannotBeOpenedEndsTheRunWithoutAQuestion) {
     ASSERT_EQ(host_.Boxes().size(), 1u);
     EXPECT_TRUE(std::regex_match(
         host_.Boxes()[0].Text,
-        std::regex("Fehler: 'Fehler -?[0-9]+ beim Initialisieren des Kommunikationstreibers'")))
+        // Followed by the port's diagnosis.
+        std::regex("Fehler: 'Fehler -?[0-9]+ beim Initialisieren des Kommunikationstreibers\\. Die "
+                   "Schnittstelle '.*/no-such-port' gibt es nicht\\..*'")))
         << host_.Boxes()[0].Text;
     EXPECT_TRUE(host_.Questions().empty());
 }
