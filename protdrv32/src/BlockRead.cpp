@@ -12,7 +12,7 @@ int32_t BlockRead(TelegramLayer& telegrams, std::span<const KeyEntry> table, int
         if (entry.letter != lastLetter) {
             lastLetter = entry.letter;
             int32_t result = telegrams.RequestBlock(entry.letter, timeoutMs, block);
-            if (result == DRV_OK && block.IsStatus()) result = block.StatusDigit();
+            if (result == DRV_OK && block.IsStatus()) result = RD_BLOCK_STATUS(block.StatusDigit());
             if (result != DRV_OK) return result;
         }
         if (entry.length <= 0 || entry.position >= block.length) continue;

@@ -37,11 +37,11 @@ int32_t ReadUnitData(TelegramLayer& telegrams, char* buffer, std::size_t capacit
 int32_t ReadDevice(TelegramLayer& telegrams, bool& kyto20, TDriverProc progress, char* buffer,
                    std::size_t capacity) {
     kyto20 = false;
-    if (buffer == nullptr) return 1;
+    if (buffer == nullptr) return RD_NOMORE;
 
     const int32_t result =
         ReadBlocksInto(telegrams, Kyto10DataTable(), kDeviceDataTimeout, kKyto10Class, buffer, capacity);
-    if (result != 1) return result;
+    if (result != RD_BLOCK_STATUS(1)) return result;
 
     // E1 to "A" or "I": no Kyto-10 record here; ask for a Kyto-20 list.
     BoundedText text(capacity);
@@ -52,15 +52,15 @@ int32_t ReadDevice(TelegramLayer& telegrams, bool& kyto20, TDriverProc progress,
         kyto20 = true;
         return DRV_OK;
     }
-    return delivered == DRV_E_TIMEOUT ? 1 : delivered;
+    return delivered == DRV_E_TIMEOUT ? RD_NOMORE : delivered;
 }
 
 int32_t ReadArchiveInfo(TelegramLayer& telegrams, bool kyto20, TDriverProc progress, char* buffer,
                         std::size_t capacity) {
-    if (buffer == nullptr) return 1;
+    if (buffer == nullptr) return RD_NOMORE;
     BoundedText text(capacity);
     text.WriteTo(buffer);
-    if (!kyto20) return 1;
+    if (!kyto20) return RD_NOMORE;
     const int32_t result = telegrams.ListRead('L', progress, kArchiveInfoTimeout, text);
     return Deliver(text, buffer, result);
 }
@@ -77,10 +77,10 @@ int32_t ReadArchiveData(TelegramLayer& telegrams, bool kyto20, TDriverProc progr
         if (progress != nullptr) result = CallProgress(progress, blockCounter);
         if (result != DRV_OK) break;
         result = telegrams.ReceiveTelegram(kArchiveDataTimeout, telegram);
-        if (result == DRV_OK && telegram.IsStatus()) result = telegram.StatusDigit() + 1;
+        if (result == DRV_OK && telegram.IsStatus()) result = RD_LIST_STATUS(telegram.StatusDigit());
         if (result == DRV_OK) result = AppendArchiveLine(*stream, kyto20, blockCounter, telegram.Bytes());
     }
-    return result == 1 ? DRV_OK : result;
+    return result == RD_LIST_STATUS(0) ? DRV_OK : result;
 }
 
 } // namespace vexa::prot

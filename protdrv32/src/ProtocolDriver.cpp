@@ -78,6 +78,8 @@ int32_t ProtocolDriver::Dispatch(int32_t command, void* data, int32_t& len, int3
         return ClearDevice(len);
     case PROT_LINKCHECK:
         return LinkCheck();
+    case PROT_LINEERROR:
+        return LineError(aux);
     default:
         return DRV_E_COMMAND;
     }
@@ -90,7 +92,7 @@ bool ProtocolDriver::Connected() const {
 int32_t ProtocolDriver::SendEndMark() {
     int32_t result = DRV_E_NOLOWER;
     if (state_.serial != nullptr) {
-        LowerDriver lower(state_.serial);
+        LowerDriver lower = Lower();
         result = lower.SendByte(kEndMark);
     }
     state_.state = static_cast<uint8_t>(state_.state & ~ST_OPEN);
@@ -102,6 +104,7 @@ int32_t ProtocolDriver::Init() {
     if (state_.state & ST_OPEN) result = SendEndMark();
     state_.serial = nullptr;
     state_.kyto20 = false;
+    state_.lineError = 0;
     state_.state = ST_INIT;
     return result;
 }
@@ -119,7 +122,7 @@ int32_t ProtocolDriver::Attach(void* entry) {
 
 int32_t ProtocolDriver::Open(char* buffer, int32_t flags) {
     if ((state_.state & (ST_INIT | ST_ATTACHED)) != (ST_INIT | ST_ATTACHED)) return DRV_E_NOLOWER;
-    LowerDriver lower(state_.serial);
+    LowerDriver lower = Lower();
     if (!(flags & OPEN_KEEPBAUD)) {
         lower.SetOption(OPT_BAUD, kOpenBaud);
         if (!(flags & OPEN_KEEPFORMAT)) {
@@ -143,14 +146,14 @@ int32_t ProtocolDriver::Write(const char* value, int32_t index) {
     if (!Connected()) return DRV_E_NOTOPEN;
     const std::string_view text =
         value != nullptr ? std::string_view(value, strnlen(value, kMaxValueText)) : std::string_view{};
-    LowerDriver lower(state_.serial);
+    LowerDriver lower = Lower();
     TelegramLayer telegrams(lower);
     return WriteDeviceValue(telegrams, index, text);
 }
 
 int32_t ProtocolDriver::Read(void* data, int32_t selector, int32_t* aux) {
     if (!Connected()) return DRV_E_NOTOPEN;
-    LowerDriver lower(state_.serial);
+    LowerDriver lower = Lower();
     TelegramLayer telegrams(lower);
     const TDriverProc progress = ProgressCallback(aux);
     switch (selector) {
@@ -205,7 +208,7 @@ int32_t ProtocolDriver::Status(int32_t& len, int32_t& aux) {
 int32_t ProtocolDriver::ClearDevice(int32_t len) {
     if (len != 0) return DRV_E_COMMAND;
     if (!Connected()) return DRV_E_NOTOPEN;
-    LowerDriver lower(state_.serial);
+    LowerDriver lower = Lower();
     TelegramLayer telegrams(lower);
     int32_t result = telegrams.ExchangeLetter(state_.kyto20 ? 'N' : 'C');
     if (result != DRV_OK) return result;
@@ -213,13 +216,20 @@ int32_t ProtocolDriver::ClearDevice(int32_t len) {
     result = lower.SetTimeout(kDeletionTimeout);
     if (result != DRV_OK) return result;
     uint8_t answer = 0;
-    if (lower.ReceiveByte(answer) != DRV_OK || answer != kAccepted) return DRV_E_NOACK;
+    result = lower.ReceiveByte(answer);
+    if (result == DRV_E_LINELOST) return result;
+    if (result != DRV_OK || answer != kAccepted) return DRV_E_NOACK;
+    return DRV_OK;
+}
+
+int32_t ProtocolDriver::LineError(int32_t& aux) const {
+    aux = state_.lineError;
     return DRV_OK;
 }
 
 int32_t ProtocolDriver::LinkCheck() {
     if (!Connected()) return DRV_E_NOTOPEN;
-    LowerDriver lower(state_.serial);
+    LowerDriver lower = Lower();
     uint8_t answer = 0;
     if (lower.SendByte(kProbe) != DRV_OK || lower.ReceiveByte(answer) != DRV_OK) return DRV_E_LINK;
     return answer == kAccepted ? DRV_OK : DRV_E_LINK;

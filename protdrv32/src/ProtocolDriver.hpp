@@ -2,6 +2,7 @@
 // holds one instance; tests make their own.
 #pragma once
 
+#include "LowerDriver.hpp"
 #include "vexa/Drivers.h"
 
 #include <cstddef>
@@ -13,6 +14,8 @@ struct DriverState {
     bool busy = false;
     uint8_t state = 0;
     int32_t lastError = 0;
+    // The serial driver's system error number behind the last DRV_E_LINELOST.
+    int32_t lineError = 0;
     TDriverProc serial = nullptr;
     bool kyto20 = false;
 };
@@ -39,6 +42,8 @@ private:
     int32_t Status(int32_t& len, int32_t& aux);
     int32_t ClearDevice(int32_t len);
     int32_t LinkCheck();
+    int32_t LineError(int32_t& aux) const;
+    LowerDriver Lower() { return LowerDriver(state_.serial, &state_.lineError); }
 
     bool Connected() const;
     int32_t SendEndMark();

@@ -46,6 +46,8 @@ int32_t TelegramLayer::Handshake() {
     int misses = 0;
     while (plus < kPlusNeeded) {
         const int32_t failure = ProbeCycle(plus, misses);
+        // A line that is gone does not come back by probing it again.
+        if (failure == DRV_E_LINELOST) return failure;
         if (plus == 0) {
             if (++misses > kMaxMissedProbes) return DRV_E_NOTOPEN;
         } else if (failure != DRV_OK) {
@@ -194,14 +196,14 @@ int32_t TelegramLayer::ListRead(char letter, TDriverProc progress, int32_t timeo
         if (progress != nullptr) result = CallProgress(progress, blockCounter);
         if (result == DRV_OK) {
             result = ReceiveTelegram(timeoutMs, telegram);
-            if (result == DRV_OK && telegram.IsStatus()) result = telegram.StatusDigit() + 1;
+            if (result == DRV_OK && telegram.IsStatus()) result = RD_LIST_STATUS(telegram.StatusDigit());
         }
         if (result == DRV_OK) {
             text.Append("\r\n");
             text.Append(TextCharMap(telegram.Text()));
         }
     }
-    return result == 1 ? DRV_OK : result;
+    return result == RD_LIST_STATUS(0) ? DRV_OK : result;
 }
 
 } // namespace vexa::prot

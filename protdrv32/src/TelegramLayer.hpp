@@ -2,8 +2,9 @@
 // echo, data telegrams both ways with checksum, acknowledgement and
 // repetition, and list reads that collect telegrams up to a status answer.
 //
-// Results: 0 success, the serial driver's results passed on, or the
-// positive codes kChecksumFailed / kNotAcknowledged after the last attempt.
+// Results: 0 success, the serial driver's results passed on (a failing
+// line as DRV_E_LINELOST, never repeated), or the positive codes
+// kChecksumFailed / kNotAcknowledged after the last attempt.
 #pragma once
 
 #include "BoundedText.hpp"
@@ -16,8 +17,8 @@
 namespace vexa::prot {
 
 constexpr int kMaxAttempts = 4;
-constexpr int32_t kChecksumFailed = 15;  // becomes DRV_E_CHECKSUM in block requests
-constexpr int32_t kNotAcknowledged = 16; // becomes DRV_E_NOACK in value writes
+constexpr int32_t kChecksumFailed = RD_CHECKSUM; // becomes DRV_E_CHECKSUM in block requests
+constexpr int32_t kNotAcknowledged = 16;         // becomes DRV_E_NOACK in value writes
 
 constexpr uint8_t kProbe = 0x02;
 constexpr uint8_t kEndMark = 0x03;

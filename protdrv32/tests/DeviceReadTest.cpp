@@ -4,6 +4,7 @@
 #include "DriverTestSupport.hpp"
 #include "TelegramLayer.hpp"
 
+#include <cerrno>
 #include <cstring>
 
 namespace vexa::prot::test {
@@ -189,6 +190,19 @@ TEST_F(DeviceReadTest, ArchiveChecksumFailuresGivePlain15) {
         serial.IncomingCorrupt("\x02");
     EXPECT_EQ(Read(RD_ARCHIVEDATA, &view), kChecksumFailed);
     EXPECT_EQ(stream.bytes, "\xFF\xFFx1=01\x0A\x0D");
+}
+
+TEST_F(DeviceReadTest, LineLostMidStreamIsNoStatusResult) {
+    // EIO is 5 and ENXIO 6, the values of "store anyway" and "logger
+    // finished": the read must end with the lost line instead.
+    for (const int32_t error : {EIO, ENXIO}) {
+        MemoryStream stream;
+        TDriverStream view = stream.View();
+        serial.Letter('B').Incoming("\x01").FailRead(error);
+        EXPECT_EQ(Read(RD_ARCHIVEDATA, &view), DRV_E_LINELOST) << error;
+        EXPECT_EQ(stream.bytes, "\xFF\xFFx1=01\x0A\x0D");
+        ExpectScriptFollowed();
+    }
 }
 
 TEST_F(DeviceReadTest, FailingAppendGivesMinus30) {

@@ -1,6 +1,9 @@
 // Entry point, state rules and the short commands of the protocol driver.
 #include "DriverTestSupport.hpp"
 
+#include <algorithm>
+#include <cerrno>
+
 namespace vexa::prot::test {
 namespace {
 
@@ -25,7 +28,8 @@ TEST_F(ProtocolDriverTest, OnlyLowSevenBitsSelectTheCommand) {
     serial.Handshake().Letter('D').Incoming(ExampleVexaBlock());
     EXPECT_EQ(Call(128 + DRV_OPEN, openBuffer.data()), DRV_OK);
     EXPECT_EQ(Call(PROT_ISOPEN), DRV_OK);
-    EXPECT_EQ(Call(14), DRV_E_COMMAND);
+    EXPECT_EQ(Call(128 + PROT_LINEERROR), DRV_OK);
+    EXPECT_EQ(Call(15), DRV_E_COMMAND);
     EXPECT_EQ(Call(11), DRV_E_COMMAND);
     EXPECT_EQ(Call(127), DRV_E_COMMAND);
 }
@@ -190,6 +194,42 @@ TEST_F(ProtocolDriverTest, ClearDeviceWaitsFifteenSecondsForPlus) {
     }
     serial.Expect("C"); // no echo
     EXPECT_EQ(Call(PROT_CLEARDEVICE), DRV_E_TIMEOUT);
+}
+
+// ---- A line that fails ----
+
+TEST_F(ProtocolDriverTest, LostLineIsItsOwnResultAndTellsTheSystemError) {
+    struct Case {
+        const char* name;
+        int32_t error;
+        void (*script)(FakeSerial&);
+    };
+    const Case cases[] = {
+        {"deletion confirmation", ENXIO, [](FakeSerial& s) { s.Letter('C').FailRead(ENXIO); }},
+        {"letter echo", EIO, [](FakeSerial& s) { s.Expect("C").FailRead(EIO); }},
+        {"sending", ENODEV, [](FakeSerial& s) { s.FailWrite(ENODEV); }},
+    };
+    serial.lenient = true; // the end marks of DRV_INIT are not scripted
+    for (const Case& c : cases) {
+        Connect();
+        c.script(serial);
+        EXPECT_EQ(Call(PROT_CLEARDEVICE), DRV_E_LINELOST) << c.name;
+        EXPECT_TRUE(serial.ScriptDone()) << c.name;
+        EXPECT_EQ(Call(PROT_LINEERROR), DRV_OK);
+        EXPECT_EQ(lastAux, c.error) << c.name;
+        // DRV_INIT starts a new connection with a clean line.
+        ASSERT_EQ(Call(DRV_INIT), DRV_OK);
+        EXPECT_EQ(Call(PROT_LINEERROR), DRV_OK);
+        EXPECT_EQ(lastAux, 0) << c.name;
+    }
+}
+
+TEST_F(ProtocolDriverTest, HandshakeOnALostLineEndsAtTheFirstProbe) {
+    InitAndAttach();
+    serial.lenient = true;
+    serial.everyReadFails = EIO;
+    EXPECT_EQ(Call(DRV_OPEN, openBuffer.data()), DRV_E_LINELOST);
+    EXPECT_EQ(std::count(serial.Written().begin(), serial.Written().end(), '\x02'), 1);
 }
 
 TEST_F(ProtocolDriverTest, LinkCheck) {

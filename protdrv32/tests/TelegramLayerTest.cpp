@@ -4,6 +4,7 @@
 #include "FakeSerial.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -107,12 +108,12 @@ TEST_F(TelegramLayerTest, SilenceInsideTelegramEndsAtOnceWithoutRepetition) {
     EXPECT_EQ(serial.Timeouts(), (std::vector<int32_t>{5000, 1000}));
 }
 
-TEST_F(TelegramLayerTest, PositiveReadErrorIsRepeated) {
-    serial.FailRead(5).Incoming("ok");
+TEST_F(TelegramLayerTest, SystemErrorOfTheReadEndsAtOnceAsLostLine) {
+    // A hang-up (EIO) must not be repeated, nor look like a status answer.
+    serial.FailRead(EIO).Incoming("ok");
     Telegram telegram;
-    EXPECT_EQ(telegrams.ReceiveTelegram(5000, telegram), DRV_OK);
-    EXPECT_EQ(telegram.Bytes(), "ok");
-    ExpectScriptFollowed();
+    EXPECT_EQ(telegrams.ReceiveTelegram(5000, telegram), DRV_E_LINELOST);
+    EXPECT_EQ(telegram.length, 0);
 }
 
 TEST_F(TelegramLayerTest, SendTelegramPutsLayoutOnLineInFourSends) {

@@ -6,7 +6,10 @@
  * Only the low seven bits of a command number count (command & 127).
  * len and aux always point to valid integers, also where a command does not
  * use them. Results: 0 success, negative the driver's own errors (DRV_E_*),
- * positive a system error number, a count or a status from the Vexa.
+ * positive a system error number (serial driver only), a count or a status
+ * from the Vexa. The protocol driver never passes a system error number up:
+ * a failing line ends its call with DRV_E_LINELOST, and PROT_LINEERROR
+ * tells the system error number behind it.
  *
  * This header is plain C so that it can be included from either side of the
  * library boundary.
@@ -97,7 +100,7 @@ typedef struct TDriverStream {
 #define TRACE_SWITCH 1
 
 /* Line error flags reported in aux by the serial DRV_STATUS */
-#define LINE_E_OVERRUN 1 /* receive buffer overrun */
+#define LINE_E_OVERRUN 1  /* receive buffer overrun */
 #define LINE_E_RXPARITY 4 /* the parity flag; alone it may be ignored */
 #define LINE_E_FRAME 8
 #define LINE_E_BREAK 16
@@ -111,6 +114,9 @@ typedef struct TDriverStream {
 #define PROT_ISOPEN 5
 #define PROT_CLEARDEVICE 12
 #define PROT_LINKCHECK 13
+/* aux -> the serial driver's system error number behind the last
+ * DRV_E_LINELOST (0 when the line has not failed since DRV_INIT); result 0 */
+#define PROT_LINEERROR 14
 
 /* DRV_OPEN flags (aux) */
 #define OPEN_KEEPBAUD 1
@@ -134,6 +140,22 @@ typedef struct TDriverStream {
 /* Buffer sizes the program provides */
 #define PROT_OPEN_BUFSIZE 5001
 #define PROT_READ_BUFSIZE 4097
+
+/* ---- Status results of DRV_READ --------------------------------------
+ * Positive results of a protocol read are the Vexa's status answers "Ed".
+ * A block read (selector 0, the Kyto-10 blocks of selector 1) returns d;
+ * a list or archive read (the Kyto-20 list of selector 1, selectors 2 and 3)
+ * returns d + 1, its E0 being the normal end (returned as 0). */
+#define RD_BLOCK_STATUS(d) (d)
+#define RD_LIST_STATUS(d) ((d) + 1)
+#define RD_STATUS_DIGIT_MAX 9
+/* selector 1: E1 to "A": no Kyto-10 record; returned as such when the
+ * Kyto-20 request "K" then goes unanswered: no logger left */
+#define RD_NOMORE 1
+#define RD_LIST_E1 RD_LIST_STATUS(1)        /* 2: E1 ending a list or an archive */
+#define RD_STOREANYWAY RD_LIST_STATUS(4)    /* 5: E4 ending an archive: store it all the same */
+#define RD_DEVICEFINISHED RD_LIST_STATUS(5) /* 6: E5: the logger is finished */
+#define RD_CHECKSUM 15                      /* four checksum failures in a list or archive read */
 
 /* ---- State bits (len of DRV_STATUS) ------------------------------------ */
 
@@ -165,6 +187,9 @@ typedef struct TDriverStream {
 #define DRV_E_CTS (-33)
 #define DRV_E_DSR (-34)
 #define DRV_E_RLSD (-35)
+/* protocol: the serial driver reported a system error (hang-up, port gone);
+ * PROT_LINEERROR tells which */
+#define DRV_E_LINELOST (-36)
 
 #ifdef __cplusplus
 }

@@ -11,8 +11,10 @@ TCliSession::TCliSession(TConsole& console, TAppSettings settings, const TCliOpt
     : console_(console), settings_(std::move(settings)), options_(options), messageList_(console),
       router_(&messageList_, &runLog_),
       host_(console, router_, {options.AssumeYes, ::isatty(STDIN_FILENO) == 1}) {
-    // As at the start of the GUI: a log that cannot be opened is no error.
-    runLog_.OpenLogFile(RunLogFileName(settings_.LogPath, Now()));
+    // As at the start of the GUI: a log that cannot be opened is no error,
+    // but the person learns that this run leaves no record.
+    const std::string logFile = RunLogFileName(settings_.LogPath, Now());
+    if (!runLog_.OpenLogFile(logFile)) console_.Err(RunLogWarning(logFile, runLog_.OpenError()));
     const TFileVersionInfo& version = ProgramVersionInfo();
     router_.AddMessage(MSG_LOG_ONLY,
                        Format("Programmstart %s V %s", {version.FileDescription(), version.FileVersion()}));

@@ -34,6 +34,7 @@ int RunInfo(TCliSession& session) {
     HostScope hostScope(session.Host());
     std::vector<std::string> values;
     int32_t rc = DRV_OK;
+    std::string rcText;
     {
         DriverBinding drivers;
         drivers.InitDrivers(GetProgramDir(), session.Port(), IdleProc);
@@ -43,10 +44,11 @@ int RunInfo(TCliSession& session) {
         rc = drivers.ConnectVexa(session.Host(), values);
         drivers.SetIdleFunction(nullptr);
         progress.reset();
+        if (rc != DRV_OK) rcText = drivers.ErrorText(rc);
         drivers.DoneDrivers();
     }
     if (rc != DRV_OK) {
-        session.Console().Err(std::string(kInfoCaption) + ": " + DriverErrorText(rc));
+        session.Console().Err(std::string(kInfoCaption) + ": " + rcText);
         return rc == DRV_E_ABORT ? kExitCancelled : kExitFailed;
     }
     for (const std::string& line : values)

@@ -1,6 +1,4 @@
-#include "AbortSignals.hpp"
 #include "binding/DriverErrorText.hpp"
-#include "binding/UserAbort.hpp"
 #include "Commands.hpp"
 #include "ExitCodes.hpp"
 #include "readout/VexaReadOut.hpp"
@@ -29,9 +27,8 @@ int RunReadout(TCliSession& session) {
     const TReadoutOutcome outcome = ReadOutVexa(params);
     switch (outcome.End) {
     case TReadoutEnd::Completed:
-        // A cancel seen only between two steps ends the loops quietly with
-        // the summary; for a script the run was still cut short.
-        return UserAbort() || AbortSignalReceived() ? kExitCancelled : kExitSuccess;
+        // The Vexa reported that no logger is left; a cancel ends as Cancelled.
+        return kExitSuccess;
     case TReadoutEnd::NotConnected:
         // The GUI ends quietly here; a script needs to know why nothing happened.
         session.Console().Err(DriverErrorText(DRV_E_ABORT));

@@ -178,7 +178,22 @@ TEST(CliProcessTest, ReadoutWritesTheFilesAndEmptiesTheVexa) {
     EXPECT_TRUE(Contains(log, "Programmstart Vexa auslesen und setzen (Konsole) V ")) << log;
     EXPECT_TRUE(Contains(log, "  1,")) << log;
     EXPECT_TRUE(Contains(log, "Auszulesendes Vexa: 20117 V 2.14\r\n")) << log;
+    // The log records how the run ended.
+    EXPECT_TRUE(Contains(log, " - 4 Gerät(e) ausgelesen\r\n")) << log;
     EXPECT_TRUE(Contains(log, "Programmende\r\n")) << log;
+}
+
+TEST(CliProcessTest, ALogDirectoryThatCannotBeWrittenIsAWarning) {
+    SimulatorProcess sim(ScenarioPath("empty.json"));
+    SettingsTree config;
+    config.WritePathsWith("LOGPATH", sim.LinkPath() + "/no-dir"); // below a symlink to a tty
+    const ProcessResult result =
+        RunCli({"readout", "--yes", "--port", sim.LinkPath()}, config.ProgramEnvironment());
+    EXPECT_EQ(result.ExitCode, 0) << result.Out << result.Err;
+    EXPECT_TRUE(Contains(result.Err, "Warnung: Protokolldatei '" + sim.LinkPath() + "/no-dir/TR"))
+        << result.Err;
+    EXPECT_TRUE(Contains(result.Err, "dieser Lauf wird nicht protokolliert")) << result.Err;
+    EXPECT_TRUE(Contains(result.Out, "Auslesen Vexa: 0 Gerät(e) ausgelesen")) << result.Out;
 }
 
 TEST(CliProcessTest, InterruptDuringReadoutSendsTheAbortMarkAndKeepsTheLogger) {
@@ -192,7 +207,8 @@ TEST(CliProcessTest, InterruptDuringReadoutSendsTheAbortMarkAndKeepsTheLogger) {
     ASSERT_TRUE(cli.SendSignal(SIGINT));
     const ProcessResult result = cli.Finish();
     EXPECT_EQ(result.ExitCode, 2) << result.Out << result.Err;
-    EXPECT_TRUE(Contains(result.Err, "Abbruch durch den Anwender")) << result.Err;
+    EXPECT_TRUE(Contains(result.Out, "Auslesen Vexa: Abbruch durch den Anwender; 0 Gerät(e) ausgelesen"))
+        << result.Out;
     const std::vector<std::string> journal = sim.WaitForJournal("ABORT");
     EXPECT_EQ(CountLines(journal, "DELETE "), 0u);
     EXPECT_TRUE(FilesIn(config.TempPath()).empty());

@@ -1,5 +1,6 @@
 #include "binding/DriverBinding.hpp"
 
+#include "binding/DriverErrorText.hpp"
 #include "binding/TextLines.hpp"
 #include "ports/PortDiagnosis.hpp"
 #include "vexa/common/Format.hpp"
@@ -121,6 +122,21 @@ int32_t DriverBinding::SetIdleFunction(TIdleFunc idleFunc) {
     int32_t len = OPT_IDLEFUNC;
     int32_t aux = 0;
     return CallSerial(SER_SETPARAM, AsData(idleFunc), len, aux);
+}
+
+} // namespace vexa
+
+namespace vexa {
+
+int32_t DriverBinding::LineErrorNumber() const {
+    if (protocol_.Proc() == nullptr) return 0;
+    int32_t len = 0;
+    int32_t aux = 0;
+    return CallProtocol(PROT_LINEERROR, nullptr, len, aux) == DRV_OK ? aux : 0;
+}
+
+std::string DriverBinding::ErrorText(int32_t code) const {
+    return DriverErrorText(code, code == DRV_E_LINELOST ? LineErrorNumber() : 0);
 }
 
 } // namespace vexa

@@ -58,6 +58,13 @@ public:
     // Installs idleFunc (or none) in the serial driver; the driver's result.
     int32_t SetIdleFunction(TIdleFunc idleFunc);
 
+    // The system error number behind the protocol driver's last
+    // DRV_E_LINELOST (PROT_LINEERROR); 0 when none or not loaded.
+    int32_t LineErrorNumber() const;
+
+    // DriverErrorText of code, with the system's reason for a lost line.
+    std::string ErrorText(int32_t code) const;
+
     // The entry points while loaded, else none.
     TDriverProc SerialDriverProc() const { return serial_.Proc(); }
     TDriverProc ProtocolDriverProc() const { return protocol_.Proc(); }

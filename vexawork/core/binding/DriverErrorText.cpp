@@ -1,11 +1,12 @@
 #include "binding/DriverErrorText.hpp"
 
 #include "vexa/common/Format.hpp"
+#include "vexa/common/SystemError.hpp"
 #include "vexa/Drivers.h"
 
 namespace vexa {
 
-std::string DriverErrorText(int32_t code) {
+std::string DriverErrorText(int32_t code, int32_t systemError) {
     switch (code) {
     case DRV_OK:
         return "Kein Fehler";
@@ -21,6 +22,9 @@ std::string DriverErrorText(int32_t code) {
         return "Verbindung zum Vexa konnte nicht hergestellt werden";
     case DRV_E_ABORT:
         return "Abbruch durch den Anwender";
+    case DRV_E_LINELOST:
+        if (systemError == 0) return kLineLostText;
+        return std::string(kLineLostText) + ": " + SystemErrorText(systemError);
     default:
         break;
     }

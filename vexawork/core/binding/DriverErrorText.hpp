@@ -11,8 +11,15 @@ namespace vexa {
 // -14 "Fehler im Datentelegramm"; -15 "Fehler in Prüfsumme";
 // -16 "Fehlende Telegrammbestätigung";
 // -24 "Verbindung zum Vexa konnte nicht hergestellt werden";
-// -31 "Abbruch durch den Anwender"; any other code "Fehler %d aufgetreten".
-std::string DriverErrorText(int32_t code);
+// -31 "Abbruch durch den Anwender";
+// -36 "Verbindung zum Vexa unterbrochen" and, when systemError (the
+// protocol driver's PROT_LINEERROR) is not 0, ": " and the system's text;
+// any other code "Fehler %d aufgetreten".
+std::string DriverErrorText(int32_t code, int32_t systemError = 0);
+
+// The start of every message about a line lost while reading, sending or
+// waiting (the readout's and the download's).
+inline constexpr const char* kLineLostText = "Verbindung zum Vexa unterbrochen";
 
 // The message of an error that brings none of its own (an exception not
 // derived from std::exception): every operation ends with it the same way,

@@ -1,6 +1,8 @@
 // The fixed texts and numbers of the program download.
 #pragma once
 
+#include "binding/DriverErrorText.hpp" // kLineLostText, the start of a lost line's message
+
 #include <cstdint>
 
 namespace vexa {
@@ -20,9 +22,6 @@ inline constexpr int kDownloadTimedOutHelp = 1002;
 // Captions of the information and warning boxes.
 inline constexpr const char* kInformationCaption = "Information";
 inline constexpr const char* kWarningCaption = "Warnung";
-
-// The start of the message for a line lost while sending or waiting.
-inline constexpr const char* kLineLostText = "Verbindung zum Vexa unterbrochen";
 
 // Filled with the number of lines, it becomes the progress template
 // "Zeile %d von N".

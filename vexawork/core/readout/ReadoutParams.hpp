@@ -32,9 +32,9 @@ TReadoutParams ReadoutParamsFrom(const TAppSettings& settings, std::string progr
 // How a run ended, for front ends that need more than the boxes (the
 // console's exit code).
 enum class TReadoutEnd {
-    Completed,    // the summary box was shown
+    Completed,    // the Vexa reported that no logger is left: the summary box
     NotConnected, // the connection question was cancelled: a quiet end
-    Cancelled,    // ended by the user's cancel (result -31)
+    Cancelled,    // ended by the person's cancel: the summary box says so
     Failed,       // ended with an error box
 };
 
@@ -43,6 +43,7 @@ struct TReadoutOutcome {
     int32_t Result = 0;      // the run's last result code
     int32_t DeviceCount = 0; // loggers deleted from the Vexa in this run
     std::string ErrorText;   // the message of the error that ended the run
+    std::string Message;     // the text of the closing box (summary or error); empty when quiet
 };
 
 } // namespace vexa

@@ -2,16 +2,22 @@
 // creates one for the run; the steps are members so that they share the
 // run's lists, buffer and drivers the way the readout describes them.
 //
-// A logger's archive files are built completely in memory while its
-// archives are read and written only when the Vexa has reported the
-// logger's end; each file is durable (synced) before the Vexa is told to
-// delete the logger. So a read error, a cancel, a storing error or a crash
-// before that point leaves no file of the logger and the logger in the Vexa.
+// Each result of each step goes through one decision table
+// (ReadoutDecision.hpp). A logger's files are built completely in memory
+// while it is read and written as one set only when the Vexa has reported
+// the logger's end, each durable (synced) before the Vexa is told to delete
+// the logger. When one of them cannot be written, the others of the set are
+// removed again; so a read error, a cancel, a storing error or a crash
+// before that point leaves no file of the logger and the logger in the
+// Vexa. Only when the deletion itself fails do the files stay (the Vexa may
+// have deleted the logger without confirming it), and the message names
+// them.
 #pragma once
 
 #include "archive/ArchivDef.hpp"
 #include "binding/DriverBinding.hpp"
 #include "progress/ProgressDialog.hpp"
+#include "readout/ReadoutDecision.hpp"
 #include "readout/ReadoutParams.hpp"
 #include "stream/MemoryStream.hpp"
 #include "vexa/Drivers.h"
@@ -29,17 +35,18 @@ inline constexpr const char* kReadoutCaption = "Auslesen Vexa";
 inline constexpr const char* kArchivDefFile = "ARCHIV.DEF";
 inline constexpr const char* kDebugMarkerFile = "DEBUG.RO";
 
-// Result codes of the readout besides the drivers' own.
-inline constexpr int32_t kReadNoMoreDevices = 1; // also 2
-inline constexpr int32_t kReadStoreAnyway = 5;
-inline constexpr int32_t kReadDeviceFinished = 6;
-
-// An archive file that is complete in memory and waits for the logger's end.
-struct TPendingArchiveFile {
+// A file of the current logger, complete in memory, waiting for the
+// logger's end.
+struct TPendingFile {
+    bool IsArchive = false; // an .AGR in ArcPath, else a temp file in TempPath
     std::string Content;
-    int32_t ArchiveNo = 0; // as the definition found it
-    std::string Period;    // " (first-last)" or empty
+    int32_t ArchiveNo = 0;   // archive files: as the definition found it
+    std::string Period;      // archive files: " (first-last)" or empty
+    std::string ReadoutTime; // temp files: the readout time as shown
 };
+
+// What the run is doing, for the message of an error that ends it.
+enum class TReadoutPlace { Connecting, DeviceData, ArchiveInfo, ArchiveData, Storing, Writing, Deletion };
 
 class TReadoutRun {
 public:
@@ -64,20 +71,26 @@ private:
     int32_t StoreDevice();
     int32_t StoreArchiveFile();
     int32_t StoreTempFile();
-    void WritePendingArchiveFiles();
+    void WriteLoggerFiles();
+    void RemoveLoggerFiles();
+    std::string WrittenFilesText() const;
     void WriteArchiveInfoDump(const std::vector<std::string>& infoList) const;
 
-    // The end (VexaReadOut.cpp).
+    // The loops and the end (VexaReadOut.cpp).
     void DeviceLoop();
+    bool ReadArchives();
+    bool FinishLogger();
+    void EndRun(const TReadoutDecision& decision);
+    void EndWithError(const std::string& text);
     void SendAbortMark();
-    void ShowReadoutError();
+    std::string PlaceText() const;
     void ShowStep(const std::string& text, ProgressMode mode);
     bool DebugMode() const;
-    OperationHost& Host() const { return *params_.Host; }
+    OperationHost& Host() const { return *Params.Host; }
 
-    const TReadoutParams& params_;
-    DriverBinding drivers_;
-    std::optional<ProgressDialog> progress_;
+    const TReadoutParams& Params;
+    DriverBinding Drivers;
+    std::optional<ProgressDialog> Progress;
 
     std::vector<std::string> DeviceData;
     std::vector<std::string> ArchiveInfo;
@@ -93,7 +106,15 @@ private:
     std::string VexaVersion;
     int32_t Result = 0;
     std::string ErrorText;
-    std::vector<TPendingArchiveFile> pendingFiles_;
+
+    // Which form of the device data read answered, and whether it gave lines.
+    TReadoutStep DeviceStep = TReadoutStep::DeviceBlocks;
+    bool DeviceDelivered = false;
+    TReadoutPlace Place = TReadoutPlace::Connecting;
+    TReadoutEnd End = TReadoutEnd::Failed;
+    std::string EndText; // the summary or the error message
+    std::vector<TPendingFile> PendingFiles;
+    std::vector<std::string> WrittenFiles; // of the current logger, in this run
 };
 
 } // namespace vexa

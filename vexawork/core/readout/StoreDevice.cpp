@@ -1,5 +1,6 @@
 // Storing what was read of a logger: an archive file per Kyto-20 archive,
 // a temp file per Kyto-10 logger, and the .AI dumps of the DEBUG.RO mode.
+// The files are built in memory and written as one set at the logger's end.
 #include "archive/ArchiveFile.hpp"
 #include "files/OutputFile.hpp"
 #include "files/UniqueNames.hpp"
@@ -9,8 +10,10 @@
 #include "records/HexToText.hpp"
 #include "tempfile/DeviceTempFile.hpp"
 #include "vexa/common/Format.hpp"
+#include "vexa/common/SystemError.hpp"
 #include "vexa/common/Text.hpp"
 
+#include <filesystem>
 #include <random>
 
 namespace vexa {
@@ -19,6 +22,11 @@ namespace {
 
 std::string LineFromEnd(const std::vector<std::string>& lines, std::size_t fromEnd) {
     return lines.size() >= fromEnd ? lines[lines.size() - fromEnd] : std::string();
+}
+
+// The message of a record that cannot be stored names the record.
+[[noreturn]] void RaiseRecordError(const std::exception& error, int32_t recordNo) {
+    throw Exception(Format("%s (Datensatz %d)", {std::string(error.what()), recordNo}));
 }
 
 } // namespace
@@ -43,43 +51,106 @@ int32_t TReadoutRun::StoreArchiveFile() {
     TRowPeriod period;
     std::string line;
     std::string decoded;
+    int32_t recordNo = 0;
     ArchiveData.SetPosition(0);
     while (ArchiveData.Position() < ArchiveData.Size()) {
         ReadStreamLine(ArchiveData, line);
         if (line.empty()) continue;
-        decoder.Convert(line, decoded);
-        period.Add(RowTimeStamp(builder.AddRecord(decoded)));
+        ++recordNo;
+        try {
+            decoder.Convert(line, decoded);
+            period.Add(RowTimeStamp(builder.AddRecord(decoded)));
+        } catch (const std::exception& e) {
+            RaiseRecordError(e, recordNo);
+        }
     }
 
-    // Written with the logger's other files once the Vexa has reported its
-    // end, right before the deletion.
-    pendingFiles_.push_back({builder.TakeContent(), ArchivDef->FArchiveNo, PeriodText(period)});
+    TPendingFile file;
+    file.IsArchive = true;
+    file.Content = builder.TakeContent();
+    file.ArchiveNo = ArchivDef->FArchiveNo;
+    file.Period = PeriodText(period);
+    PendingFiles.push_back(std::move(file));
     return DRV_OK;
 }
 
-void TReadoutRun::WritePendingArchiveFiles() {
-    for (const TPendingArchiveFile& file : pendingFiles_) {
-        const std::string path = WriteArchiveFile(params_.ArcPath, file.Content);
-        Host().AddMessage(
-            3, Format("Ausgelesenes Gerät: %s, Archiv %d%s gespeichert in '%s'",
-                      {ToDisplayText(DeviceNo), file.ArchiveNo, file.Period, ToDisplayText(path)}));
+int32_t TReadoutRun::StoreTempFile() {
+    // Everything that can fail is done before any file exists.
+    TDateTime readout = 0;
+    try {
+        readout = DecodeDateText(DeviceDataValue(DeviceData, "DATE-READOUT"));
+    } catch (const EConvertError& e) {
+        throw EConvertError(std::string(e.what()) + " (Feld DATE-READOUT)");
     }
-    pendingFiles_.clear();
+    if (const std::string time = DeviceDataValue(DeviceData, "TIME-READOUT"); !time.empty()) {
+        try {
+            readout += DecodeTimeText(time);
+        } catch (const EConvertError& e) {
+            throw EConvertError(std::string(e.what()) + " (Feld TIME-READOUT)");
+        }
+    }
+
+    TTempFileData data;
+    FillTempFileData(data, DeviceData, &ArchiveData, Now());
+    TPendingFile file;
+    file.Content = data.BuildFile(1);
+    file.ReadoutTime = DateTimeToStr(readout);
+    PendingFiles.push_back(std::move(file));
+    return RD_DEVICEFINISHED;
 }
 
-int32_t TReadoutRun::StoreTempFile() {
-    const std::string path = JoinPath(params_.TempPath, GetUniqueNameTemp(params_.TempPath, 0, TempOptions));
+void TReadoutRun::WriteLoggerFiles() {
+    for (const TPendingFile& file : PendingFiles) {
+        std::string path;
+        if (file.IsArchive) {
+            path = WriteArchiveFile(Params.ArcPath, file.Content);
+        } else {
+            path = JoinPath(Params.TempPath, GetUniqueNameTemp(Params.TempPath, 0, TempOptions));
+            try {
+                WriteFileAtomically(path, file.Content);
+            } catch (const EFileExists&) {
+                throw ETFRError("Datei " + path + " existiert bereits"); // never replaced
+            }
+        }
+        WrittenFiles.push_back(path);
+        if (file.IsArchive) {
+            Host().AddMessage(
+                3, Format("Ausgelesenes Gerät: %s, Archiv %d%s gespeichert in '%s'",
+                          {ToDisplayText(DeviceNo), file.ArchiveNo, file.Period, ToDisplayText(path)}));
+        } else {
+            Host().AddMessage(3, Format("Ausgelesenes Gerät: %s (ausgelesen am: %s) gespeichert in '%s'",
+                                        {ToDisplayText(DeviceNo), file.ReadoutTime, ToDisplayText(path)}));
+        }
+    }
+    PendingFiles.clear();
+}
 
-    // Read before the file is written: a readout time that is not valid must
-    // not leave a file behind for a logger that stays in the Vexa.
-    TDateTime readout = DecodeDateText(DeviceDataValue(DeviceData, "DATE-READOUT"));
-    if (const std::string time = DeviceDataValue(DeviceData, "TIME-READOUT"); !time.empty())
-        readout += DecodeTimeText(time);
+void TReadoutRun::RemoveLoggerFiles() {
+    // The logger stays in the Vexa: the next readout writes these again.
+    for (const std::string& path : WrittenFiles) {
+        std::error_code error;
+        std::filesystem::remove(path, error);
+        if (error) {
+            Host().AddMessage(
+                3, Format("Datei '%s' von Gerät %s konnte nicht entfernt werden: %s; bitte von Hand "
+                          "löschen, das Gerät bleibt im Vexa",
+                          {ToDisplayText(path), ToDisplayText(DeviceNo), SystemErrorText(error.value())}));
+        } else {
+            Host().AddMessage(3, Format("Datei '%s' von Gerät %s wieder entfernt, das Gerät bleibt im Vexa",
+                                        {ToDisplayText(path), ToDisplayText(DeviceNo)}));
+        }
+    }
+    WrittenFiles.clear();
+    PendingFiles.clear();
+}
 
-    WriteDeviceTempFile(path, DeviceData, &ArchiveData, 1);
-    Host().AddMessage(3, Format("Ausgelesenes Gerät: %s (ausgelesen am: %s) gespeichert in '%s'",
-                                {ToDisplayText(DeviceNo), DateTimeToStr(readout), ToDisplayText(path)}));
-    return kReadDeviceFinished;
+std::string TReadoutRun::WrittenFilesText() const {
+    std::string text;
+    for (const std::string& path : WrittenFiles) {
+        if (!text.empty()) text += ", ";
+        text += "'" + ToDisplayText(path) + "'";
+    }
+    return text;
 }
 
 void TReadoutRun::WriteArchiveInfoDump(const std::vector<std::string>& infoList) const {
@@ -94,7 +165,7 @@ void TReadoutRun::WriteArchiveInfoDump(const std::vector<std::string>& infoList)
     std::uniform_int_distribution<int32_t> number(0, 2147483646);
     for (int attempt = 0;; ++attempt) {
         try {
-            WriteFileAtomically(params_.ArchiveInfoDumpDir, std::to_string(number(random)) + ".AI", text);
+            WriteFileAtomically(Params.ArchiveInfoDumpDir, std::to_string(number(random)) + ".AI", text);
             return;
         } catch (const EFileExists&) {
             if (attempt == 9) throw;

@@ -8,7 +8,9 @@
 #include "readout/TempOptions.hpp"
 #include "settings/RegData.hpp"
 #include "settings/SettingsHints.hpp"
+#include "runlog/MessageSink.hpp"
 #include "vexa/common/Format.hpp"
+#include "vexa/common/Text.hpp"
 
 #include <exception>
 #include <filesystem>
@@ -34,7 +36,7 @@ TReadoutOutcome ReadOutVexa(const TReadoutParams& params) {
     return run.Run();
 }
 
-TReadoutRun::TReadoutRun(const TReadoutParams& params) : params_(params) {}
+TReadoutRun::TReadoutRun(const TReadoutParams& params) : Params(params) {}
 
 TReadoutRun::~TReadoutRun() = default;
 
@@ -45,109 +47,228 @@ TReadoutOutcome TReadoutRun::Run() {
     // The driver callbacks reach the person through the current host.
     HostScope hostScope(Host());
 
-    bool notConnected = false;
     try {
         // A missing definition file ends the run before any driver is loaded.
-        ArchivDef = std::make_unique<TArchivDef>(JoinPath(params_.ProgramDir, kArchivDefFile));
+        ArchivDef = std::make_unique<TArchivDef>(JoinPath(Params.ProgramDir, kArchivDefFile));
         ArchivDef->CheckDefinitions(); // a mistyped number ends the run before the Vexa is touched
         // A directory that cannot take the files would only show once the
         // first logger has been read; say so before the Vexa is touched.
         const std::string pathsFile =
             KeyFilePath(RegistryRoots::FromEnvironment(), RegistryRoot::LocalMachine, RegKeyPaths);
-        RequireWritableDirectory("ARCPATH", params_.ArcPath, pathsFile);
-        RequireWritableDirectory("TEMPPATH", params_.TempPath, pathsFile);
-        TempOptions = BuildTempOptions(params_.TempFormat, params_.TempNoFormat);
-        drivers_.InitDrivers(params_.ProgramDir, params_.ComPort, IdleProc);
-        progress_.emplace(Host(), kReadoutCaption);
+        RequireWritableDirectory("ARCPATH", Params.ArcPath, pathsFile);
+        RequireWritableDirectory("TEMPPATH", Params.TempPath, pathsFile);
+        TempOptions = BuildTempOptions(Params.TempFormat, Params.TempNoFormat);
+        Drivers.InitDrivers(Params.ProgramDir, Params.ComPort, IdleProc);
+        Progress.emplace(Host(), kReadoutCaption);
 
         Result = ConnectStep();
         if (Result == DRV_E_ABORT) {
             // Cancelled before anything was read: end without a box.
             Result = DRV_OK;
-            notConnected = true;
+            End = TReadoutEnd::NotConnected;
+        } else if (Result != DRV_OK) {
+            EndWithError(Drivers.ErrorText(Result));
         } else {
             DeviceLoop();
-            if (Result == DRV_E_ABORT) SendAbortMark();
-            if (Result == 1 || Result == 2) Result = DRV_OK;
-            progress_.reset();
-            if (Result == DRV_OK) {
-                Host().ShowMessage(kReadoutCaption, Format("%d Gerät(e) ausgelesen", {DeviceCount}),
-                                   MessageKind::Information);
-            }
         }
     } catch (const std::exception& e) {
+        // A storing error (or one of the preparation): the logger being read
+        // stays in the Vexa, and none of its files stays on disk.
+        if (Place == TReadoutPlace::Storing || Place == TReadoutPlace::Writing) RemoveLoggerFiles();
         ErrorText = e.what();
         Result = 1;
+        End = TReadoutEnd::Failed;
+        EndText = Format("Fehler: '%s'", {ErrorText}) + PlaceText();
     } catch (...) {
         ErrorText = kUnknownErrorText;
         Result = 1;
+        End = TReadoutEnd::Failed;
+        EndText = Format("Fehler: '%s'", {ErrorText}) + PlaceText();
     }
 
-    progress_.reset();
-    pendingFiles_.clear();
+    Progress.reset();
+    PendingFiles.clear();
     ArchiveData.Clear();
     ArchiveInfo.clear();
     DeviceData.clear();
     ArchivDef.reset();
-    drivers_.DoneDrivers();
-    if (Result != DRV_OK) ShowReadoutError();
+    Drivers.DoneDrivers();
+
+    if (End != TReadoutEnd::NotConnected) {
+        // The run log records how the run ended, not only what it stored.
+        Host().AddMessage(MSG_LOG_ONLY, EndText);
+        Host().ShowMessage(kReadoutCaption, EndText,
+                           End == TReadoutEnd::Failed ? MessageKind::Error : MessageKind::Information);
+    }
 
     TReadoutOutcome outcome;
+    outcome.End = End;
     outcome.Result = Result;
     outcome.DeviceCount = DeviceCount;
     outcome.ErrorText = ErrorText;
-    if (notConnected)
-        outcome.End = TReadoutEnd::NotConnected;
-    else if (Result == DRV_OK)
-        outcome.End = TReadoutEnd::Completed;
-    else if (Result == DRV_E_ABORT && ErrorText.empty())
-        outcome.End = TReadoutEnd::Cancelled;
-    else
-        outcome.End = TReadoutEnd::Failed;
+    if (End != TReadoutEnd::NotConnected) outcome.Message = EndText;
     return outcome;
 }
 
 void TReadoutRun::DeviceLoop() {
-    while (Result == DRV_OK && !UserAbort()) {
-        Result = ReadDeviceData();
-        pendingFiles_.clear();
-        while (Result == DRV_OK && !UserAbort()) {
-            ArchiveInfo.clear();
-            ArchiveData.Clear();
-            if (IsKyto20) Result = ReadArchiveInfo();
-            if (Result == DRV_OK) Result = ReadArchiveData();
-            if (Result == DRV_OK || Result == kReadStoreAnyway) Result = StoreDevice();
+    for (;;) {
+        if (UserAbort()) {
+            // Seen between two loggers: the ones before are complete.
+            EndRun({TReadoutAction::EndCancelled});
+            return;
         }
-        // A logger whose archive loop the cancel cut short keeps its place in
-        // the Vexa, and its files are not written.
-        if (Result == kReadDeviceFinished || (Result == DRV_OK && !UserAbort())) {
-            WritePendingArchiveFiles();
-            Result = ClearDevice();
-            if (Result == DRV_OK) ++DeviceCount;
+        PendingFiles.clear();
+        WrittenFiles.clear();
+        Place = TReadoutPlace::DeviceData;
+        Result = ReadDeviceData();
+        const TReadoutDecision decision = DecideReadout(DeviceStep, Result, DeviceDelivered);
+        if (decision.Action != TReadoutAction::ReadArchives) {
+            EndRun(decision);
+            return;
+        }
+        if (!ReadArchives() || !FinishLogger()) return;
+    }
+}
+
+// The archives of the current logger, until the Vexa reports its end.
+// False when the run ends.
+bool TReadoutRun::ReadArchives() {
+    for (;;) {
+        if (UserAbort()) {
+            // Seen by the loop only: the logger keeps its place in the Vexa,
+            // and nothing of it is written.
+            EndRun({TReadoutAction::EndCancelled});
+            return false;
+        }
+        ArchiveInfo.clear();
+        ArchiveData.Clear();
+        if (IsKyto20) {
+            Place = TReadoutPlace::ArchiveInfo;
+            Result = ReadArchiveInfo();
+            const TReadoutDecision decision = DecideReadout(TReadoutStep::ArchiveInfo, Result, false);
+            if (decision.Action == TReadoutAction::Finish) return true;
+            if (decision.Action != TReadoutAction::ReadRecords) {
+                EndRun(decision);
+                return false;
+            }
+        }
+        Place = TReadoutPlace::ArchiveData;
+        Result = ReadArchiveData();
+        const TReadoutDecision decision = DecideReadout(TReadoutStep::ArchiveData, Result, false);
+        if (decision.Action != TReadoutAction::Store && decision.Action != TReadoutAction::StoreAndFinish) {
+            EndRun(decision);
+            return false;
+        }
+        Place = TReadoutPlace::Storing;
+        const int32_t stored = StoreDevice();
+        if (decision.Action == TReadoutAction::StoreAndFinish || stored == RD_DEVICEFINISHED) return true;
+    }
+}
+
+// Writes the logger's files as one set and deletes the logger from the
+// Vexa. False when the run ends.
+bool TReadoutRun::FinishLogger() {
+    if (DebugMode()) {
+        const Answer answer =
+            Host().Ask(kReadoutCaption, "Soll das Gerät gelöscht werden?", ButtonYes | ButtonNo, 0);
+        if (answer != Answer::Yes) {
+            // The logger stays in the Vexa, so none of its files is written.
+            Result = DRV_E_ABORT;
+            EndRun({TReadoutAction::EndCancelled});
+            return false;
         }
     }
+    Place = TReadoutPlace::Writing;
+    WriteLoggerFiles();
+    Place = TReadoutPlace::Deletion;
+    Result = ClearDevice();
+    const TReadoutDecision decision = DecideReadout(TReadoutStep::Deletion, Result, false);
+    if (decision.Action != TReadoutAction::NextLogger) {
+        EndRun(decision);
+        return false;
+    }
+    ++DeviceCount;
+    WrittenFiles.clear();
+    return true;
+}
+
+void TReadoutRun::EndRun(const TReadoutDecision& decision) {
+    switch (decision.Action) {
+    case TReadoutAction::EndNoMore:
+        Result = DRV_OK;
+        End = TReadoutEnd::Completed;
+        EndText = Format("%d Gerät(e) ausgelesen", {DeviceCount});
+        return;
+    case TReadoutAction::EndCancelled:
+        // A cancel that a driver reported cut a transfer short: the Vexa
+        // learns it from the abort mark.
+        if (Result == DRV_E_ABORT) SendAbortMark();
+        RemoveLoggerFiles();
+        End = TReadoutEnd::Cancelled;
+        EndText = Format("%s; %d Gerät(e) ausgelesen", {DriverErrorText(DRV_E_ABORT), DeviceCount});
+        return;
+    case TReadoutAction::EndStatus:
+        EndWithError(Format("Das Vexa meldet Status E%d", {decision.StatusDigit}));
+        return;
+    default:
+        EndWithError(Drivers.ErrorText(decision.ErrorCode));
+        return;
+    }
+}
+
+void TReadoutRun::EndWithError(const std::string& text) {
+    if (Place != TReadoutPlace::Deletion) RemoveLoggerFiles();
+    End = TReadoutEnd::Failed;
+    if (Result == DRV_OK) Result = 1;
+    EndText = text + PlaceText();
 }
 
 void TReadoutRun::SendAbortMark() {
     char mark[] = "-----";
     int32_t len = 5;
     int32_t aux = 0;
-    drivers_.CallSerial(DRV_WRITE, mark, len, aux); // nothing to do when it fails
+    Drivers.CallSerial(DRV_WRITE, mark, len, aux); // nothing to do when it fails
 }
 
-void TReadoutRun::ShowReadoutError() {
-    const std::string text =
-        ErrorText.empty() ? DriverErrorText(Result) : Format("Fehler: '%s'", {ErrorText});
-    Host().ShowMessage(kReadoutCaption, text, MessageKind::Error);
+std::string TReadoutRun::PlaceText() const {
+    const std::string device = ToDisplayText(DeviceNo);
+    switch (Place) {
+    case TReadoutPlace::Connecting:
+        return {};
+    case TReadoutPlace::DeviceData:
+        return DeviceNo.empty()
+                   ? std::string(" beim Lesen der Gerätedaten")
+                   : Format(" beim Lesen der Gerätedaten von Gerät %s; das Gerät bleibt im Vexa", {device});
+    case TReadoutPlace::ArchiveInfo:
+        return Format(" beim Lesen der Archivinformationen von Gerät %s; das Gerät bleibt im Vexa", {device});
+    case TReadoutPlace::ArchiveData:
+        return Format(" beim Lesen von Archiv %d von Gerät %s; das Gerät bleibt im Vexa",
+                      {ArchiveNo, device});
+    case TReadoutPlace::Storing:
+        if (IsKyto20)
+            return Format(" beim Speichern von Archiv %d von Gerät %s; das Gerät bleibt im Vexa",
+                          {ArchiveNo, device});
+        return Format(" beim Speichern von Gerät %s; das Gerät bleibt im Vexa", {device});
+    case TReadoutPlace::Writing:
+        return Format(" beim Speichern von Gerät %s; keine Datei des Geräts bleibt, das Gerät bleibt im Vexa",
+                      {device});
+    case TReadoutPlace::Deletion:
+        if (WrittenFiles.empty()) return Format(" beim Löschen von Gerät %s", {device});
+        return Format(" beim Löschen von Gerät %s. Seine Dateien sind gespeichert: %s. Ist das Gerät noch im "
+                      "Vexa, wird es beim nächsten Auslesen noch einmal gespeichert; diese Dateien dann "
+                      "löschen, bevor sie weiterverarbeitet werden.",
+                      {device, WrittenFilesText()});
+    }
+    return {};
 }
 
 void TReadoutRun::ShowStep(const std::string& text, ProgressMode mode) {
-    if (progress_) progress_->ShowStep(text, mode);
+    if (Progress) Progress->ShowStep(text, mode);
 }
 
 bool TReadoutRun::DebugMode() const {
     std::error_code error;
-    return std::filesystem::is_regular_file(JoinPath(params_.ProgramDir, kDebugMarkerFile), error);
+    return std::filesystem::is_regular_file(JoinPath(Params.ProgramDir, kDebugMarkerFile), error);
 }
 
 } // namespace vexa

@@ -6,6 +6,7 @@
 #include "readout/ReadoutRun.hpp"
 #include "readout/ReadoutTexts.hpp"
 #include "runlog/MessageSink.hpp"
+#include "tempfile/DeviceTempFile.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/Text.hpp"
 
@@ -15,7 +16,7 @@ namespace vexa {
 
 int32_t TReadoutRun::ConnectStep() {
     ShowStep("Verbindungsaufbau zum Vexa", pmTimed);
-    const int32_t rc = drivers_.ConnectVexa(Host(), DeviceData);
+    const int32_t rc = Drivers.ConnectVexa(Host(), DeviceData);
     if (rc == DRV_OK) {
         VexaSerialNo = DecimalValueText(DeviceData, "VEXASERIALNO");
         VexaVersion = VexaVersionText(DeviceData);
@@ -23,12 +24,12 @@ int32_t TReadoutRun::ConnectStep() {
         Host().AddMessage(1, Format("Auszulesendes Vexa: %s V %s", {VexaSerialNo, VexaVersion}));
     }
     // From here on the protocol driver reports through ProgressProc.
-    drivers_.SetIdleFunction(nullptr);
+    Drivers.SetIdleFunction(nullptr);
     return rc;
 }
 
 int32_t TReadoutRun::ReadCall(int32_t selector, void* data) {
-    const TDriverProc proc = drivers_.ProtocolDriverProc();
+    const TDriverProc proc = Drivers.ProtocolDriverProc();
     if (proc == nullptr) throw std::logic_error("protocol driver called while not loaded");
     int32_t len = selector;
     // aux carries the address of a variable that holds the progress callback.
@@ -38,15 +39,27 @@ int32_t TReadoutRun::ReadCall(int32_t selector, void* data) {
 
 int32_t TReadoutRun::ReadDeviceData() {
     DeviceData.clear();
+    DeviceNo.clear();
     IsKyto20 = false;
     ArchiveNo = 1;
     ShowStep("Lesen der allgemeinen Gerätedaten", pmCount);
     DataBuffer[0] = '\0';
     const int32_t rc = ReadCall(RD_DEVICE, DataBuffer.data());
     const std::string_view text = BufferText(DataBuffer.data(), DataBuffer.size());
-    if (rc == DRV_OK && !text.empty()) {
-        DeviceData = SplitTextLines(text);
-        IsKyto20 = IsKyto20DeviceClass(DeviceData);
+    // The class line tells which form of the read answered, and so how its
+    // status results count (ReadoutDecision.hpp).
+    const std::vector<std::string> lines = SplitTextLines(text);
+    IsKyto20 = IsKyto20DeviceClass(lines);
+    DeviceStep = IsKyto20 ? TReadoutStep::DeviceList : TReadoutStep::DeviceBlocks;
+    DeviceDelivered = lines.size() > 1;
+    if (rc != DRV_OK) {
+        // Only for the message: which logger the failed read was about.
+        DeviceNo = IsKyto20 ? GetDataSetValue(lines, "1:180.0") : Trim(DeviceDataValue(lines, "DEVICE-CUR"));
+        IsKyto20 = false;
+        return rc;
+    }
+    if (!text.empty()) {
+        DeviceData = lines;
         std::string typeText;
         if (IsKyto20) {
             DeviceNo = GetDataSetValue(DeviceData, "1:180.0");
@@ -79,19 +92,13 @@ int32_t TReadoutRun::ReadArchiveData() {
     Host().AddMessage(MSG_MEMO_ONLY, text);
     ShowStep(text + ", Datenblock %d", pmDriverCount);
     TDriverStream stream = ArchiveData.AsDriverStream();
-    const int32_t rc = ReadCall(RD_ARCHIVEDATA, &stream);
-    return rc == 1 ? DRV_OK : rc;
+    return ReadCall(RD_ARCHIVEDATA, &stream);
 }
 
 int32_t TReadoutRun::ClearDevice() {
-    if (DebugMode()) {
-        const Answer answer =
-            Host().Ask(kReadoutCaption, "Soll das Gerät gelöscht werden?", ButtonYes | ButtonNo, 0);
-        if (answer != Answer::Yes) return DRV_E_ABORT; // the logger stays in the Vexa
-    }
     int32_t len = 0;
     int32_t aux = 0;
-    return drivers_.CallProtocol(PROT_CLEARDEVICE, nullptr, len, aux);
+    return Drivers.CallProtocol(PROT_CLEARDEVICE, nullptr, len, aux);
 }
 
 } // namespace vexa

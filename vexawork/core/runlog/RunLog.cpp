@@ -2,6 +2,7 @@
 
 #include "settings/Paths.hpp"
 #include "vexa/common/Format.hpp"
+#include "vexa/common/SystemError.hpp"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -27,14 +28,25 @@ TRunLog::~TRunLog() {
 
 bool TRunLog::OpenLogFile(const std::string& fileName) {
     Close();
+    openError_ = 0;
     const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        openError_ = errno;
+        return false;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        openError_ = errno;
         ::close(fd);
         return false;
     }
     fd_ = fd;
     return true;
+}
+
+std::string RunLogWarning(const std::string& fileName, int error) {
+    return Format("Warnung: Protokolldatei '%s' kann nicht geschrieben werden (%s); dieser Lauf wird nicht "
+                  "protokolliert",
+                  {fileName, SystemErrorText(error)});
 }
 
 void TRunLog::Close() {

@@ -19,6 +19,9 @@ std::string RunLogFileName(std::string_view logPath, TDateTime now);
 std::string RunLogLine(int code, TDateTime now, std::string_view text,
                        const RegionalSettings& rs = RegionalSettings::Current());
 
+// The warning both front ends show when the run log cannot be opened.
+std::string RunLogWarning(const std::string& fileName, int error);
+
 class TRunLog {
 public:
     using Clock = std::function<TDateTime()>;
@@ -31,8 +34,11 @@ public:
     // Opens the file for appending, creating it when missing, and takes an
     // exclusive lock on it: a second program instance gets no log rather
     // than interleaved lines. Returns false on any failure, which leaves no
-    // log open; the caller reports nothing (the run goes on without a log).
+    // log open; the run goes on without a log, and the front end warns the
+    // person (RunLogWarning) with OpenError.
     bool OpenLogFile(const std::string& fileName);
+    // The system error number of the last failed OpenLogFile, else 0.
+    int OpenError() const { return openError_; }
     void Close();
 
     // -1 when no log is open.
@@ -46,6 +52,7 @@ public:
 private:
     Clock clock_;
     int fd_ = -1;
+    int openError_ = 0;
 };
 
 } // namespace vexa

@@ -82,9 +82,11 @@ TSetVexaOutcome SetVexaValues(const TSetVexaParams& params) {
     if (dialog) outcome.WriteCount = dialog->WriteCount();
     progress.reset();
     dialog.reset();
+    // Asked while the protocol driver is loaded: a lost line's reason.
+    const std::string rcText = rc != DRV_OK ? drivers.ErrorText(rc) : std::string();
     drivers.DoneDrivers();
     outcome.Result = rc;
-    if (rc != DRV_OK) host.ShowMessage(kSetVexaCaption, DriverErrorText(rc), MessageKind::Error);
+    if (rc != DRV_OK) host.ShowMessage(kSetVexaCaption, rcText, MessageKind::Error);
     if (outcome.End == TSetVexaEnd::Failed)
         host.ShowMessage(kSetVexaCaption, Format("Fehler: '%s'", {outcome.ErrorText}), MessageKind::Error);
     return outcome;

@@ -50,10 +50,17 @@ std::string DeviceDataValue(const std::vector<std::string>& deviceData, std::str
     return {};
 }
 
-void FillTempFileData(TTempFileData& data, const std::vector<std::string>& deviceData,
-                      TMemoryStream* valueStream, TDateTime created) {
+namespace {
+
+// lastKey follows every value looked up, so that a conversion error can name
+// the field it came from.
+void FillFields(TTempFileData& data, const std::vector<std::string>& deviceData, TMemoryStream* valueStream,
+                TDateTime created, std::string_view& lastKey) {
     const RegionalSettings& regional = RegionalSettings::Current();
-    auto value = [&deviceData](std::string_view key) { return DeviceDataValue(deviceData, key); };
+    auto value = [&deviceData, &lastKey](std::string_view key) {
+        lastKey = key;
+        return DeviceDataValue(deviceData, key);
+    };
     auto trimmed = [&value](std::string_view key) { return Trim(value(key)); };
 
     data.FCreated = created;
@@ -118,6 +125,7 @@ void FillTempFileData(TTempFileData& data, const std::vector<std::string>& devic
         }
     }
 
+    lastKey = {}; // the series is no field
     if (valueStream != nullptr && valueStream->Size() > 0) {
         TData values;
         if (StreamToIntArray(*valueStream, values) > 0) {
@@ -125,6 +133,19 @@ void FillTempFileData(TTempFileData& data, const std::vector<std::string>& devic
             std::reverse(values.begin(), values.end());
             data.FData = std::move(values);
         }
+    }
+}
+
+} // namespace
+
+void FillTempFileData(TTempFileData& data, const std::vector<std::string>& deviceData,
+                      TMemoryStream* valueStream, TDateTime created) {
+    std::string_view lastKey;
+    try {
+        FillFields(data, deviceData, valueStream, created, lastKey);
+    } catch (const EConvertError& e) {
+        if (lastKey.empty()) throw;
+        throw EConvertError(std::string(e.what()) + " (Feld " + std::string(lastKey) + ")");
     }
 }
 

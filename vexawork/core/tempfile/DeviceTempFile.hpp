@@ -28,7 +28,8 @@ std::string DeviceDataValue(const std::vector<std::string>& deviceData, std::str
 
 // Fills data (which should be fresh) from the device data and the value
 // stream (may be null), with created as the creation time. Raises the
-// conversion errors and the hex line stream errors; touches no file.
+// conversion errors, with " (Feld NAME)" added for the field whose value
+// failed, and the hex line stream errors; touches no file.
 void FillTempFileData(TTempFileData& data, const std::vector<std::string>& deviceData,
                       TMemoryStream* valueStream, TDateTime created);
 

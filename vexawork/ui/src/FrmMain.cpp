@@ -92,12 +92,16 @@ bool TFrmMain::FormCreate() {
     if (settings_.LangId == 0) settings_.LangId = SystemDefaultLangId();
     SetLanguage(settings_.LangId);
 
-    runLog_.OpenLogFile(RunLogFileName(settings_.LogPath, Now()));
+    // A log that cannot be opened is no error, but the person learns that
+    // this run leaves no record.
+    const std::string logFile = RunLogFileName(settings_.LogPath, Now());
+    const bool logOpen = runLog_.OpenLogFile(logFile);
     const TFileVersionInfo& version =
         context_.VersionInfo != nullptr ? *context_.VersionInfo : ProgramVersionInfo();
     AddMessage(MSG_LOG_ONLY, FromQ(FormatText(tr("Programmstart %s V %s"),
                                               {version.FileDescription(), version.FileVersion()})));
     memoLines_.Clear();
+    if (!logOpen) AddMessage(MSG_MEMO_ONLY, RunLogWarning(logFile, runLog_.OpenError()));
     restoreInstalled_ = true;
 
     startupCheck_ = true;

@@ -183,6 +183,7 @@ private slots:
     void cancelWhileWaitingForTheVexaEndsTheWait();
     void readoutEmptiesTheVexa_data();
     void readoutEmptiesTheVexa();
+    void readoutErrorIsTheCoresText();
     void setValuesShowsTheVexasValuesAndCancelWritesNothing();
     void downloadSendsTheChosenProgram();
 };
@@ -343,6 +344,34 @@ void OperationsTest::readoutEmptiesTheVexa() {
     const std::vector<std::string> journal = vexa.WaitForJournalPrefix("END");
     QVERIFY(testsupport::HasLineStartingWith(journal, "END"));
     QCOMPARE(LinesStartingWith(journal, "DELETE "), devices);
+}
+
+void OperationsTest::readoutErrorIsTheCoresText() {
+    // The Kyto-20 of mixed.json ends its first archive's records with E1,
+    // after the Kyto-10 before it was read and deleted: the window shows the
+    // core's text as vexacli prints it (its fault matrix checks the same).
+    std::string scenario = ReadoutScenario("mixed.json");
+    const std::string types = "\"types\": \"(4)(10)(4)(3)\"";
+    const std::size_t at = scenario.find(types);
+    QVERIFY(at != std::string::npos);
+    scenario.insert(at + types.size(), ", \"end_status\": 1");
+    testsupport::SimulatorProcess vexa(testsupport::ScenarioText{scenario});
+    OperationFixture f(vexa.LinkPath());
+    QVERIFY(f.Start());
+    f.dialogs.Script({Answer::Yes});
+    f.Action("ActReadout")->trigger();
+
+    QCOMPARE(f.dialogs.Messages.size(), 1);
+    QCOMPARE(f.dialogs.Messages[0].Caption, QStringLiteral("Auslesen Vexa"));
+    QCOMPARE(
+        f.dialogs.Messages[0].Text,
+        QStringLiteral(
+            "Das Vexa meldet Status E1 beim Lesen von Archiv 1 von Gerät 4712; das Gerät bleibt im Vexa"));
+    QVERIFY(f.dialogs.Messages[0].Kind == MessageKind::Error);
+    QCOMPARE(QDir(f.settings.DataDir("archive")).entryList(QDir::Files).size(), 0);
+    QCOMPARE(QDir(f.settings.DataDir("temp")).entryList(QDir::Files).size(), 1);
+    f.ExpectIdleAgain();
+    QCOMPARE(LinesStartingWith(vexa.WaitForJournalPrefix("END"), "DELETE "), 1);
 }
 
 void OperationsTest::setValuesShowsTheVexasValuesAndCancelWritesNothing() {

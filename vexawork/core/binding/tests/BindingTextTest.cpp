@@ -1,7 +1,10 @@
 #include "binding/DriverErrorText.hpp"
 #include "binding/TextLines.hpp"
+#include "vexa/common/SystemError.hpp"
+#include "vexa/Drivers.h"
 #include "vexa/LoadDriver.hpp"
 
+#include <cerrno>
 #include <climits>
 #include <gtest/gtest.h>
 
@@ -41,6 +44,14 @@ TEST(DriverErrorText, EveryRowOfTheTable) {
     };
     for (const ErrorTextCase& c : cases)
         EXPECT_EQ(DriverErrorText(c.Code), c.Text) << "code " << c.Code;
+}
+
+TEST(DriverErrorText, LostLineCarriesTheSystemReasonInGerman) {
+    EXPECT_EQ(DriverErrorText(DRV_E_LINELOST), "Verbindung zum Vexa unterbrochen");
+    EXPECT_EQ(DriverErrorText(DRV_E_LINELOST, EIO),
+              "Verbindung zum Vexa unterbrochen: " + SystemErrorText(EIO));
+    // The reason belongs to the lost line only.
+    EXPECT_EQ(DriverErrorText(DRV_E_TIMEOUT, EIO), "Timeout");
 }
 
 TEST(SplitTextLines, TakesEveryKindOfLineBreakAndNoEmptyTail) {

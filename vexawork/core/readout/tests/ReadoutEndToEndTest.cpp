@@ -3,10 +3,12 @@
 // real temporary directories. Every run checks that the loggers it counts
 // are exactly those the Vexa's journal shows deleted.
 #include "binding/UserAbort.hpp"
+#include "files/OutputFile.hpp"
 #include "progress/ProgressModel.hpp"
 #include "ReadoutFixture.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -19,7 +21,10 @@ using vexa::testsupport::JournalHas;
 using vexa::testsupport::ScenarioPath;
 
 const std::string kConnected = "Auszulesendes Vexa: 12345 V 1.23";
-const std::string kCancelled = "Abbruch durch den Anwender";
+// The summary of a run the person cancelled.
+std::string CancelSummary(int count) {
+    return "Abbruch durch den Anwender; " + std::to_string(count) + " Gerät(e) ausgelesen";
+}
 
 class Readout : public ReadoutTest {
 protected:
@@ -33,17 +38,26 @@ protected:
         EXPECT_FALSE(host_.ProgressOpen());
         return journal;
     }
-    void ExpectSummary(int count) {
+    void ExpectSummary(int count) { ExpectSummaryText(std::to_string(count) + " Gerät(e) ausgelesen"); }
+    // The summary box, and the same line closing the run log.
+    void ExpectSummaryText(const std::string& text) {
         ASSERT_EQ(host_.Boxes().size(), 1u);
         EXPECT_EQ(host_.Boxes()[0].Caption, "Auslesen Vexa");
-        EXPECT_EQ(host_.Boxes()[0].Text, std::to_string(count) + " Gerät(e) ausgelesen");
+        EXPECT_EQ(host_.Boxes()[0].Text, text);
         EXPECT_EQ(host_.Boxes()[0].Kind, MessageKind::Information);
+        ASSERT_FALSE(host_.Messages().empty());
+        EXPECT_EQ(host_.Messages().back().Code, MSG_LOG_ONLY);
+        EXPECT_EQ(host_.Messages().back().Text, text);
     }
     void ExpectErrorBox(const std::string& text) {
         ASSERT_EQ(host_.Boxes().size(), 1u);
         EXPECT_EQ(host_.Boxes()[0].Caption, "Auslesen Vexa");
         EXPECT_EQ(host_.Boxes()[0].Text, text);
         EXPECT_EQ(host_.Boxes()[0].Kind, MessageKind::Error);
+        // The run log records the error that ended the run.
+        ASSERT_FALSE(host_.Messages().empty());
+        EXPECT_EQ(host_.Messages().back().Code, MSG_LOG_ONLY);
+        EXPECT_EQ(host_.Messages().back().Text, text);
     }
     // Neither a file of the logger nor a hidden part of one.
     void ExpectNoFilesIn(const std::string& dir) { EXPECT_EQ(DirectoryEntries(dir), Lines{}) << dir; }
@@ -70,7 +84,8 @@ TEST_F(Readout, AnEmptyVexaGivesTheSummaryWithZero) {
     EXPECT_EQ(host_.ProgressCaption(), "Auslesen Vexa");
     // 000000000815 and a version of 5 hundredths.
     EXPECT_EQ(host_.Messages(),
-              (std::vector<ScriptedHost::Message>{{-9999, ""}, {1, "Auszulesendes Vexa: 815 V 0.05"}}));
+              (std::vector<ScriptedHost::Message>{
+                  {-9999, ""}, {1, "Auszulesendes Vexa: 815 V 0.05"}, {-9998, "0 Gerät(e) ausgelesen"}}));
     ExpectNoFilesIn(ArcDir());
     ExpectNoFilesIn(TempDir());
 }
@@ -85,11 +100,12 @@ TEST_F(Readout, AKyto10LoggerBecomesOneTempFileAndIsDeleted) {
     EXPECT_EQ(DirectoryEntries(TempDir()), Lines{"TEMP.000"});
     const std::string path = TempDir() + "/TEMP.000";
     ExpectKyto10TempFile(path);
-    EXPECT_EQ(MessageTexts(),
-              (Lines{"", kConnected, "", "Lesen Daten von Gerät: 4711 (Kyto-10)", "Lesen Archiv 1",
-                     "Ausgelesenes Gerät: 4711 (ausgelesen am: 15.03.2024 09:30:12) gespeichert in '" + path +
-                         "'"}));
-    EXPECT_TRUE(HasMessage(3, MessageTexts().back()));
+    EXPECT_EQ(
+        MessageTexts(),
+        (Lines{"", kConnected, "", "Lesen Daten von Gerät: 4711 (Kyto-10)", "Lesen Archiv 1",
+               "Ausgelesenes Gerät: 4711 (ausgelesen am: 15.03.2024 09:30:12) gespeichert in '" + path + "'",
+               "1 Gerät(e) ausgelesen"}));
+    EXPECT_TRUE(HasMessage(3, MessageTexts()[5]));
     // The driver's block counter fills the template of the archive read.
     const Lines progress = ProgressTexts();
     EXPECT_NE(std::find(progress.begin(), progress.end(), "Lesen Archiv 1, Datenblock 2"), progress.end())
@@ -129,6 +145,7 @@ TEST_F(Readout, AKyto20LoggerBecomesOneArchiveFilePerArchive) {
         "Ausgelesenes Gerät: 4712, Archiv 2 gespeichert in '" + paths[1] + "'",
         "Ausgelesenes Gerät: 4712, Archiv 3 (05.01.2024 09:12:00-05.01.2024 22:01:00) gespeichert in '" +
             paths[2] + "'",
+        "1 Gerät(e) ausgelesen",
     };
     EXPECT_EQ(messages, expected);
     ExpectNoFilesIn(TempDir());
@@ -233,9 +250,9 @@ TEST_F(Readout, APortThatCannotBeOpenedEndsTheRunWithoutAQuestion) {
     ASSERT_EQ(host_.Boxes().size(), 1u);
     EXPECT_TRUE(std::regex_match(
         host_.Boxes()[0].Text,
-        // The driver's text, then the port diagnosis (what is wrong with the port).
+        // Followed by the port's diagnosis.
         std::regex("Fehler: 'Fehler -?[0-9]+ beim Initialisieren des Kommunikationstreibers\\. Die "
-                   "Schnittstelle .* gibt es nicht\\..*'")))
+                   "Schnittstelle '.*/no-such-port' gibt es nicht\\..*'")))
         << host_.Boxes()[0].Text;
     EXPECT_TRUE(host_.Questions().empty());
 }
@@ -245,16 +262,16 @@ TEST_F(Readout, DebugModeAnsweredNoKeepsTheLoggerAndSendsTheAbortMark) {
     StartVexa(DataFile("kyto10.json"));
     const TReadoutOutcome outcome = RunReadout({Answer::Yes, Answer::No});
     const Lines journal = ExpectEnd(outcome, TReadoutEnd::Cancelled, 0);
-    ExpectErrorBox(kCancelled);
+    ExpectSummaryText(CancelSummary(0));
     ASSERT_EQ(host_.Questions().size(), 2u);
     EXPECT_EQ(host_.Questions()[1].Caption, "Auslesen Vexa");
     EXPECT_EQ(host_.Questions()[1].Text, "Soll das Gerät gelöscht werden?");
     EXPECT_EQ(host_.Questions()[1].Buttons, ButtonYes | ButtonNo);
     EXPECT_FALSE(JournalHas(journal, "LETTER C"));
     EXPECT_TRUE(JournalHas(journal, "ABORT")) << ::testing::PrintToString(journal);
-    // The temp file was written before the question; the next run reads the
-    // logger again.
-    EXPECT_EQ(DirectoryEntries(TempDir()), Lines{"TEMP.000"});
+    // The logger stays, so none of its files is written: the next run reads
+    // it again without a duplicate.
+    ExpectNoFilesIn(TempDir());
 }
 
 TEST_F(Readout, DebugModeAnsweredYesDumpsEachArchiveInformation) {
@@ -291,7 +308,7 @@ TEST_F(Readout, CancelDuringATransferKeepsTheLoggerAndWritesNothingOfIt) {
     });
     const TReadoutOutcome outcome = RunReadout({Answer::Yes});
     const Lines journal = ExpectEnd(outcome, TReadoutEnd::Cancelled, 1);
-    ExpectErrorBox(kCancelled);
+    ExpectSummaryText(CancelSummary(1));
     EXPECT_TRUE(JournalHas(journal, "ABORT")) << ::testing::PrintToString(journal);
     EXPECT_FALSE(JournalHas(journal, "LETTER N"));
     EXPECT_EQ(DirectoryEntries(TempDir()), Lines{"TEMP.000"}) << "the Kyto-10 before was completed";
@@ -306,8 +323,9 @@ TEST_F(Readout, ACancelSeenOnlyByTheLoopEndsWithTheSummary) {
         if (text.rfind("Ausgelesenes Gerät: 4711", 0) == 0) SetUserAbort(true);
     });
     const TReadoutOutcome outcome = RunReadout({Answer::Yes});
-    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Completed, 1);
-    ExpectSummary(1);
+    // The summary says that the run was cut short.
+    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Cancelled, 1);
+    ExpectSummaryText(CancelSummary(1));
     EXPECT_FALSE(JournalHas(journal, "ABORT"));
     EXPECT_FALSE(JournalHas(journal, "LETTER K")) << "the next logger is not read";
     EXPECT_EQ(DirectoryEntries(TempDir()), Lines{"TEMP.000"});
@@ -317,7 +335,9 @@ TEST_F(Readout, AStoringErrorKeepsTheLoggerAndWritesNoneOfItsFiles) {
     StartVexa(DataFile("unknown-archive.json"));
     const TReadoutOutcome outcome = RunReadout({Answer::Yes});
     const Lines journal = ExpectEnd(outcome, TReadoutEnd::Failed, 1);
-    ExpectErrorBox("Fehler: 'Archivtyp ARCHIVTYPE9 ist nicht definiert'");
+    ExpectErrorBox(
+        "Fehler: 'Archivtyp ARCHIVTYPE9 ist nicht definiert' beim Speichern von Archiv 3 von Gerät "
+        "4712; das Gerät bleibt im Vexa");
     EXPECT_EQ(outcome.ErrorText, "Archivtyp ARCHIVTYPE9 ist nicht definiert");
     EXPECT_FALSE(JournalHas(journal, "LETTER N"));
     EXPECT_FALSE(JournalHas(journal, "ABORT"));
@@ -325,11 +345,37 @@ TEST_F(Readout, AStoringErrorKeepsTheLoggerAndWritesNoneOfItsFiles) {
     ExpectNoFilesIn(ArcDir());
 }
 
+TEST_F(Readout, AFileThatCannotBeWrittenTakesTheLoggersOtherFilesBack) {
+    // The disk is full when the second of the Kyto-20's three archive files
+    // is written: the first is removed again, and the logger stays.
+    StartVexa(DataFile("kyto20.json"));
+    int writes = 0;
+    SetOutputFileFaultHookForTesting([&writes](OutputFileStep step, const std::string&) {
+        return step == OutputFileStep::WriteData && ++writes == 2 ? ENOSPC : 0;
+    });
+    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
+    SetOutputFileFaultHookForTesting({});
+    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Failed, 0);
+    EXPECT_FALSE(JournalHas(journal, "LETTER N"));
+    ExpectNoFilesIn(ArcDir());
+    ASSERT_EQ(StoredPaths().size(), 1u);
+    EXPECT_TRUE(HasMessage(3, "Datei '" + StoredPaths()[0] +
+                                  "' von Gerät 4712 wieder entfernt, das Gerät bleibt im Vexa"));
+    ASSERT_EQ(host_.Boxes().size(), 1u);
+    EXPECT_EQ(host_.Boxes()[0].Text.rfind("Fehler: '", 0), 0u) << host_.Boxes()[0].Text;
+    EXPECT_NE(host_.Boxes()[0].Text.find(
+                  "' beim Speichern von Gerät 4712; keine Datei des Geräts bleibt, das Gerät bleibt im Vexa"),
+              std::string::npos)
+        << host_.Boxes()[0].Text;
+}
+
 TEST_F(Readout, AnInvalidReadoutTimeWritesNoTempFile) {
     StartVexa(DataFile("no-readout-time.json"));
     const TReadoutOutcome outcome = RunReadout({Answer::Yes});
     ExpectEnd(outcome, TReadoutEnd::Failed, 0);
-    ExpectErrorBox("Fehler: ''' ist kein gültiger Integerwert'");
+    ExpectErrorBox(
+        "Fehler: ''' ist kein gültiger Integerwert (Feld TIME-READOUT)' beim Speichern von Gerät 4711; "
+        "das Gerät bleibt im Vexa");
     ExpectNoFilesIn(TempDir());
 }
 
@@ -364,17 +410,29 @@ TEST_P(ReadoutLineFault, KeepsTheLoggerAndLeavesNoFileOfIt) {
 INSTANTIATE_TEST_SUITE_P(
     MidArchive, ReadoutLineFault,
     // The counts put the fault into the second record of the second archive
-    // (telegrams and bytes the Vexa sends from the start of mixed.json). An
-    // archive read passes the checksum failure on as the plain 15.
-    ::testing::Values(LineFault{"ChecksumStorm", {"--bad-checksum", "34x4"}, "Fehler 15 aufgetreten"},
-                      LineFault{"Timeout", {"--silence-after", "920"}, "Timeout"}),
+    // (telegrams and bytes the Vexa sends from the start of mixed.json). The
+    // plain 15 of an archive read is shown with the checksum's text.
+    ::testing::Values(
+        LineFault{"ChecksumStorm",
+                  {"--bad-checksum", "34x4"},
+                  "Fehler in Prüfsumme beim Lesen von Archiv 2 von Gerät 4712; das Gerät bleibt im Vexa"},
+        LineFault{"Timeout",
+                  {"--silence-after", "920"},
+                  "Timeout beim Lesen von Archiv 2 von Gerät 4712; das Gerät bleibt im Vexa"}),
     [](const ::testing::TestParamInfo<LineFault>& param) { return std::string(param.param.name); });
 
 TEST_F(Readout, AnUnconfirmedDeletionIsNotCounted) {
     StartVexa(DataFile("kyto10.json"), {"--unconfirmed-delete", "1"});
     const TReadoutOutcome outcome = RunReadout({Answer::Yes});
     const Lines journal = ExpectEnd(outcome, TReadoutEnd::Failed, 0);
-    ExpectErrorBox("Fehlende Telegrammbestätigung");
+    // The Vexa may have deleted the logger without confirming it: its file
+    // stays, and the message names it and says what to do.
+    ExpectErrorBox(
+        "Fehlende Telegrammbestätigung beim Löschen von Gerät 4711. Seine Dateien sind gespeichert: '" +
+        TempDir() +
+        "/TEMP.000'. Ist das Gerät noch im Vexa, wird es beim nächsten Auslesen noch einmal "
+        "gespeichert; diese Dateien dann löschen, bevor sie weiterverarbeitet werden.");
+    EXPECT_EQ(DirectoryEntries(TempDir()), Lines{"TEMP.000"});
     EXPECT_TRUE(std::any_of(journal.begin(), journal.end(), [](const std::string& l) {
         return l.rfind("DELETE-UNCONFIRMED C", 0) == 0;
     })) << ::testing::PrintToString(journal);

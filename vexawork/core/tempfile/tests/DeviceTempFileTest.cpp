@@ -215,6 +215,7 @@ TEST_P(DeviceTempFileErrors, RaisesAndWritesNoFile) {
         WriteDeviceTempFile(dir.File("TEMP.000"), DeviceData(c.extra, c.without), &stream, 1);
         FAIL() << "no error";
     } catch (const Exception& e) {
+        // The message names the field whose value failed.
         EXPECT_EQ(e.Message(), c.message);
     }
     EXPECT_TRUE(dir.Names().empty());
@@ -223,31 +224,57 @@ TEST_P(DeviceTempFileErrors, RaisesAndWritesNoFile) {
 INSTANTIATE_TEST_SUITE_P(
     Conversions, DeviceTempFileErrors,
     ::testing::Values(
-        ErrorCase{"MissingTimeReadout", {}, {"TIME-READOUT"}, "", "'' ist kein gültiger Integerwert"},
-        ErrorCase{"MissingDevice", {}, {"DEVICE-CUR"}, "", "'' ist kein gültiger Integerwert"},
-        ErrorCase{"DeviceNotANumber", {"DEVICE-CUR=47x1"}, {}, "", "'47x1' ist kein gültiger Integerwert"},
+        ErrorCase{"MissingTimeReadout",
+                  {},
+                  {"TIME-READOUT"},
+                  "",
+                  "'' ist kein gültiger Integerwert (Feld TIME-READOUT)"},
         ErrorCase{
-            "DeviceWithTrailingBlank", {"DEVICE-CUR=4711 "}, {}, "", "'4711 ' ist kein gültiger Integerwert"},
-        ErrorCase{"StateRegisterNotHex", {"STATEREGISTER=XY"}, {}, "", "'$XY' ist kein gültiger Integerwert"},
+            "MissingDevice", {}, {"DEVICE-CUR"}, "", "'' ist kein gültiger Integerwert (Feld DEVICE-CUR)"},
+        ErrorCase{"DeviceNotANumber",
+                  {"DEVICE-CUR=47x1"},
+                  {},
+                  "",
+                  "'47x1' ist kein gültiger Integerwert (Feld DEVICE-CUR)"},
+        ErrorCase{"DeviceWithTrailingBlank",
+                  {"DEVICE-CUR=4711 "},
+                  {},
+                  "",
+                  "'4711 ' ist kein gültiger Integerwert (Feld DEVICE-CUR)"},
+        ErrorCase{"StateRegisterNotHex",
+                  {"STATEREGISTER=XY"},
+                  {},
+                  "",
+                  "'$XY' ist kein gültiger Integerwert (Feld STATEREGISTER)"},
         ErrorCase{"ImpossibleDate",
                   {"DATE-READOUT=20240230"},
                   {},
                   "",
-                  "Ungültiges Argument zum Codieren des Datums"},
+                  "Ungültiges Argument zum Codieren des Datums (Feld DATE-READOUT)"},
         ErrorCase{"ImpossibleTime",
                   {"TIME-READOUT=246000"},
                   {},
                   "",
-                  "Ungültiges Argument zum Codieren der Uhrzeit"},
+                  "Ungültiges Argument zum Codieren der Uhrzeit (Feld TIME-READOUT)"},
         ErrorCase{"TotCounterWithPointUnderGermanSettings",
                   {"TOT_COUNTER-CUR=1.5"},
                   {},
                   "",
-                  "'1.5' ist kein gültiger Gleitkommawert"},
-        ErrorCase{"MissingAdjCounter", {}, {"ADJ_COUNTER-CUR"}, "", "'' ist kein gültiger Gleitkommawert"},
-        ErrorCase{"BadDayBegin", {"DAYBEGIN=six"}, {}, "", "'six' ist kein gültiger Integerwert"},
-        ErrorCase{"BadChannel", {"CHANNEL=1.5"}, {}, "", "'1.5' ist kein gültiger Integerwert"},
-        ErrorCase{"BadDeviceOld", {"DEVICE-OLD=old"}, {}, "", "'old' ist kein gültiger Integerwert"},
+                  "'1.5' ist kein gültiger Gleitkommawert (Feld TOT_COUNTER-CUR)"},
+        ErrorCase{"MissingAdjCounter",
+                  {},
+                  {"ADJ_COUNTER-CUR"},
+                  "",
+                  "'' ist kein gültiger Gleitkommawert (Feld ADJ_COUNTER-CUR)"},
+        ErrorCase{
+            "BadDayBegin", {"DAYBEGIN=six"}, {}, "", "'six' ist kein gültiger Integerwert (Feld DAYBEGIN)"},
+        ErrorCase{
+            "BadChannel", {"CHANNEL=1.5"}, {}, "", "'1.5' ist kein gültiger Integerwert (Feld CHANNEL)"},
+        ErrorCase{"BadDeviceOld",
+                  {"DEVICE-OLD=old"},
+                  {},
+                  "",
+                  "'old' ist kein gültiger Integerwert (Feld DEVICE-OLD)"},
         ErrorCase{
             "StreamOutOfOrder", {}, {}, "x2=0001\r\n", "Falsche Zeilenreihenfolge. Erwartet: 1  Gelesen:2"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });

@@ -1,0 +1,67 @@
+#include "readout/ReadoutDecision.hpp"
+
+#include "vexa/Drivers.h"
+
+namespace vexa {
+
+namespace {
+
+enum class TWhen { Always, NothingDelivered };
+
+struct TDecisionRow {
+    TReadoutStep Step;
+    int32_t Result;
+    TWhen When;
+    TReadoutAction Action;
+};
+
+using enum TReadoutStep;
+using enum TReadoutAction;
+
+// Every result that lets the run go on, or end normally. Whatever is not
+// here ends the run (rules in DecideReadout below).
+constexpr TDecisionRow kDecisions[] = {
+    {DeviceBlocks, DRV_OK, TWhen::Always, ReadArchives},
+    {DeviceList, DRV_OK, TWhen::Always, ReadArchives},
+    // E1 to "A", then no answer to "K": the Vexa holds no logger.
+    {DeviceList, RD_NOMORE, TWhen::Always, EndNoMore},
+    // E1 to "A", then E1 to "K" before any line: the same.
+    {DeviceList, RD_LIST_E1, TWhen::NothingDelivered, EndNoMore},
+    {ArchiveInfo, DRV_OK, TWhen::Always, ReadRecords},
+    // E5 instead of a further archive: the Kyto-20 logger is complete.
+    {ArchiveInfo, RD_DEVICEFINISHED, TWhen::Always, Finish},
+    {ArchiveData, DRV_OK, TWhen::Always, Store},
+    // E0 as it stands (the driver already hands it out as 0).
+    {ArchiveData, RD_LIST_STATUS(0), TWhen::Always, Store},
+    {ArchiveData, RD_STOREANYWAY, TWhen::Always, Store},
+    // E5 ending the records: they are stored before the logger is deleted.
+    {ArchiveData, RD_DEVICEFINISHED, TWhen::Always, StoreAndFinish},
+    {Deletion, DRV_OK, TWhen::Always, NextLogger},
+};
+
+// The Vexa's digit d behind a positive result, or -1 when there is none
+// (E0 is the normal end of either form and never arrives as a status).
+int32_t StatusDigit(TReadoutStep step, int32_t result) {
+    const bool listRead = step == DeviceList || step == ArchiveInfo || step == ArchiveData;
+    const int32_t digit = listRead ? result - RD_LIST_STATUS(0) : result - RD_BLOCK_STATUS(0);
+    return digit >= 1 && digit <= RD_STATUS_DIGIT_MAX ? digit : -1;
+}
+
+} // namespace
+
+TReadoutDecision DecideReadout(TReadoutStep step, int32_t result, bool delivered) {
+    for (const TDecisionRow& row : kDecisions) {
+        if (row.Step != step || row.Result != result) continue;
+        if (row.When == TWhen::NothingDelivered && delivered) continue;
+        return {row.Action};
+    }
+    if (result == DRV_E_ABORT) return {EndCancelled};
+    if (result > 0 && step != Deletion) {
+        // Four checksum failures in a list or an archive come as plain 15.
+        if (result == RD_CHECKSUM && step != DeviceBlocks) return {EndError, -1, DRV_E_CHECKSUM};
+        if (const int32_t digit = StatusDigit(step, result); digit >= 0) return {EndStatus, digit};
+    }
+    return {EndError, -1, result};
+}
+
+} // namespace vexa
