@@ -105,12 +105,8 @@ void TReadoutRun::WriteLoggerFiles() {
         if (file.IsArchive) {
             path = WriteArchiveFile(Params.ArcPath, file.Content);
         } else {
-            path = JoinPath(Params.TempPath, GetUniqueNameTemp(Params.TempPath, 0, TempOptions));
-            try {
-                WriteFileAtomically(path, file.Content);
-            } catch (const EFileExists&) {
-                throw ETFRError("Datei " + path + " existiert bereits"); // never replaced
-            }
+            // The next number when another readout takes the name first.
+            path = WriteNewTempFile(Params.TempPath, 0, TempOptions, file.Content);
         }
         WrittenFiles.push_back(path);
         if (file.IsArchive) {
