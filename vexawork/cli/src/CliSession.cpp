@@ -1,8 +1,10 @@
 #include "CliSession.hpp"
 
+#include "settings/DirectoryProblems.hpp"
 #include "version/Globals.hpp"
 #include "vexa/common/Format.hpp"
 
+#include <optional>
 #include <unistd.h>
 
 namespace vexa::cli {
@@ -14,7 +16,14 @@ TCliSession::TCliSession(TConsole& console, TAppSettings settings, const TCliOpt
     // As at the start of the GUI: a log that cannot be opened is no error,
     // but the person learns that this run leaves no record.
     const std::string logFile = RunLogFileName(settings_.LogPath, Now());
-    if (!runLog_.OpenLogFile(logFile)) console_.Err(RunLogWarning(logFile, runLog_.OpenError()));
+    if (!runLog_.OpenLogFile(logFile)) {
+        // Where the settings are at fault, say which one and how to mend it.
+        if (const std::optional<std::string> problem = LogDirectoryProblem(settings_))
+            console_.Err("Warnung: kein Tagesprotokoll: " + *problem +
+                         "; dieser Lauf wird nicht protokolliert");
+        else
+            console_.Err(RunLogWarning(logFile, runLog_.OpenError()));
+    }
     const TFileVersionInfo& version = ProgramVersionInfo();
     router_.AddMessage(MSG_LOG_ONLY,
                        Format("Programmstart %s V %s", {version.FileDescription(), version.FileVersion()}));

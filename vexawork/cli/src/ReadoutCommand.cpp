@@ -18,9 +18,6 @@ int RunReadout(TCliSession& session) {
     }
     int exitCode = kExitSuccess;
     if (!CheckPort(session, exitCode)) return exitCode;
-    // The system logs nothing then, silently; the person should know first.
-    if (const std::optional<std::string> problem = LogDirectoryProblem(session.Settings()))
-        session.Console().Err("Warnung: kein Tagesprotokoll: " + *problem);
 
     TReadoutParams params = ReadoutParamsFrom(session.Settings(), GetProgramDir(), session.Host());
     params.ComPort = session.Port();

@@ -190,8 +190,11 @@ TEST(CliProcessTest, ALogDirectoryThatCannotBeWrittenIsAWarning) {
     const ProcessResult result =
         RunCli({"readout", "--yes", "--port", sim.LinkPath()}, config.ProgramEnvironment());
     EXPECT_EQ(result.ExitCode, 0) << result.Out << result.Err;
-    EXPECT_TRUE(Contains(result.Err, "Warnung: Protokolldatei '" + sim.LinkPath() + "/no-dir/TR"))
+    // One warning, naming the setting and its remedy.
+    EXPECT_TRUE(
+        Contains(result.Err, "Warnung: kein Tagesprotokoll: Verzeichnis '" + sim.LinkPath() + "/no-dir'"))
         << result.Err;
+    EXPECT_FALSE(Contains(result.Err, "Warnung: Protokolldatei")) << result.Err;
     EXPECT_TRUE(Contains(result.Err, "dieser Lauf wird nicht protokolliert")) << result.Err;
     EXPECT_TRUE(Contains(result.Out, "Auslesen Vexa: 0 Gerät(e) ausgelesen")) << result.Out;
 }

@@ -101,7 +101,9 @@ bool TFrmMain::FormCreate() {
     AddMessage(MSG_LOG_ONLY, FromQ(FormatText(tr("Programmstart %s V %s"),
                                               {version.FileDescription(), version.FileVersion()})));
     memoLines_.Clear();
-    if (!logOpen) AddMessage(MSG_MEMO_ONLY, RunLogWarning(logFile, runLog_.OpenError()));
+    // A fault of the settings is shown with its remedy among the path lines.
+    if (!logOpen && !LogDirectoryProblem(settings_, context_.Roots))
+        AddMessage(MSG_MEMO_ONLY, RunLogWarning(logFile, runLog_.OpenError()));
     restoreInstalled_ = true;
 
     startupCheck_ = true;
