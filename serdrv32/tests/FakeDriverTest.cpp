@@ -1,6 +1,7 @@
 // The driver logic on the scriptable port: line errors, modem lines,
 // refused settings and the drain wait, which a pseudo-terminal cannot show.
 // Time runs on the fake clock, so time-outs are exact and take no time.
+// What both lines show alike runs in DriverOnBothLinesTest.
 #include "FakePort.hpp"
 #include "rs232_32.hpp"
 #include "TestFiles.hpp"
@@ -75,27 +76,12 @@ TEST_F(FakeDriverTest, NameAloneKeepsThePortsSettingsButChecksParity) {
     EXPECT_EQ(port.Settings(), (LineSettings{2400, 7, PARITY_ODD, STOPBITS_TWO, true}));
 }
 
-TEST_F(FakeDriverTest, RefusedSettingsCloseThePortAgain) {
-    struct Case {
-        const char* text;
-        bool refuseAll4800;
-    } cases[] = {{"ttyS0:4800,n,8,1", false}, {"ttyS0:4800,N,8,2", false}, {"ttyS0:4800,N,8,1", true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        FakeClock caseClock;
-        FakePort casePort{caseClock};
-        if (c.refuseAll4800) casePort.RefuseWhen([](const LineSettings& s) { return s.baudRate == 4800; });
-        TraceLog caseTrace;
-        Rs232Driver caseDriver{casePort, caseTrace, caseClock};
-        int32_t len = 0;
-        int32_t aux = 0;
-        ASSERT_EQ(caseDriver.Call(DRV_INIT, nullptr, &len, &aux), DRV_OK);
-        std::string text = c.text;
-        EXPECT_EQ(caseDriver.Call(DRV_OPEN, text.data(), &len, &aux), EINVAL);
-        EXPECT_EQ(casePort.Events(), (std::vector<std::string>{"open /dev/ttyS0", "close"}));
-        EXPECT_EQ(caseDriver.Call(DRV_STATUS, nullptr, &len, &aux), DRV_OK);
-        EXPECT_EQ(len, ST_INIT);
-    }
+TEST_F(FakeDriverTest, SettingsThePortRefusesCloseItAgain) {
+    port.RefuseWhen([](const LineSettings& s) { return s.baudRate == 4800; });
+    ASSERT_EQ(Call(DRV_INIT).result, DRV_OK);
+    EXPECT_EQ(Open("ttyS0:4800,N,8,1").result, EINVAL);
+    EXPECT_EQ(port.Events(), (std::vector<std::string>{"open /dev/ttyS0", "close"}));
+    EXPECT_EQ(Call(DRV_STATUS).len, ST_INIT);
 }
 
 TEST_F(FakeDriverTest, ParameterStringsSetThePort) {
@@ -199,13 +185,6 @@ TEST_F(FakeDriverTest, IdleFunctionAbortComesBeforeTheNextRead) {
     EXPECT_EQ(port.ByteReads(), 2);
 }
 
-TEST_F(FakeDriverTest, FailingReadEndsWithItsSystemError) {
-    InitAndOpen("ttyS0:4800,N,8,1");
-    port.FailReads(EIO);
-    std::vector<uint8_t> buffer(3);
-    EXPECT_EQ(Receive(buffer).result, EIO);
-}
-
 // ---- Line errors --------------------------------------------------------------
 
 struct LineErrorCase {
@@ -284,15 +263,6 @@ TEST_F(FakeDriverTest, WaitingBytesAndAFailingQueueRead) {
     port.RaiseErrors(LINE_E_OVERRUN);
     EXPECT_EQ(Call(SER_INQUEUE).result, DRV_E_LINE);
     EXPECT_EQ(Call(DRV_STATUS).aux, LINE_E_OVERRUN);
-}
-
-TEST_F(FakeDriverTest, ClearingTheReceiveBufferDiscardsWhatIsWaiting) {
-    InitAndOpen("p:4800,N,8,1,TO100");
-    port.QueueInput(std::vector<uint8_t>(100, 0x55));
-    EXPECT_EQ(Call(SER_PURGE, nullptr, PURGE_RX).result, DRV_OK);
-    EXPECT_EQ(Call(SER_INQUEUE).result, 0);
-    std::vector<uint8_t> buffer(1);
-    EXPECT_EQ(Receive(buffer).result, DRV_E_TIMEOUT);
 }
 
 // ---- Control lines -------------------------------------------------------------
@@ -417,7 +387,6 @@ TEST_F(FakeDriverTest, RefusedOptionIsNotReportedAsSuccess) {
     InitAndOpen("p:4800,N,8,1");
     port.RefuseWhen([](const LineSettings& s) { return s.baudRate == 1200; });
     EXPECT_EQ(SetOption(OPT_BAUD, 1200).result, EINVAL);
-    EXPECT_EQ(SetOption(OPT_PARITY, 7).result, EINVAL);
     EXPECT_EQ(port.Settings(), (LineSettings{4800, 8, PARITY_NONE, STOPBITS_ONE, true}));
 }
 
