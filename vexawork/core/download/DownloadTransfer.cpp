@@ -1,13 +1,14 @@
 #include "download/DownloadTransfer.hpp"
 
+#include "binding/DriverErrorText.hpp"
 #include "download/DownloadError.hpp"
 #include "download/ProgramFile.hpp"
 #include "ports/PortDiagnosis.hpp"
 #include "progress/ProgressDialog.hpp"
 #include "vexa/common/DateTime.hpp"
 #include "vexa/common/Format.hpp"
-#include "vexa/common/SystemError.hpp"
 #include "vexa/common/Text.hpp"
+#include "vexa/Drivers.h"
 
 #include <array>
 #include <cerrno>
@@ -36,8 +37,8 @@ std::string LineLostText(const std::string& portName, int32_t driverResult) {
     struct stat info {};
     if (error == 0 && ::stat(PortDevicePath(portName).c_str(), &info) != 0) error = errno;
     if (error == 0) error = EIO;
-    return Format("%s: %s (Schnittstelle '%s')",
-                  {kLineLostText, SystemErrorText(error), ToDisplayText(portName)});
+    return DriverErrorText(DRV_E_LINELOST, error) +
+           Format(" (Schnittstelle '%s')", {ToDisplayText(portName)});
 }
 
 int32_t SendLine(const DriverBinding& drivers, std::string_view line, int32_t& written) {
