@@ -102,20 +102,24 @@ ready=
 read -r -t 30 -u "${SIM[0]}" ready || true
 [[ $ready == "READY "* ]] || { cat "$work/vexasim.err" >&2; fail "vexasim did not get ready"; }
 
+# Runs an installed program, shows its output indented and leaves its exit
+# code in rc (the script stops on errors otherwise).
+run_installed() {
+  local out=$1
+  shift
+  set +e
+  "$@" >"$out" 2>&1
+  rc=$?
+  set -e
+  sed 's/^/   /' "$out"
+}
+
 echo "== installed vexacli check"
-set +e
-"$root/usr/bin/vexacli" check --port "$link" >"$work/check.out" 2>&1
-rc=$?
-set -e
-sed 's/^/   /' "$work/check.out"
+run_installed "$work/check.out" "$root/usr/bin/vexacli" check --port "$link"
 [ $rc -eq 0 ] || fail "vexacli check ended with $rc on the fresh installation"
 
 echo "== installed vexacli readout"
-set +e
-"$root/usr/bin/vexacli" readout --yes --port "$link" >"$work/readout.out" 2>&1
-rc=$?
-set -e
-sed 's/^/   /' "$work/readout.out"
+run_installed "$work/readout.out" "$root/usr/bin/vexacli" readout --yes --port "$link"
 [ $rc -eq 0 ] || fail "vexacli readout ended with $rc"
 data=$root/var/lib/vexawork
 agr=$(find "$data/arc" -name '*.AGR' | wc -l)
@@ -141,11 +145,7 @@ mkdir "$data/hex"
 echo "== broken installation: vexacli check"
 rm "$root/usr/lib/vexawork/protdrv32.so"
 rm -r "$data/temp"
-set +e
-"$root/usr/bin/vexacli" check --port "$link" >"$work/check-broken.out" 2>&1
-rc=$?
-set -e
-sed 's/^/   /' "$work/check-broken.out"
+run_installed "$work/check-broken.out" "$root/usr/bin/vexacli" check --port "$link"
 [ $rc -eq 1 ] || fail "vexacli check ended with $rc on a broken installation"
 grep -q '^FEHLER  Treiber .*protdrv32.so: .*Abhilfe' "$work/check-broken.out" || fail "no line for the driver"
 grep -q '^FEHLER  Verzeichnis TEMPPATH: .*existiert nicht; Abhilfe' "$work/check-broken.out" ||
