@@ -9,7 +9,7 @@
 namespace vexa {
 namespace {
 
-QString Tr(const char* text) {
+QString DialogText(const char* text) {
     return QCoreApplication::translate("TQtDialogs", text);
 }
 
@@ -30,7 +30,7 @@ QMessageBox::Icon IconOf(MessageKind kind) {
 Answer TQtDialogs::Ask(QWidget* parent, const QString& caption, const QString& question, unsigned buttons,
                        int helpContext) {
     QMessageBox box(QMessageBox::Question,
-                    caption.isEmpty() ? Tr(QT_TRANSLATE_NOOP("TQtDialogs", "Bestätigung")) : caption,
+                    caption.isEmpty() ? DialogText(QT_TRANSLATE_NOOP("TQtDialogs", "Bestätigung")) : caption,
                     question, QMessageBox::NoButton, parent);
     // Own button texts, so that the language module translates them too.
     struct Choice {
@@ -48,14 +48,14 @@ Answer TQtDialogs::Ask(QWidget* parent, const QString& caption, const QString& q
     std::vector<std::pair<QAbstractButton*, Answer>> answers;
     for (const Choice& choice : choices) {
         if ((buttons & choice.Button) == 0) continue;
-        QPushButton* button = box.addButton(Tr(choice.Text), choice.Role);
+        QPushButton* button = box.addButton(DialogText(choice.Text), choice.Role);
         answers.emplace_back(button, choice.Result);
         if (choice.Result == Answer::Cancel) box.setEscapeButton(button);
         if (answers.size() == 1) box.setDefaultButton(button);
     }
     QPushButton* help = nullptr;
     if ((buttons & ButtonHelp) != 0)
-        help = box.addButton(Tr(QT_TRANSLATE_NOOP("TQtDialogs", "&Hilfe")), QMessageBox::HelpRole);
+        help = box.addButton(DialogText(QT_TRANSLATE_NOOP("TQtDialogs", "&Hilfe")), QMessageBox::HelpRole);
 
     for (;;) {
         box.exec();
@@ -72,7 +72,7 @@ Answer TQtDialogs::Ask(QWidget* parent, const QString& caption, const QString& q
 
 void TQtDialogs::ShowMessage(QWidget* parent, const QString& caption, const QString& text, MessageKind kind) {
     QMessageBox box(IconOf(kind), caption, text, QMessageBox::NoButton, parent);
-    box.addButton(Tr(QT_TRANSLATE_NOOP("TQtDialogs", "OK")), QMessageBox::AcceptRole);
+    box.addButton(DialogText(QT_TRANSLATE_NOOP("TQtDialogs", "OK")), QMessageBox::AcceptRole);
     box.exec();
 }
 

@@ -43,9 +43,14 @@ struct TLanguageModule {
 // abbreviation or neither file is a readable translation file.
 std::unique_ptr<TLanguageModule> LoadLanguageModule(const QString& programFile, int32_t langId);
 
+// Makes module the catalogue of the core's texts (Tr); none goes back to the
+// German sources. Works without a Qt application object, so the console
+// front end uses it as well.
+void InstallTextCatalogue(const TLanguageModule* module);
+
 // The module the program takes its texts from: installs a newly loaded one
-// in the application and removes the one before (the program's own German
-// texts need none).
+// in the application and as the core's catalogue, and removes the one
+// before (the program's own German texts need none).
 class TLanguageSwitch {
 public:
     TLanguageSwitch() = default;

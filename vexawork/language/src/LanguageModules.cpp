@@ -1,5 +1,7 @@
 #include "LanguageModules.hpp"
 
+#include "vexa/common/TextCatalogue.hpp"
+
 #include <array>
 #include <QCoreApplication>
 #include <QFile>
@@ -92,8 +94,21 @@ std::unique_ptr<TLanguageModule> LoadLanguageModule(const QString& programFile, 
     return LoadModuleFile(programFile + u'.' + abbreviation.left(2));
 }
 
+void InstallTextCatalogue(const TLanguageModule* module) {
+    if (module == nullptr) {
+        SetTextCatalogue({});
+        return;
+    }
+    const QTranslator* translator = &module->Translator;
+    SetTextCatalogue([translator](const char* context, const char* german) {
+        return translator->translate(context, german).toStdString();
+    });
+}
+
 TLanguageSwitch::~TLanguageSwitch() {
-    if (current_) QCoreApplication::removeTranslator(&current_->Translator);
+    if (!current_) return;
+    InstallTextCatalogue(nullptr);
+    QCoreApplication::removeTranslator(&current_->Translator);
 }
 
 void TLanguageSwitch::Install(std::unique_ptr<TLanguageModule> module) {
@@ -101,6 +116,7 @@ void TLanguageSwitch::Install(std::unique_ptr<TLanguageModule> module) {
     if (current_) QCoreApplication::removeTranslator(&current_->Translator);
     current_ = std::move(module);
     QCoreApplication::installTranslator(&current_->Translator);
+    InstallTextCatalogue(current_.get());
 }
 
 } // namespace vexa
