@@ -36,6 +36,10 @@ void SettingsTree::WriteComPort(const std::string& port) {
     WriteUserSettings("COM=" + port + "\n");
 }
 
+void SettingsTree::WriteLanguage(int langId) {
+    WriteTextFile(UserDir() + "/Mirel.conf", "LANGID=" + std::to_string(langId) + "\n");
+}
+
 Environment SettingsTree::ProgramEnvironment(const std::string& runtimeDir) const {
     return {{"XDG_CONFIG_DIRS", MachineDir()},
             {"XDG_CONFIG_HOME", UserDir()},

@@ -26,6 +26,8 @@ public:
     void WriteUserSettings(const std::string& text);
     // COM under the current user.
     void WriteComPort(const std::string& port);
+    // LANGID under the current user (Mirel.conf): 1033 English, 1031 German.
+    void WriteLanguage(int langId);
 
     const std::string& Root() const { return dir_.Path(); }
     std::string ArcPath() const { return Root() + "/arc"; }

@@ -2,6 +2,7 @@
 // leave a German text in the English module; the installed catalogue is
 // what the core's Tr() answers with.
 #include "ChildProcess.hpp"
+#include "GermanText.hpp"
 #include "LanguageModules.hpp"
 #include "vexa/common/TextCatalogue.hpp"
 
@@ -51,6 +52,20 @@ TEST(TextCatalogue, TheInstalledModuleAnswersTheCore) {
     EXPECT_EQ(Tr("TQtDialogs", "kein Eintrag im Katalog"), "kein Eintrag im Katalog");
     InstallTextCatalogue(nullptr);
     EXPECT_EQ(Tr("TQtDialogs", "&Nein"), "&Nein");
+}
+
+// The English runs trust this finder to name what is left German.
+TEST(GermanText, FindsGermanWordsAndLettersButNotEnglish) {
+    using testsupport::GermanWordsIn;
+    EXPECT_EQ(GermanWordsIn("Lesen Archiv 2, Datenblock 130"),
+              (std::vector<std::string>{"Lesen", "Archiv", "Datenblock"}));
+    EXPECT_EQ(GermanWordsIn("3 Gerät(e) ausgelesen"), (std::vector<std::string>{"Gerät", "ausgelesen"}));
+    EXPECT_EQ(GermanWordsIn("Fehler bei Zählerstand"),
+              (std::vector<std::string>{"Fehler", "bei", "Zählerstand"}));
+    EXPECT_TRUE(GermanWordsIn("Reading archive 2, data block 130; 3 device(s) read out. "
+                              "Error: 'Timeout' (port /dev/ttyUSB0), the devices died")
+                    .empty());
+    EXPECT_EQ(testsupport::LinesWithGerman("fine\nnicht gut\n"), "  nicht gut   <- nicht \n");
 }
 
 } // namespace
