@@ -321,10 +321,21 @@
     </message>
 </context>
 <context>
+    <name>Ui</name>
+    <message>
+        <source>Vexa auslesen und setzen</source>
+        <translation type="unfinished">Vexa auslesen und setzen</translation>
+    </message>
+    <message>
+        <source>Auslesen und Setzen des Handlesegeräts Vexa-20</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vexa::TFrmAbout</name>
     <message>
-        <source>Version </source>
-        <translation>Version </translation>
+        <source>Version %s</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -321,10 +321,21 @@
     </message>
 </context>
 <context>
+    <name>Ui</name>
+    <message>
+        <source>Vexa auslesen und setzen</source>
+        <translation>Vexa read-out and settings</translation>
+    </message>
+    <message>
+        <source>Auslesen und Setzen des Handlesegeräts Vexa-20</source>
+        <translation>Read-out and settings of the Vexa-20 handheld unit</translation>
+    </message>
+</context>
+<context>
     <name>vexa::TFrmAbout</name>
     <message>
-        <source>Version </source>
-        <translation>Version </translation>
+        <source>Version %s</source>
+        <translation>Version %s</translation>
     </message>
 </context>
 <context>
@@ -363,7 +374,7 @@
     </message>
     <message>
         <source>vexawork-help.html</source>
-        <translation>vexawork-help.html</translation>
+        <translation>vexawork-help-en.html</translation>
     </message>
     <message>
         <source>Einstellungen - Sprache</source>

@@ -33,10 +33,10 @@ void TFrmAbout::FormCreate() {
 }
 
 void TFrmAbout::FillLabels() {
-    ui_->ProductName->setText(ToQ(versionInfo_.FileDescription()));
-    ui_->Version->setText(tr("Version ") + ToQ(versionInfo_.FileVersion()));
+    ui_->ProductName->setText(VersionBlockText(versionInfo_.FileDescription()));
+    ui_->Version->setText(FormatText(tr("Version %s"), {versionInfo_.FileVersion()}));
     ui_->Copyright->setText(ToQ(versionInfo_.LegalCopyright()));
-    ui_->Comments->setText(ToQ(versionInfo_.Comments()));
+    ui_->Comments->setText(VersionBlockText(versionInfo_.Comments()));
 }
 
 void TFrmAbout::FormKeyPress(QChar key) {

@@ -99,7 +99,8 @@ bool TFrmMain::FormCreate() {
     const TFileVersionInfo& version =
         context_.VersionInfo != nullptr ? *context_.VersionInfo : ProgramVersionInfo();
     AddMessage(MSG_LOG_ONLY, FromQ(FormatText(tr("Programmstart %s V %s"),
-                                              {version.FileDescription(), version.FileVersion()})));
+                                              {FromQ(VersionBlockText(version.FileDescription())),
+                                               version.FileVersion()})));
     memoLines_.Clear();
     // A fault of the settings is shown with its remedy among the path lines.
     if (!logOpen && !LogDirectoryProblem(settings_, context_.Roots))

@@ -24,6 +24,11 @@ inline std::string FromQ(const QString& text) {
 // rather than stopping the program.
 QString FormatText(const QString& pattern, std::initializer_list<FormatArg> args);
 
+// A value of the program's version block (its description, its comments)
+// in the language in use, or as it stands when the catalogue does not know
+// it (a build with other values).
+QString VersionBlockText(const std::string& value);
+
 // The translation of a fixed German text of the core (a question, a
 // caption, a driver error text), or the text itself when the language
 // module has none.

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <utility>
 
 namespace vexa {
 namespace {
@@ -27,11 +26,13 @@ QMessageBox::Icon IconOf(MessageKind kind) {
 
 } // namespace
 
-Answer TQtDialogs::Ask(QWidget* parent, const QString& caption, const QString& question, unsigned buttons,
-                       int helpContext) {
-    QMessageBox box(QMessageBox::Question,
-                    caption.isEmpty() ? DialogText(QT_TRANSLATE_NOOP("TQtDialogs", "Bestätigung")) : caption,
-                    question, QMessageBox::NoButton, parent);
+TQuestionBox MakeQuestionBox(QWidget* parent, const QString& caption, const QString& question,
+                             unsigned buttons) {
+    TQuestionBox questionBox;
+    questionBox.Box = std::make_unique<QMessageBox>(
+        QMessageBox::Question,
+        caption.isEmpty() ? DialogText(QT_TRANSLATE_NOOP("TQtDialogs", "Bestätigung")) : caption, question,
+        QMessageBox::NoButton, parent);
     // Own button texts, so that the language module translates them too.
     struct Choice {
         unsigned Button;
@@ -45,35 +46,44 @@ Answer TQtDialogs::Ask(QWidget* parent, const QString& caption, const QString& q
         {ButtonOk, QT_TRANSLATE_NOOP("TQtDialogs", "OK"), QMessageBox::AcceptRole, Answer::Ok},
         {ButtonCancel, QT_TRANSLATE_NOOP("TQtDialogs", "Abbrechen"), QMessageBox::RejectRole, Answer::Cancel},
     }};
-    std::vector<std::pair<QAbstractButton*, Answer>> answers;
     for (const Choice& choice : choices) {
         if ((buttons & choice.Button) == 0) continue;
-        QPushButton* button = box.addButton(DialogText(choice.Text), choice.Role);
-        answers.emplace_back(button, choice.Result);
-        if (choice.Result == Answer::Cancel) box.setEscapeButton(button);
-        if (answers.size() == 1) box.setDefaultButton(button);
+        QPushButton* button = questionBox.Box->addButton(DialogText(choice.Text), choice.Role);
+        questionBox.Answers.emplace_back(button, choice.Result);
+        if (choice.Result == Answer::Cancel) questionBox.Box->setEscapeButton(button);
+        if (questionBox.Answers.size() == 1) questionBox.Box->setDefaultButton(button);
     }
-    QPushButton* help = nullptr;
     if ((buttons & ButtonHelp) != 0)
-        help = box.addButton(DialogText(QT_TRANSLATE_NOOP("TQtDialogs", "&Hilfe")), QMessageBox::HelpRole);
+        questionBox.Help = questionBox.Box->addButton(DialogText(QT_TRANSLATE_NOOP("TQtDialogs", "&Hilfe")),
+                                                      QMessageBox::HelpRole);
+    return questionBox;
+}
 
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& caption, const QString& text,
+                                            MessageKind kind) {
+    auto box = std::make_unique<QMessageBox>(IconOf(kind), caption, text, QMessageBox::NoButton, parent);
+    box->addButton(DialogText(QT_TRANSLATE_NOOP("TQtDialogs", "OK")), QMessageBox::AcceptRole);
+    return box;
+}
+
+Answer TQtDialogs::Ask(QWidget* parent, const QString& caption, const QString& question, unsigned buttons,
+                       int helpContext) {
+    const TQuestionBox questionBox = MakeQuestionBox(parent, caption, question, buttons);
     for (;;) {
-        box.exec();
-        const QAbstractButton* clicked = box.clickedButton();
-        if (help != nullptr && clicked == help) {
+        questionBox.Box->exec();
+        const QAbstractButton* clicked = questionBox.Box->clickedButton();
+        if (questionBox.Help != nullptr && clicked == questionBox.Help) {
             if (openHelp_) openHelp_(helpContext);
             continue; // the question stays open
         }
-        for (const auto& [button, answer] : answers)
+        for (const auto& [button, answer] : questionBox.Answers)
             if (button == clicked) return answer;
         return Answer::Cancel;
     }
 }
 
 void TQtDialogs::ShowMessage(QWidget* parent, const QString& caption, const QString& text, MessageKind kind) {
-    QMessageBox box(IconOf(kind), caption, text, QMessageBox::NoButton, parent);
-    box.addButton(DialogText(QT_TRANSLATE_NOOP("TQtDialogs", "OK")), QMessageBox::AcceptRole);
-    box.exec();
+    MakeMessageBox(parent, caption, text, kind)->exec();
 }
 
 } // namespace vexa

@@ -5,8 +5,13 @@
 #include "host/OperationHost.hpp"
 
 #include <functional>
+#include <memory>
 #include <QString>
+#include <utility>
+#include <vector>
 
+class QAbstractButton;
+class QMessageBox;
 class QWidget;
 
 namespace vexa {
@@ -24,6 +29,21 @@ public:
     virtual void ShowMessage(QWidget* parent, const QString& caption, const QString& text,
                              MessageKind kind) = 0;
 };
+
+// A question box as the program shows it, not yet shown: its buttons in
+// the language in use, each with its answer; Help is null without a help
+// button.
+struct TQuestionBox {
+    std::unique_ptr<QMessageBox> Box;
+    std::vector<std::pair<QAbstractButton*, Answer>> Answers;
+    QAbstractButton* Help = nullptr;
+};
+TQuestionBox MakeQuestionBox(QWidget* parent, const QString& caption, const QString& question,
+                             unsigned buttons);
+
+// A message box as the program shows it, not yet shown.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& caption, const QString& text,
+                                            MessageKind kind);
 
 class TQtDialogs final : public TUserDialogs {
 public:

@@ -1,13 +1,18 @@
 // The language switch: the hidden entry of the about box, every open form
 // in the new language in place, the message list and the window kept,
 // LANGID written only after a successful switch, the two-letter fallback.
+#include "binding/DriverErrorText.hpp"
+#include "DialogHelp.hpp"
+#include "download/DownloadTexts.hpp"
 #include "FrmAbout.hpp"
 #include "FrmMain.hpp"
 #include "FrmSelectHexFile.hpp"
+#include "GermanText.hpp"
 #include "LanguageModules.hpp"
 #include "UiTestSupport.hpp"
 #include "UiText.hpp"
 #include "vexa/common/SystemError.hpp"
+#include "vexa/Drivers.h"
 
 #include <cerrno>
 #include <QAction>
@@ -48,6 +53,10 @@ class LanguageTest : public QObject {
 
 private slots:
     void switchToEnglishAndBackKeepsListAndPlace();
+    void coreTextsFollowTheLanguage_data();
+    void coreTextsFollowTheLanguage();
+    void helpFileFollowsTheLanguage_data();
+    void helpFileFollowsTheLanguage();
     void unknownOrMissingModuleChangesNothing_data();
     void unknownOrMissingModuleChangesNothing();
     void withoutModulesNothingIsStoredAndThereIsNoHelp();
@@ -79,10 +88,7 @@ void LanguageTest::switchToEnglishAndBackKeepsListAndPlace() {
     QCOMPARE(f.Action("ActSet")->toolTip(), QStringLiteral("Set values in the Vexa"));
     QCOMPARE(f.Action("ActAbout")->text(), QStringLiteral("&About"));
     QCOMPARE(f.Main->findChild<QMenu*>("MnuDevice")->title(), QStringLiteral("Device"));
-    QCOMPARE(CoreText("Abbruch durch den Anwender"), QStringLiteral("Cancelled by the user"));
     QCOMPARE(ToQ(SystemErrorText(EACCES)), QStringLiteral("Permission denied"));
-    QCOMPARE(CoreText("Das Programm wurde erfolgreich übertragen"),
-             QStringLiteral("The program was transferred successfully"));
     // The operations' dialogs are made in the language in use.
     QCOMPARE(TFrmSelectHexFile(f.Main.get(), FromQ(f.Settings.DataDir("hex"))).windowTitle(),
              QStringLiteral("Choice of the program file"));
@@ -102,6 +108,78 @@ void LanguageTest::switchToEnglishAndBackKeepsListAndPlace() {
     QCOMPARE(ToQ(SystemErrorText(EACCES)), QStringLiteral("Keine Berechtigung"));
     QCOMPARE(f.Main->MessageLines(), lines);
     QCOMPARE(f.Main->geometry(), place);
+}
+
+void LanguageTest::coreTextsFollowTheLanguage_data() {
+    QTest::addColumn<QByteArray>("storedLangId");
+    QTest::addColumn<QString>("typedLangId"); // into the about box after the start; empty: none
+    QTest::addColumn<bool>("english");
+
+    QTest::newRow("English at the start") << QByteArray("LANGID=1033") << QString() << true;
+    QTest::newRow("English from the about box") << QByteArray("LANGID=1031") << "1033" << true;
+    QTest::newRow("German again from the about box") << QByteArray("LANGID=1033") << "1031" << false;
+}
+
+void LanguageTest::coreTextsFollowTheLanguage() {
+    QFETCH(QByteArray, storedLangId);
+    QFETCH(QString, typedLangId);
+    QFETCH(bool, english);
+
+    // An operation started after the switch fails on a port that is not
+    // there: its box is composed by the core and the drivers' texts.
+    const QByteArray port = "/nonexistent/ttyVexa";
+    MainWindowFixture f(port, {port.toStdString()});
+    f.Settings.WriteUser("Mirel.conf", storedLangId + "\n");
+    QVERIFY(f.Main->FormCreate());
+    if (!typedLangId.isEmpty()) {
+        TypeIntoAboutBox(typedLangId);
+        f.Main->findChild<QAction*>("ActAbout")->trigger();
+    }
+    QCOMPARE(f.Main->LangId(), english ? 1033 : 1031);
+    f.Main->findChild<QAction*>("ActSet")->trigger();
+
+    QCOMPARE(f.Dialogs.Messages.size(), 1);
+    const QString caption = f.Dialogs.Messages[0].Caption;
+    const QString text = f.Dialogs.Messages[0].Text;
+    QVERIFY2(text.contains("'" + port + "'"), qPrintable(text));
+    if (english) {
+        const std::string shown = FromQ(caption + "\n" + text);
+        QVERIFY2(testsupport::GermanWordsIn(shown).empty(), testsupport::LinesWithGerman(shown).c_str());
+        QCOMPARE(ToQ(DriverErrorText(DRV_E_ABORT)), QStringLiteral("Cancelled by the user"));
+    } else {
+        QCOMPARE(caption, QStringLiteral("Werte im Vexa setzen"));
+        QVERIFY2(text.startsWith("Fehler: 'Fehler -3 beim Initialisieren des Kommunikationstreibers. "),
+                 qPrintable(text));
+        QCOMPARE(ToQ(DriverErrorText(DRV_E_ABORT)), QStringLiteral("Abbruch durch den Anwender"));
+    }
+}
+
+void LanguageTest::helpFileFollowsTheLanguage_data() {
+    QTest::addColumn<int>("langId");
+    QTest::addColumn<QString>("helpFile");
+
+    QTest::newRow("German") << 1031 << "vexawork-help.html";
+    QTest::newRow("English") << 1033 << "vexawork-help-en.html";
+}
+
+void LanguageTest::helpFileFollowsTheLanguage() {
+    QFETCH(int, langId);
+    QFETCH(QString, helpFile);
+
+    LanguageFixture f;
+    QVERIFY(f.Main->FormCreate());
+    f.Main->SetLanguage(langId == 1031 ? 1033 : 1031);
+    f.Main->SetLanguage(langId);
+    f.Action("HelpContents1")->trigger();
+    QCOMPARE(f.Urls, QList<QUrl>{QUrl::fromLocalFile(BinDir() + "/" + helpFile)});
+    // Every help context of the program has its section in the file.
+    QFile file(BinDir() + "/" + helpFile);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QByteArray html = file.readAll();
+    for (int context :
+         {kHelpMainWindow, kHelpConnectQuestion, kHelpSetVexa, kHelpSelectCom, kDownloadQuestionHelp,
+          kDownloadSucceededHelp, kDownloadTimedOutHelp, kHelpSelectHexFile})
+        QVERIFY2(html.contains("id=\"context-" + QByteArray::number(context) + "\""), qPrintable(helpFile));
 }
 
 void LanguageTest::unknownOrMissingModuleChangesNothing_data() {

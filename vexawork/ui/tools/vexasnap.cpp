@@ -1,22 +1,33 @@
-// vexasnap <directory>: renders every form of the program, in German and in
-// English, to PNG files in the directory (de-FrmMain.png, en-FrmAbout.png,
-// ...). Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says
-// otherwise; the language modules are taken from beside this program.
+// vexasnap <directory>: renders every form, dialog and message box of the
+// program, in German and in English, to PNG files in the directory
+// (de-FrmMain.png, en-BoxError.png, ...), filled with example content as a
+// readout shows it. Runs on Qt's offscreen platform unless QT_QPA_PLATFORM
+// says otherwise; the language modules are taken from beside this program.
+#include "binding/DriverErrorText.hpp"
 #include "FrmAbout.hpp"
 #include "FrmMain.hpp"
 #include "FrmProgress.hpp"
 #include "FrmSelectCom.hpp"
+#include "FrmSelectHexFile.hpp"
+#include "FrmSetVexa.hpp"
+#include "host/ScriptedHost.hpp"
 #include "OKBottomDlg.hpp"
 #include "settings/ProgramDir.hpp"
+#include "setvalues/SetVexaModel.hpp"
+#include "setvalues/VexaLink.hpp"
 #include "UiText.hpp"
 #include "UserDialogs.hpp"
 #include "version/Globals.hpp"
+#include "vexa/common/Format.hpp"
+#include "vexa/common/TextCatalogue.hpp"
+#include "vexa/Drivers.h"
 
 #include <cstdio>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -29,6 +40,27 @@ class SilentDialogs final : public TUserDialogs {
 public:
     Answer Ask(QWidget*, const QString&, const QString&, unsigned, int) override { return Answer::Cancel; }
     void ShowMessage(QWidget*, const QString&, const QString&, MessageKind) override {}
+};
+
+// The set-values dialog is only looked at: the Vexa is always there and
+// takes every value.
+class StandingLink final : public TVexaLink {
+public:
+    int32_t CheckLink() override { return 0; }
+    int32_t WriteValue(int32_t, const std::string&) override { return 0; }
+};
+
+// What a Vexa reports when its values are read (the national 7-bit form of
+// the reader name).
+const std::vector<std::string> kVexaValues{
+    "VEXASERIALNO=000000012345", "VEXAREADER=TOUR 7 M<ller", "VEXAZUTCODE=00001234", "VEXADATE=24.12.2026",
+    "VEXATIME=14:35:07",         "VEXASWVERSION=123",        "VEXARIGHTS=1",         "VEXAIOSIGN=31"};
+
+// The programs of the program-file directory: description and file.
+const std::vector<std::pair<std::string, std::string>> kPrograms{
+    {"Vexa-20 V 2.10", "V210.HEX"},
+    {"Vexa-20 V 2.11 Kyto-20", "V211.HEX"},
+    {"Vexa-20 V 3.00 Beta", "V300.HEX"},
 };
 
 bool WriteFile(const QString& path, const QByteArray& text) {
@@ -51,17 +83,94 @@ bool WriteSettings(const QString& root, int32_t langId) {
            WriteFile(user + "/Mirel/VexaRead.conf", "COM=ttyS0\n");
 }
 
-bool Save(QWidget& form, const QDir& directory, const QString& language, const QString& name) {
-    form.show();
-    QApplication::processEvents();
-    const QString file = directory.filePath(language + "-" + name + ".png");
-    if (!form.grab().save(file)) {
-        std::fprintf(stderr, "vexasnap: cannot write %s\n", qPrintable(file));
-        return false;
+class Snapshots {
+public:
+    Snapshots(QDir directory, QString language)
+        : directory_(std::move(directory)), language_(std::move(language)) {}
+
+    void Save(QWidget& form, const QString& name) {
+        form.show();
+        QApplication::processEvents();
+        const QString file = directory_.filePath(language_ + "-" + name + ".png");
+        if (!form.grab().save(file)) {
+            std::fprintf(stderr, "vexasnap: cannot write %s\n", qPrintable(file));
+            ok_ = false;
+        } else {
+            std::printf("%s\n", qPrintable(file));
+        }
+        form.hide();
     }
-    std::printf("%s\n", qPrintable(file));
-    form.hide();
-    return true;
+    bool Ok() const { return ok_; }
+
+private:
+    QDir directory_;
+    QString language_;
+    bool ok_ = true;
+};
+
+// The core's texts as the operations show them, in the language in use:
+// looked up under the core's own contexts (the catalogue has them from the
+// core's sources, not from here).
+std::string ReadoutCaption() {
+    return Tr("Readout", "Auslesen Vexa");
+}
+
+void AddReadoutLines(TFrmMain& frmMain) {
+    frmMain.AddMessage(MSG_MEMO_ONLY,
+                       Format(Tr("Readout", "Auszulesendes Vexa: %s V %s"), {"12345", "1.23"}));
+    frmMain.AddMessage(MSG_MEMO_ONLY,
+                       Format(Tr("Readout", "Ausgelesenes Gerät: %s, Archiv %d%s gespeichert in '%s'"),
+                              {"000000004712", 1, "", "/var/lib/vexa/archive/4712_0001.AGR"}));
+    frmMain.AddMessage(MSG_MEMO_ONLY, Format(Tr("Readout", "%d Gerät(e) ausgelesen"), {3}));
+}
+
+void SnapBoxes(QWidget& parent, Snapshots& snapshots) {
+    TQuestionBox connect =
+        MakeQuestionBox(&parent, QString(), ToQ(Tr("Driver", "Ist das Vexa angeschlossen und bereit?")),
+                        ButtonYes | ButtonCancel | ButtonHelp);
+    snapshots.Save(*connect.Box, "BoxConnectQuestion");
+    TQuestionBox remove =
+        MakeQuestionBox(&parent, ToQ(ReadoutCaption()), ToQ(Tr("Readout", "Soll das Gerät gelöscht werden?")),
+                        ButtonYes | ButtonNo);
+    snapshots.Save(*remove.Box, "BoxDeleteQuestion");
+    TQuestionBox downloadMode = MakeQuestionBox(
+        &parent, ToQ(Tr("Download", "Programm in Vexa laden")),
+        ToQ(Tr("Download", "Bitte schalten Sie das Vexa-20 ein und wechseln Sie in den Downloadmodus")),
+        ButtonOk | ButtonCancel | ButtonHelp);
+    snapshots.Save(*downloadMode.Box, "BoxDownloadQuestion");
+    snapshots.Save(*MakeMessageBox(&parent, ToQ(Tr("Download", "Information")),
+                                   ToQ(Tr("Download", "Das Programm wurde erfolgreich übertragen")),
+                                   MessageKind::Information),
+                   "BoxInformation");
+    snapshots.Save(
+        *MakeMessageBox(&parent, ToQ(Tr("Download", "Warnung")),
+                        ToQ(Tr("Download", "Die maximale Wartezeit wurde überschritten.\rEs kann sein, "
+                                           "dass das Vexa nicht korrekt programmiert wurde!\rBitte "
+                                           "wiederholen Sie den Vorgang.")),
+                        MessageKind::Warning),
+        "BoxWarning");
+    snapshots.Save(
+        *MakeMessageBox(&parent, ToQ(ReadoutCaption()),
+                        ToQ(Format(Tr("Readout", "Fehler: '%s'"), {DriverErrorText(DRV_E_TIMEOUT)})),
+                        MessageKind::Error),
+        "BoxError");
+}
+
+void SnapDialogs(TFrmMain& frmMain, Snapshots& snapshots) {
+    ScriptedHost host;
+    StandingLink link;
+    TSetVexaModel model(host, link, [] { return 1000u; });
+    model.SetValues(kVexaValues);
+    model.FormShow();
+    TFrmSetVexa setVexa(model, &frmMain);
+    snapshots.Save(setVexa, "FrmSetVexa");
+
+    const std::string hexPath = frmMain.Settings().HexPath;
+    std::vector<TProgramFileEntry> entries;
+    for (const auto& [description, file] : kPrograms)
+        entries.push_back({description, file, hexPath + file.substr(0, file.size() - 4) + ".PDC"});
+    TFrmSelectHexFile selectHexFile(&frmMain, hexPath, entries);
+    snapshots.Save(selectHexFile, "FrmSelectHexFile");
 }
 
 bool SnapLanguage(const QDir& directory, const QString& language, int32_t langId) {
@@ -85,24 +194,29 @@ bool SnapLanguage(const QDir& directory, const QString& language, int32_t langId
         std::fprintf(stderr, "vexasnap: no language module %s next to the program\n", qPrintable(language));
         return false;
     }
-    frmMain.AddMessage(MSG_MEMO_ONLY, "Auszulesendes Vexa: 12345 V 1.23");
-    bool ok = Save(frmMain, directory, language, "FrmMain");
+    Snapshots snapshots(directory, language);
+    AddReadoutLines(frmMain);
+    snapshots.Save(frmMain, "FrmMain");
 
     TFrmProgress progress(&frmMain);
-    progress.SetCaption("Auslesen Vexa");
-    progress.Render({pmDriverCount, "Lesen Archiv 2, Datenblock 130", 30, 100});
-    ok = Save(progress, directory, language, "FrmProgress") && ok;
+    progress.SetCaption(ReadoutCaption());
+    progress.Render(
+        {pmDriverCount, Format(Tr("Readout", "Lesen Archiv %d, Datenblock %d"), {2, 130}), 30, 100});
+    snapshots.Save(progress, "FrmProgress");
 
     TOKBottomDlg okBottom(&frmMain);
-    ok = Save(okBottom, directory, language, "OKBottomDlg") && ok;
+    snapshots.Save(okBottom, "OKBottomDlg");
 
     TFrmSelectCom selectCom(&frmMain, frmMain.SerialPorts(), &frmMain.Help());
     selectCom.SelectPort(frmMain.ComPort());
-    ok = Save(selectCom, directory, language, "FrmSelectCom") && ok;
+    snapshots.Save(selectCom, "FrmSelectCom");
 
     TFrmAbout about(&frmMain, ProgramVersionInfo());
-    ok = Save(about, directory, language, "FrmAbout") && ok;
-    return ok;
+    snapshots.Save(about, "FrmAbout");
+
+    SnapDialogs(frmMain, snapshots);
+    SnapBoxes(frmMain, snapshots);
+    return snapshots.Ok();
 }
 
 } // namespace
