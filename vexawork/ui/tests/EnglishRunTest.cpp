@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <set>
@@ -63,8 +64,13 @@ public:
     // waits for its answer).
     std::function<void(QWidget*)> OnShown;
 
+    // Numbers are kept as "#": the progress line would repeat once per
+    // data block.
     void Add(const QWidget* window, const QString& text) {
-        if (!text.trimmed().isEmpty()) byWindow_[window->metaObject()->className()].insert(text);
+        static const QRegularExpression kNumber(QStringLiteral("[0-9]+"));
+        if (!text.trimmed().isEmpty())
+            byWindow_[window->metaObject()->className()].insert(
+                QString(text).replace(kNumber, QStringLiteral("#")));
     }
 
     void AddWindow(const QWidget* window) {
@@ -108,7 +114,7 @@ protected:
             if (OnShown) QTimer::singleShot(0, widget, [this, widget] { OnShown(widget); });
         } else if (event->type() == QEvent::Paint) {
             if (const auto* label = qobject_cast<QLabel*>(widget)) Add(label->window(), label->text());
-        } else if (event->type() == QEvent::WindowTitleChange && widget->isWindow()) {
+        } else if (event->type() == QEvent::WindowTitleChange && widget->isWindow() && widget->isVisible()) {
             Add(widget, widget->windowTitle());
         }
         return false;
@@ -199,8 +205,10 @@ void EnglishRunTest::everyTextOfASessionIsEnglish() {
 
     const QString texts = shown.AllLines() + "vexa::TFrmMain message list: " +
                           main.MessageLines().join("\nvexa::TFrmMain message list: ") + "\n";
+    // Qt Test cuts long failure messages: the whole list goes to the log.
     const std::string german = testsupport::LinesWithGerman(FromQ(texts));
-    QVERIFY2(german.empty(), ("German in the English session:\n" + german).c_str());
+    if (!german.empty()) qInfo().noquote() << "German in the English session:\n" << ToQ(german);
+    QVERIFY2(german.empty(), "German in the English session (the lines are listed above)");
 }
 
 QTEST_MAIN(EnglishRunTest)

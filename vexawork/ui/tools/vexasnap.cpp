@@ -22,12 +22,14 @@
 #include "vexa/common/TextCatalogue.hpp"
 #include "vexa/Drivers.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -50,11 +52,11 @@ public:
     int32_t WriteValue(int32_t, const std::string&) override { return 0; }
 };
 
-// What a Vexa reports when its values are read (the national 7-bit form of
-// the reader name).
+// What a Vexa reports when its values are read, as the driver hands them
+// on (code page 1252).
 const std::vector<std::string> kVexaValues{
-    "VEXASERIALNO=000000012345", "VEXAREADER=TOUR 7 M<ller", "VEXAZUTCODE=00001234", "VEXADATE=24.12.2026",
-    "VEXATIME=14:35:07",         "VEXASWVERSION=123",        "VEXARIGHTS=1",         "VEXAIOSIGN=31"};
+    "VEXASERIALNO=000000012345", "VEXAREADER=K. M\xFCller", "VEXAZUTCODE=00001234", "VEXADATE=24.12.2026",
+    "VEXATIME=14:35:07",         "VEXASWVERSION=123",       "VEXARIGHTS=1",         "VEXAIOSIGN=31"};
 
 // The programs of the program-file directory: description and file.
 const std::vector<std::pair<std::string, std::string>> kPrograms{
@@ -92,7 +94,7 @@ public:
         form.show();
         QApplication::processEvents();
         const QString file = directory_.filePath(language_ + "-" + name + ".png");
-        if (!form.grab().save(file)) {
+        if (!WithCaption(form.grab(), form.windowTitle()).save(file)) {
             std::fprintf(stderr, "vexasnap: cannot write %s\n", qPrintable(file));
             ok_ = false;
         } else {
@@ -103,6 +105,23 @@ public:
     bool Ok() const { return ok_; }
 
 private:
+    // The platform draws no frame here: the caption goes on a bar above
+    // the form, so that it can be read in the picture as well.
+    static QImage WithCaption(const QPixmap& form, const QString& caption) {
+        const QFontMetrics metrics(QApplication::font());
+        const int barHeight = metrics.height() + 2 * kCaptionMargin;
+        const int width = std::max(form.width(), metrics.horizontalAdvance(caption) + 2 * kCaptionMargin);
+        QImage picture(width, barHeight + form.height(), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.fillRect(0, 0, width, barHeight, QColor(0x3c, 0x5a, 0x82));
+        painter.setPen(Qt::white);
+        painter.drawText(kCaptionMargin, kCaptionMargin + metrics.ascent(), caption);
+        painter.drawPixmap(0, barHeight, form);
+        return picture;
+    }
+
+    static constexpr int kCaptionMargin = 4;
     QDir directory_;
     QString language_;
     bool ok_ = true;
