@@ -40,11 +40,11 @@ void TFrmProgress::FormCreate() {
 
 void TFrmProgress::SetCaption(const std::string& caption) {
     caption_ = caption;
-    setWindowTitle(CoreText(caption_));
+    setWindowTitle(ToQ(caption_));
 }
 
 void TFrmProgress::Render(const ProgressState& state) {
-    if (!state.Text.empty()) ui_->Label1->setText(CoreText(state.Text));
+    if (!state.Text.empty()) ui_->Label1->setText(ToQ(state.Text));
     ui_->ProgressBar1->setMaximum(state.Maximum);
     ui_->ProgressBar1->setValue(state.Position);
     repaint();
@@ -96,7 +96,7 @@ void TFrmProgress::ReloadForm() {
     const QString text = ui_->Label1->text();
     ui_->retranslateUi(this);
     ui_->Label1->setText(text);
-    if (!caption_.empty()) setWindowTitle(CoreText(caption_));
+    if (!caption_.empty()) setWindowTitle(ToQ(caption_));
 }
 
 } // namespace vexa

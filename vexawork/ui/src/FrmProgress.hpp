@@ -27,8 +27,8 @@ public:
     explicit TFrmProgress(QWidget* parent = nullptr);
     ~TFrmProgress() override;
 
-    // The operation's caption (German, as the core names it); shown in the
-    // language in use.
+    // The operation's caption, as the core gives it (in the language in
+    // use); kept when the form takes its own texts again.
     void SetCaption(const std::string& caption);
 
     // Shows the model's state: its text (an empty one keeps the label) and

@@ -38,12 +38,11 @@ void TQtOperationHost::ProcessMessages() {
 
 Answer TQtOperationHost::Ask(const std::string& caption, const std::string& question, unsigned buttons,
                              int helpContext) {
-    return dialogs_.Ask(DialogParent(), caption.empty() ? QString() : CoreText(caption), CoreText(question),
-                        buttons, helpContext);
+    return dialogs_.Ask(DialogParent(), ToQ(caption), ToQ(question), buttons, helpContext);
 }
 
 void TQtOperationHost::ShowMessage(const std::string& caption, const std::string& text, MessageKind kind) {
-    dialogs_.ShowMessage(DialogParent(), CoreText(caption), CoreText(text), kind);
+    dialogs_.ShowMessage(DialogParent(), ToQ(caption), ToQ(text), kind);
 }
 
 QWidget* TQtOperationHost::DialogParent() const {

@@ -27,9 +27,4 @@ QString VersionBlockText(const std::string& value) {
     return QCoreApplication::translate("Ui", value.c_str());
 }
 
-QString CoreText(std::string_view germanText) {
-    const std::string source(germanText);
-    return QCoreApplication::translate("CoreText", source.c_str());
-}
-
 } // namespace vexa

@@ -29,9 +29,4 @@ QString FormatText(const QString& pattern, std::initializer_list<FormatArg> args
 // it (a build with other values).
 QString VersionBlockText(const std::string& value);
 
-// The translation of a fixed German text of the core (a question, a
-// caption, a driver error text), or the text itself when the language
-// module has none.
-QString CoreText(std::string_view germanText);
-
 } // namespace vexa
