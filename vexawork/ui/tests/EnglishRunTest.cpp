@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -171,6 +172,12 @@ void EnglishRunTest::everyTextOfASessionIsEnglish() {
         QVERIFY(QFile::link(BinDir() + driver, programDir + driver));
     CopyFile(QStringLiteral(VEXA_SHIPPED_ARCHIVDEF), programDir + "/ARCHIV.DEF");
     WriteFile(programDir + "/DEBUG.RO", {});
+    // The debug mode also leaves its archive information dumps (*.AI) in
+    // the working directory.
+    const QString workingDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(settings.MakeDir("work")));
+    const std::shared_ptr<void> restoreWorkingDir(nullptr,
+                                                  [workingDir](void*) { QDir::setCurrent(workingDir); });
     WriteFile(settings.DataDir("hex") + "/V2.PDC", "Vexa-20 V 2.0,V2.HEX\r\n");
     WriteFile(settings.DataDir("hex") + "/V2.HEX", kProgramLine + "\r\n");
 
