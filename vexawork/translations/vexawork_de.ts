@@ -2,6 +2,84 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="de">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>Datei %s nicht gefunden; Abhilfe: die Archivdefinitionen unter diesem Namen ablegen (Abschnitt [KYTO20] mit ARCHIVS=&lt;Anzahl&gt;, je Archiv ein Abschnitt [ARCHIVTYPEn])</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerätetyp %s nicht definiert; Abhilfe: in %s einen Abschnitt [%s] mit ARCHIVS=&lt;Anzahl der Archive&gt; eintragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivtyp %s ist nicht definiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivtyp %s ist nicht gültig für Gerätetyp %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler in %s, Abschnitt [%s]: %s=%s %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ist keine ganze Zahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>liegt nicht im Bereich %d bis %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; ist keine ganze Zahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; liegt nicht im Bereich %d bis %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei %s kann nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Archivnummer für Archiv gesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Common</name>
+    <message>
+        <source>&apos;%s&apos; ist kein gültiger Integerwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; ist kein gültiger Gleitkommawert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungültiges Argument zum Codieren des Datums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungültiges Argument zum Codieren der Uhrzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; ist keine gültige Datums- und Uhrzeitangabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format &apos;%s&apos; ungültig oder nicht kompatibel mit Argument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Argument für Format &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CoreText</name>
     <message>
         <source>Ist das Vexa angeschlossen und bereit?</source>
@@ -94,6 +172,208 @@
     <message>
         <source>Warnung</source>
         <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Ungültiger Dateiname &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben der Datei %s: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Sichern der Datei %s: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Sichern des Verzeichnisses %s: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei %s kann nicht erstellt werden: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei %s existiert bereits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Platz mehr um temporäre Dateien anzulegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HexStream</name>
+    <message>
+        <source>Falsche Zeilenreihenfolge. Erwartet: %d  Gelesen:%d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsches Zeichen im Datenstrom ($%x) in Zeile %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlende oder ungültige Zeichen in Zeile %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>Auslesen Vexa</source>
+        <translation type="unfinished">Auslesen Vexa</translation>
+    </message>
+    <message>
+        <source>%s (Datensatz %d)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s (Feld %s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgelesenes Gerät: %s, Archiv %d%s gespeichert in &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgelesenes Gerät: %s (ausgelesen am: %s) gespeichert in &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei &apos;%s&apos; von Gerät %s konnte nicht entfernt werden: %s; bitte von Hand löschen, das Gerät bleibt im Vexa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei &apos;%s&apos; von Gerät %s wieder entfernt, das Gerät bleibt im Vexa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler: &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll das Gerät gelöscht werden?</source>
+        <translation type="unfinished">Soll das Gerät gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>%d Gerät(e) ausgelesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s; %d Gerät(e) ausgelesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Vexa meldet Status E%d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> beim Lesen der Gerätedaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> beim Lesen der Gerätedaten von Gerät %s; das Gerät bleibt im Vexa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> beim Lesen der Archivinformationen von Gerät %s; das Gerät bleibt im Vexa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> beim Lesen von Archiv %d von Gerät %s; das Gerät bleibt im Vexa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> beim Speichern von Archiv %d von Gerät %s; das Gerät bleibt im Vexa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> beim Speichern von Gerät %s; das Gerät bleibt im Vexa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> beim Speichern von Gerät %s; keine Datei des Geräts bleibt, das Gerät bleibt im Vexa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> beim Löschen von Gerät %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> beim Löschen von Gerät %s. Seine Dateien sind gespeichert: %s. Ist das Gerät noch im Vexa, wird es beim nächsten Auslesen noch einmal gespeichert; diese Dateien dann löschen, bevor sie weiterverarbeitet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbindungsaufbau zum Vexa</source>
+        <translation type="unfinished">Verbindungsaufbau zum Vexa</translation>
+    </message>
+    <message>
+        <source>Auszulesendes Vexa: %s V %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lesen der allgemeinen Gerätedaten</source>
+        <translation type="unfinished">Lesen der allgemeinen Gerätedaten</translation>
+    </message>
+    <message>
+        <source>Lesen Daten von Gerät: %s (%s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lesen der allgemeinen Archivinformationen</source>
+        <translation type="unfinished">Lesen der allgemeinen Archivinformationen</translation>
+    </message>
+    <message>
+        <source>Lesen Archiv %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lesen Archiv %d, Datenblock %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>&apos;%s&apos; ist kein gültiger Integerwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannter Feldtyp %d in Feld %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Sequenznummer angegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Reihenfolge der Datensätze (Soll: %d  Ist:%d)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typstring und/oder Formatstring nicht gesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunLog</name>
+    <message>
+        <source>Warnung: Protokolldatei &apos;%s&apos; kann nicht geschrieben werden (%s); dieser Lauf wird nicht protokolliert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Stream</name>
+    <message>
+        <source>Stream-Read-Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream-Schreibfehler</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -318,6 +598,25 @@
     <message>
         <source>&amp;Hilfe</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>TempFile</name>
+    <message>
+        <source>%s (Feld %s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche ID für Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungültiger Dateityp angegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei %s existiert bereits</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
