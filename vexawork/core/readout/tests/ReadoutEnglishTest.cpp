@@ -62,14 +62,14 @@ private:
 
 constexpr const char* kCaption = "Reading out the Vexa";
 
-enum class Setup { None, DebugMarker, NoDefinitions, BadDefinitions, DiskFull };
+enum class RunSetup { None, DebugMarker, NoDefinitions, BadDefinitions, DiskFull };
 
 // Expected texts name the run's directories as {prog}, {arc} and {temp};
 // an archive file's generated name is N.AGR.
 struct EnglishRun {
     const char* Name;
     const char* Scenario;
-    Setup Prepare;
+    RunSetup Prepare;
     TReadoutEnd End;
     const char* Box;
     std::vector<std::string> Messages; // all of them, or empty when only the box counts
@@ -84,7 +84,7 @@ void PrintTo(const EnglishRun& run, std::ostream* os) {
 const EnglishRun kEnglishRuns[] = {
     {"Kyto10",
      "kyto10.json",
-     Setup::None,
+     RunSetup::None,
      TReadoutEnd::Completed,
      "1 device(s) read out",
      {"", "Vexa to read out: 12345 V 1.23", "", "Reading data of device: 4711 (Kyto-10)", "Reading archive 1",
@@ -94,7 +94,7 @@ const EnglishRun kEnglishRuns[] = {
      nullptr},
     {"Kyto20",
      "kyto20.json",
-     Setup::None,
+     RunSetup::None,
      TReadoutEnd::Completed,
      "1 device(s) read out",
      {"", "Vexa to read out: 12345 V 1.23", "", "Reading data of device: 4712 (KYTO20)", "Reading archive 1",
@@ -107,7 +107,7 @@ const EnglishRun kEnglishRuns[] = {
      nullptr},
     {"DeletionAskedInDebugMode",
      "kyto10.json",
-     Setup::DebugMarker,
+     RunSetup::DebugMarker,
      TReadoutEnd::Completed,
      "1 device(s) read out",
      {},
@@ -115,7 +115,7 @@ const EnglishRun kEnglishRuns[] = {
      "Should the device be deleted?"},
     {"UnknownArchiveType",
      "unknown-archive.json",
-     Setup::None,
+     RunSetup::None,
      TReadoutEnd::Failed,
      "Error: 'Archive type ARCHIVTYPE9 is not defined' while storing archive 3 of device 4712; the device "
      "stays in the Vexa",
@@ -124,7 +124,7 @@ const EnglishRun kEnglishRuns[] = {
      nullptr},
     {"InvalidReadoutTime",
      "no-readout-time.json",
-     Setup::None,
+     RunSetup::None,
      TReadoutEnd::Failed,
      "Error: ''' is not a valid integer value (field TIME-READOUT)' while storing device 4711; the device "
      "stays in the Vexa",
@@ -133,7 +133,7 @@ const EnglishRun kEnglishRuns[] = {
      nullptr},
     {"NoDefinitionFile",
      "kyto10.json",
-     Setup::NoDefinitions,
+     RunSetup::NoDefinitions,
      TReadoutEnd::Failed,
      "Error: 'File {prog}/ARCHIV.DEF not found; remedy: store the archive definitions under this name "
      "(section [KYTO20] with ARCHIVS=<count>, one section [ARCHIVTYPEn] per archive)'",
@@ -143,7 +143,7 @@ const EnglishRun kEnglishRuns[] = {
      nullptr},
     {"MistypedDefinition",
      "kyto10.json",
-     Setup::BadDefinitions,
+     RunSetup::BadDefinitions,
      TReadoutEnd::Failed,
      "Error: 'Error in {prog}/ARCHIV.DEF, section [ARCHIVTYPE1]: COLS=101 is not in the range 0 to 100'",
      {},
@@ -151,7 +151,7 @@ const EnglishRun kEnglishRuns[] = {
      nullptr},
     {"DiskFullTakesTheFilesBack",
      "kyto20.json",
-     Setup::DiskFull,
+     RunSetup::DiskFull,
      TReadoutEnd::Failed,
      "Error: 'Error writing the file {arc}/N.AGR: No space left on device' while storing device 4712; no "
      "file of the device is kept, the device stays in the Vexa",
@@ -172,21 +172,21 @@ protected:
         ReadoutTest::TearDown();
     }
 
-    void Prepare(Setup setup) {
+    void Prepare(RunSetup setup) {
         switch (setup) {
-        case Setup::None:
+        case RunSetup::None:
             break;
-        case Setup::DebugMarker:
+        case RunSetup::DebugMarker:
             CreateDebugMarker();
             break;
-        case Setup::NoDefinitions:
+        case RunSetup::NoDefinitions:
             std::filesystem::remove(ProgramDir() + "/ARCHIV.DEF");
             break;
-        case Setup::BadDefinitions:
+        case RunSetup::BadDefinitions:
             std::ofstream(ProgramDir() + "/ARCHIV.DEF", std::ios::trunc)
                 << "[KYTO20]\r\nARCHIVS=1\r\n[ARCHIVTYPE1]\r\nTYPE=1\r\nCOLS=101\r\n";
             break;
-        case Setup::DiskFull:
+        case RunSetup::DiskFull:
             // The second of the three archive files finds the disk full.
             SetOutputFileFaultHookForTesting([writes = 0](OutputFileStep step, const std::string&) mutable {
                 return step == OutputFileStep::WriteData && ++writes == 2 ? ENOSPC : 0;
@@ -229,7 +229,9 @@ TEST_P(ReadoutInEnglish, ShowsEveryTextInEnglishWithItsValues) {
     // The run log's copy of the box ends every run.
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), run.Box);
-    if (!run.Messages.empty()) EXPECT_EQ(messages, run.Messages);
+    if (!run.Messages.empty()) {
+        EXPECT_EQ(messages, run.Messages);
+    }
 
     std::vector<std::string> progress;
     for (const ProgressState& state : host_.Progress()) {
@@ -239,7 +241,9 @@ TEST_P(ReadoutInEnglish, ShowsEveryTextInEnglishWithItsValues) {
     for (const std::string& expected : run.Progress)
         EXPECT_NE(std::find(progress.begin(), progress.end(), expected), progress.end())
             << expected << " in " << ::testing::PrintToString(progress);
-    if (!host_.ProgressCaption().empty()) EXPECT_EQ(host_.ProgressCaption(), kCaption);
+    if (!host_.ProgressCaption().empty()) {
+        EXPECT_EQ(host_.ProgressCaption(), kCaption);
+    }
 
     // The first question, whether the Vexa is ready, comes with the
     // connection; the readout asks only the deletion question itself.
