@@ -209,7 +209,7 @@
     <name>HexStream</name>
     <message>
         <source>Falsche Zeilenreihenfolge. Erwartet: %d  Gelesen:%d</source>
-        <translation>Wrong line order. Expected: %d  read: %d</translation>
+        <translation>Wrong line order. Expected: %d  Read: %d</translation>
     </message>
     <message>
         <source>Falsches Zeichen im Datenstrom ($%x) in Zeile %d</source>

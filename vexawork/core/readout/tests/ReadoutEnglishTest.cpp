@@ -331,7 +331,7 @@ const UnitError kUnitErrors[] = {
     {"UnknownFieldType", [](const std::string&) { ConvertRecord("(3)(32)", {"X1=0001"}); },
      "Unknown field type 32 in field 2"},
     {"HexLinesOutOfOrder", [](const std::string&) { ReadHexValues("x2=0001\r\n"); },
-     "Wrong line order. Expected: 1  read: 2"},
+     "Wrong line order. Expected: 1  Read: 2"},
     {"HexLineWrongCharacter", [](const std::string&) { ReadHexValues("x1=0001\r\nx2=\xab"); },
      "Wrong character in the data stream ($AB) in line 2"},
     {"HexLineCutShort", [](const std::string&) { ReadHexValues("x1=00G1\r\n"); },
