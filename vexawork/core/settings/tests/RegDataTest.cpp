@@ -136,7 +136,7 @@ TEST_F(RegDataTest, FatalErrorsKeepTheSystemsTextAndNameTheFileAndTheFix) {
             EXPECT_NE(message.find(pathsFile), std::string::npos) << message;
             EXPECT_NE(message.find(c.remedy), std::string::npos) << message;
             EXPECT_EQ(InitErrorText(message),
-                      std::string("Fehler bein Initialisieren des Programms: '") + message + "'");
+                      std::string("Fehler beim Initialisieren des Programms: '") + message + "'");
         }
     }
 }
