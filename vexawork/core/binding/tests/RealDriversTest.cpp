@@ -4,6 +4,8 @@
 #include "binding/DriverBinding.hpp"
 #include "binding/UserAbort.hpp"
 #include "BindingTestSupport.hpp"
+#include "EnglishCatalogue.hpp"
+#include "GermanText.hpp"
 #include "host/CurrentHost.hpp"
 #include "host/ScriptedHost.hpp"
 #include "progress/ProgressDialog.hpp"
@@ -138,6 +140,32 @@ TEST_F(RealDrivers, AMissingPortFailsTheSerialDriverAndAsksNothing) {
     }
     EXPECT_TRUE(host_.Questions().empty());
     ExpectNothingLoaded();
+}
+
+TEST_F(RealDrivers, EnglishUsersGetTheStartUpFailureAndTheQuestionInEnglish) {
+    REQUIRE_SIMULATOR();
+    const testsupport::EnglishCatalogue english;
+    Lines identity;
+    {
+        DriverBinding drivers;
+        try {
+            StartOperation(drivers, kMissingPort, identity);
+            FAIL() << "no error";
+        } catch (const ELoadDriver& e) {
+            const std::string expected = std::string("Error -3 while initialising the communication driver. "
+                                                     "The port '") +
+                                         kMissingPort + "' does not exist. ";
+            EXPECT_EQ(std::string(e.what()).substr(0, expected.size()), expected);
+            EXPECT_EQ(testsupport::GermanWordsIn(e.what()), std::vector<std::string>{}) << e.what();
+        }
+    }
+    testsupport::SimulatorProcess vexa(testsupport::ScenarioText{kScenario});
+    HostScope scope(host_);
+    host_.Script({Answer::Cancel});
+    DriverBinding drivers;
+    EXPECT_EQ(StartOperation(drivers, vexa.LinkPath(), identity), -31);
+    ASSERT_EQ(host_.Questions().size(), 1u);
+    EXPECT_EQ(host_.Questions()[0].Text, "Is the Vexa connected and ready?");
 }
 
 TEST_F(RealDrivers, ConnectsToTheVexaAndUnloadsBothAfterwards) {
