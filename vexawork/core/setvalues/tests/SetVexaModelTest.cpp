@@ -450,7 +450,8 @@ TEST(SetVexaModelInEnglish, EveryCheckAndWriteFailureReadsEnglishWithItsValues) 
         SCOPED_TRACE(c.What);
         ScriptedHost host;
         RecordingLink link;
-        TSetVexaModel model(host, link, [] { return 0u; });
+        // Past the first connection check, which is due at once.
+        TSetVexaModel model(host, link, [] { return 1000u; });
         model.SetValues(VexaLines());
         model.SetTimerEnabled(true);
         model.FormShow();
