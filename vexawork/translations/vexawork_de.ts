@@ -285,6 +285,14 @@
         <source>unbekannter Fehler</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Fehler &apos;%s&apos; beim Laden der DLL &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funktion DriverProc nicht in &apos;%s&apos; gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Ports</name>

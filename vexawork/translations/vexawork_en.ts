@@ -285,6 +285,14 @@
         <source>unbekannter Fehler</source>
         <translation>unknown error</translation>
     </message>
+    <message>
+        <source>Fehler &apos;%s&apos; beim Laden der DLL &apos;%s&apos;</source>
+        <translation>Error &apos;%s&apos; while loading the library &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Funktion DriverProc nicht in &apos;%s&apos; gefunden</source>
+        <translation>Function DriverProc not found in &apos;%s&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Ports</name>
