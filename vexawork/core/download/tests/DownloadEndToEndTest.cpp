@@ -382,8 +382,13 @@ TEST_P(EnglishDownloadTest, EveryTextTheUserSeesIsEnglishWithItsValues) {
     const testsupport::EnglishCatalogue english;
     StartVexa(c.Answer);
     WriteProgram("V2", "Version 2.0", "V2.HEX", c.Program);
+    // A Vexa that answers gets real time to do it; waiting for one that
+    // stays silent takes no time.
     FakeClock clock;
-    params_.Timing = clock.Timing();
+    if (std::string(c.Answer).empty())
+        params_.Timing = clock.Timing();
+    else
+        params_.Timing.WaitSeconds = 60;
     if (c.PortMissing) params_.ComPort = root_.Path() + "/no-port";
     const std::string port = params_.ComPort;
     if (c.HangUpAt != nullptr) {
