@@ -81,7 +81,7 @@ TReadoutOutcome TReadoutRun::Run() {
         End = TReadoutEnd::Failed;
         EndText = Format(Tr("Readout", "Fehler: '%s'"), {ErrorText}) + PlaceText();
     } catch (...) {
-        ErrorText = kUnknownErrorText;
+        ErrorText = UnknownErrorText();
         Result = 1;
         End = TReadoutEnd::Failed;
         EndText = Format(Tr("Readout", "Fehler: '%s'"), {ErrorText}) + PlaceText();

@@ -24,7 +24,7 @@ namespace {
     QT_TRANSLATE_NOOP("CoreText", "Das Programm wurde erfolgreich übertragen"),
     QT_TRANSLATE_NOOP("CoreText",
                       "Die maximale Wartezeit wurde überschritten.\rEs kann sein, dass das Vexa nicht "
-                      "korrekt programmiert wurde!\rBitte wiederholen die den Vorgang."),
+                      "korrekt programmiert wurde!\rBitte wiederholen Sie den Vorgang."),
     QT_TRANSLATE_NOOP("CoreText", "Das Programm wird nun in das Flash übertragen. Bitte warten ..."),
     QT_TRANSLATE_NOOP("CoreText", "Information"),
     QT_TRANSLATE_NOOP("CoreText", "Warnung"),
