@@ -2,6 +2,877 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="de">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>Datei %s nicht gefunden; Abhilfe: die Archivdefinitionen unter diesem Namen ablegen (Abschnitt [KYTO20] mit ARCHIVS=&lt;Anzahl&gt;, je Archiv ein Abschnitt [ARCHIVTYPEn])</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerätetyp %s nicht definiert; Abhilfe: in %s einen Abschnitt [%s] mit ARCHIVS=&lt;Anzahl der Archive&gt; eintragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivtyp %s ist nicht definiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivtyp %s ist nicht gültig für Gerätetyp %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler in %s, Abschnitt [%s]: %s=%s %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ist keine ganze Zahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>liegt nicht im Bereich %d bis %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; ist keine ganze Zahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; liegt nicht im Bereich %d bis %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei %s kann nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Archivnummer für Archiv gesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Common</name>
+    <message>
+        <source>&apos;%s&apos; ist kein gültiger Integerwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; ist kein gültiger Gleitkommawert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungültiges Argument zum Codieren des Datums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungültiges Argument zum Codieren der Uhrzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; ist keine gültige Datums- und Uhrzeitangabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format &apos;%s&apos; ungültig oder nicht kompatibel mit Argument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Argument für Format &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Download</name>
+    <message>
+        <source>Programm in Vexa laden</source>
+        <translation type="unfinished">Programm in Vexa laden</translation>
+    </message>
+    <message>
+        <source>Bitte schalten Sie das Vexa-20 ein und wechseln Sie in den Downloadmodus</source>
+        <translation type="unfinished">Bitte schalten Sie das Vexa-20 ein und wechseln Sie in den Downloadmodus</translation>
+    </message>
+    <message>
+        <source>Das Programm wurde erfolgreich übertragen</source>
+        <translation type="unfinished">Das Programm wurde erfolgreich übertragen</translation>
+    </message>
+    <message>
+        <source>Die maximale Wartezeit wurde überschritten.<byte value="xd"/>Es kann sein, dass das Vexa nicht korrekt programmiert wurde!<byte value="xd"/>Bitte wiederholen Sie den Vorgang.</source>
+        <translation type="unfinished">Die maximale Wartezeit wurde überschritten.<byte value="xd"/>Es kann sein, dass das Vexa nicht korrekt programmiert wurde!<byte value="xd"/>Bitte wiederholen Sie den Vorgang.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished">Information</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation type="unfinished">Warnung</translation>
+    </message>
+    <message>
+        <source>Zeile %%d von %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Programm wird nun in das Flash übertragen. Bitte warten ...</source>
+        <translation type="unfinished">Das Programm wird nun in das Flash übertragen. Bitte warten ...</translation>
+    </message>
+    <message>
+        <source> (Schnittstelle &apos;%s&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Programmzeile ist länger als 254 Zeichen und kann nicht gesendet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei %s kann nicht geöffnet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeile %d der Programmdatei %s ist länger als %d Zeichen; es wurde nichts übertragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Programmdatei &apos;%s&apos; liegt nicht im Verzeichnis der Programmdateien &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Programmdatei &apos;%s&apos; liegt nicht im Verzeichnis der Programmdateien &apos;%s&apos;: sie verweist auf &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leere Zeile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motorola-S-Record; das Vexa nimmt nur Intel-Hex-Dateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>beginnt nicht mit &apos;:&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeichen %d (&apos;%s&apos;) ist keine Hexadezimalziffer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ungerade Anzahl Hexadezimalziffern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zu kurz für einen Datensatz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Längenangabe %d passt nicht zu den %d Datenbytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbekannter Satztyp %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satztyp %s muss %d Datenbytes haben, nicht %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfsumme falsch (%s in der Datei, richtig wäre %s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Programmdatei %s ist keine gültige Intel-Hex-Datei: %s; es wurde nichts übertragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sie ist leer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeile %d: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeile %d folgt auf den Endesatz in Zeile %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>der Endesatz (:00000001FF) fehlt nach Zeile %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler: &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Driver</name>
+    <message>
+        <source>Fehler &apos;%s&apos; beim Laden der DLL &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funktion DriverProc nicht in &apos;%s&apos; gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler %d beim Initialisieren des Kommunikationstreibers. %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler %d beim Initialisieren des Kommunikationstreibers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler %d beim Initialisieren des Protokolltreibers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ist das Vexa angeschlossen und bereit?</source>
+        <translation type="unfinished">Ist das Vexa angeschlossen und bereit?</translation>
+    </message>
+    <message>
+        <source>Kein Fehler</source>
+        <translation type="unfinished">Kein Fehler</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation type="unfinished">Timeout</translation>
+    </message>
+    <message>
+        <source>Fehler im Datentelegramm</source>
+        <translation type="unfinished">Fehler im Datentelegramm</translation>
+    </message>
+    <message>
+        <source>Fehler in Prüfsumme</source>
+        <translation type="unfinished">Fehler in Prüfsumme</translation>
+    </message>
+    <message>
+        <source>Fehlende Telegrammbestätigung</source>
+        <translation type="unfinished">Fehlende Telegrammbestätigung</translation>
+    </message>
+    <message>
+        <source>Verbindung zum Vexa konnte nicht hergestellt werden</source>
+        <translation type="unfinished">Verbindung zum Vexa konnte nicht hergestellt werden</translation>
+    </message>
+    <message>
+        <source>Abbruch durch den Anwender</source>
+        <translation type="unfinished">Abbruch durch den Anwender</translation>
+    </message>
+    <message>
+        <source>Verbindung zum Vexa unterbrochen: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treiberfehler</source>
+        <translation type="unfinished">Treiberfehler</translation>
+    </message>
+    <message>
+        <source>Fehler %d aufgetreten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbindung zum Vexa unterbrochen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Ungültiger Dateiname &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben der Datei %s: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Sichern der Datei %s: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Sichern des Verzeichnisses %s: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei %s kann nicht erstellt werden: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei %s existiert bereits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Platz mehr um temporäre Dateien anzulegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HexStream</name>
+    <message>
+        <source>Falsche Zeilenreihenfolge. Erwartet: %d  Gelesen:%d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsches Zeichen im Datenstrom ($%x) in Zeile %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlende oder ungültige Zeichen in Zeile %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>Die Schnittstelle %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Schnittstelle %s (%s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s: keine Berechtigung. Sie gehört %s, und auch ihre Gruppe %s darf sie nicht lesen und schreiben (Rechte %s); ein Administrator muss die Rechte des Geräts ändern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s: keine Berechtigung. Der Benutzer %s ist Mitglied der Gruppe %s, aber erst nach der nächsten Anmeldung: bitte ab- und wieder anmelden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s: keine Berechtigung. Sie gehört der Gruppe %s, der Benutzer %s ist nicht Mitglied. Ein Administrator nimmt ihn auf mit &apos;sudo adduser %s %s&apos;; danach ab- und wieder anmelden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s wird schon benutzt von einem anderen Programm. Warten Sie, bis es fertig ist, oder beenden Sie es, und versuchen Sie es dann noch einmal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s wird schon benutzt von %s. Warten Sie, bis es fertig ist, oder beenden Sie es, und versuchen Sie es dann noch einmal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s gibt es nicht mehr (der Verweis zeigt auf %s, das fehlt).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s gibt es nicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist keine serielle Schnittstelle vorhanden: ist das Kabel zum Vexa (USB-Adapter) eingesteckt?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorhandene Schnittstellen: %s. Wählen Sie eine davon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s ist keine serielle Schnittstelle (kein Terminalgerät). Wählen Sie die Schnittstelle, an der das Vexa angeschlossen ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s lässt sich nicht öffnen: %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist keine serielle Schnittstelle eingestellt. Wählen Sie die Schnittstelle, an der das Vexa angeschlossen ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s lässt sich nicht ansehen: %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s ist keine serielle Schnittstelle, sondern ein Verzeichnis. Wählen Sie die Schnittstelle, an der das Vexa angeschlossen ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s ist keine serielle Schnittstelle, sondern eine Datei. Wählen Sie die Schnittstelle, an der das Vexa angeschlossen ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s ist keine serielle Schnittstelle, sondern kein Gerät. Wählen Sie die Schnittstelle, an der das Vexa angeschlossen ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s nimmt die Leitungseinstellungen nicht an: %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s ließ sich nicht öffnen; sie ist jetzt aber frei. Bitte versuchen Sie es noch einmal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prozess %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s (Prozess %d)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verweis auf %s (z. B. vexasim)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>darf geöffnet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Berechtigung (Gruppe &apos;%s&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fehlt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine serielle Schnittstelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>belegt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>belegt von %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>Auslesen Vexa</source>
+        <translation type="unfinished">Auslesen Vexa</translation>
+    </message>
+    <message>
+        <source>%s (Datensatz %d)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s (Feld %s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgelesenes Gerät: %s, Archiv %d%s gespeichert in &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgelesenes Gerät: %s (ausgelesen am: %s) gespeichert in &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei &apos;%s&apos; von Gerät %s konnte nicht entfernt werden: %s; bitte von Hand löschen, das Gerät bleibt im Vexa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei &apos;%s&apos; von Gerät %s wieder entfernt, das Gerät bleibt im Vexa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler: &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll das Gerät gelöscht werden?</source>
+        <translation type="unfinished">Soll das Gerät gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>%d Gerät(e) ausgelesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s; %d Gerät(e) ausgelesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Vexa meldet Status E%d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> beim Lesen der Gerätedaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> beim Lesen der Gerätedaten von Gerät %s; das Gerät bleibt im Vexa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> beim Lesen der Archivinformationen von Gerät %s; das Gerät bleibt im Vexa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> beim Lesen von Archiv %d von Gerät %s; das Gerät bleibt im Vexa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> beim Speichern von Archiv %d von Gerät %s; das Gerät bleibt im Vexa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> beim Speichern von Gerät %s; das Gerät bleibt im Vexa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> beim Speichern von Gerät %s; keine Datei des Geräts bleibt, das Gerät bleibt im Vexa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> beim Löschen von Gerät %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> beim Löschen von Gerät %s. Seine Dateien sind gespeichert: %s. Ist das Gerät noch im Vexa, wird es beim nächsten Auslesen noch einmal gespeichert; diese Dateien dann löschen, bevor sie weiterverarbeitet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbindungsaufbau zum Vexa</source>
+        <translation type="unfinished">Verbindungsaufbau zum Vexa</translation>
+    </message>
+    <message>
+        <source>Auszulesendes Vexa: %s V %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lesen der allgemeinen Gerätedaten</source>
+        <translation type="unfinished">Lesen der allgemeinen Gerätedaten</translation>
+    </message>
+    <message>
+        <source>Lesen Daten von Gerät: %s (%s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lesen der allgemeinen Archivinformationen</source>
+        <translation type="unfinished">Lesen der allgemeinen Archivinformationen</translation>
+    </message>
+    <message>
+        <source>Lesen Archiv %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lesen Archiv %d, Datenblock %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>&apos;%s&apos; ist kein gültiger Integerwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannter Feldtyp %d in Feld %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Sequenznummer angegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Reihenfolge der Datensätze (Soll: %d  Ist:%d)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typstring und/oder Formatstring nicht gesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunLog</name>
+    <message>
+        <source>Warnung: Protokolldatei &apos;%s&apos; kann nicht geschrieben werden (%s); dieser Lauf wird nicht protokolliert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetValues</name>
+    <message>
+        <source>&apos;%s&apos; ist kein gültiger Arbeitsmodus (0 oder 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannter Wert &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Wert &apos;%s&apos; kann nicht gesetzt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; ist zu lang für %s (höchstens %d Zeichen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; enthält Zeichen, die %s nicht annimmt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werte im Vexa setzen</source>
+        <translation type="unfinished">Werte im Vexa setzen</translation>
+    </message>
+    <message>
+        <source>Verbindungsaufbau zum Vexa</source>
+        <translation type="unfinished">Verbindungsaufbau zum Vexa</translation>
+    </message>
+    <message>
+        <source>Verbindung zum Vexa abgebrochen!</source>
+        <translation type="unfinished">Verbindung zum Vexa abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>das Vexa nimmt nur eine Zahl von 0 bis 999999999999</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausleser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>das Vexa nimmt höchstens 12 Zeichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zutrittscode</source>
+        <translation type="unfinished">Zutrittscode</translation>
+    </message>
+    <message>
+        <source>das Vexa nimmt nur eine Zahl von 0 bis 99999999 (höchstens 8 Ziffern)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O-Marke</source>
+        <translation type="unfinished">I/O-Marke</translation>
+    </message>
+    <message>
+        <source>das Vexa nimmt nur eine Zahl von 0 bis 255</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechte für Ausleser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>das Vexa nimmt nur 0 oder 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>das Vexa nimmt nur ein Datum mit Uhrzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; liegt nicht in den Jahren %d bis %d, die das Vexa speichern kann</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler in Gerätenummer: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler in Datum/Uhrzeit: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler in I/O-Marke: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wert ist größer als 255</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Setzen des Wertes %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>der Wert ist länger als %d Zeichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Setzen des Wertes %s: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler: &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Fehler beim Anlegen einer Datei in &apos;%s&apos;: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Setzen der Rechte für &apos;%s&apos;: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben von &apos;%s&apos;: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Sichern von &apos;%s&apos;: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Schließen von &apos;%s&apos;: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Ersetzen von &apos;%s&apos;: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen des Verzeichnisses &apos;%s&apos;: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Sichern des Verzeichnisses &apos;%s&apos;: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmverzeichnis nicht ermittelbar: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ReadRegData: Falsche oder fehlende Angabe für &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verzeichnis &apos;%s&apos; existiert nicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Erstellen des Schlüssels &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ReadRegData: Fehler beim Öffnen des Schlüssels &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen des Schlüssels &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Initialisieren des Programms: &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Daten für &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungültiger Datentyp für &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Setzen der Daten für &apos;%s&apos;: Schlüssel nicht zum Schreiben geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Setzen der Daten für &apos;%s&apos;: Wert nicht speicherbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verzeichnis der Archivdateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verzeichnis der Temp-Dateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verzeichnis des Tagesprotokolls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verzeichnis der Vexa-Programmdateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serielle Schnittstelle, z. B. ttyS0 oder /dev/ttyUSB0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abhilfe: das Paket vexawork installieren oder die Datei mit den Zeilen ARCPATH=, TEMPPATH=, LOGPATH= und HEXPATH= anlegen, je mit einem Verzeichnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abhilfe: die Datei anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Datei %s fehlt oder ist nicht lesbar; %s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (in %s; Abhilfe: eine Zeile %s=&lt;%s&gt; eintragen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s ist nicht angegeben%s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verzeichnis &apos;%s&apos; (%s in %s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s existiert nicht; Abhilfe: anlegen und der Gruppe %s Schreibrecht geben (mkdir -p %s &amp;&amp; chgrp %s %s &amp;&amp; chmod 2775 %s) oder %s auf ein vorhandenes Verzeichnis setzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s ist kein Verzeichnis; Abhilfe: %s auf ein Verzeichnis setzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s ist für den Benutzer %s nicht beschreibbar; Abhilfe: den Benutzer in die Gruppe des Verzeichnisses aufnehmen (adduser %s %s, danach neu anmelden) oder ihm das Recht geben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s ist für den Benutzer %s nicht lesbar; Abhilfe: den Benutzer in die Gruppe des Verzeichnisses aufnehmen (adduser %s %s, danach neu anmelden) oder ihm das Recht geben</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Stream</name>
+    <message>
+        <source>Stream-Read-Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream-Schreibfehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFrmAbout</name>
     <message>
         <source>Info</source>
@@ -223,6 +1094,25 @@
     <message>
         <source>&amp;Hilfe</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>TempFile</name>
+    <message>
+        <source>%s (Feld %s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche ID für Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungültiger Dateityp angegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei %s existiert bereits</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,877 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>Datei %s nicht gefunden; Abhilfe: die Archivdefinitionen unter diesem Namen ablegen (Abschnitt [KYTO20] mit ARCHIVS=&lt;Anzahl&gt;, je Archiv ein Abschnitt [ARCHIVTYPEn])</source>
+        <translation>File %s not found; remedy: store the archive definitions under this name (section [KYTO20] with ARCHIVS=&lt;count&gt;, one section [ARCHIVTYPEn] per archive)</translation>
+    </message>
+    <message>
+        <source>Gerätetyp %s nicht definiert; Abhilfe: in %s einen Abschnitt [%s] mit ARCHIVS=&lt;Anzahl der Archive&gt; eintragen</source>
+        <translation>Device type %0:s not defined; remedy: add a section [%2:s] with ARCHIVS=&lt;number of archives&gt; to %1:s</translation>
+    </message>
+    <message>
+        <source>Archivtyp %s ist nicht definiert</source>
+        <translation>Archive type %s is not defined</translation>
+    </message>
+    <message>
+        <source>Archivtyp %s ist nicht gültig für Gerätetyp %s</source>
+        <translation>Archive type %s is not valid for device type %s</translation>
+    </message>
+    <message>
+        <source>Fehler in %s, Abschnitt [%s]: %s=%s %s</source>
+        <translation>Error in %s, section [%s]: %s=%s %s</translation>
+    </message>
+    <message>
+        <source>ist keine ganze Zahl</source>
+        <translation>is not a whole number</translation>
+    </message>
+    <message>
+        <source>liegt nicht im Bereich %d bis %d</source>
+        <translation>is not in the range %d to %d</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; ist keine ganze Zahl</source>
+        <translation>&apos;%s&apos; is not a whole number</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; liegt nicht im Bereich %d bis %d</source>
+        <translation>&apos;%s&apos; is not in the range %d to %d</translation>
+    </message>
+    <message>
+        <source>Datei %s kann nicht gelesen werden</source>
+        <translation>File %s cannot be read</translation>
+    </message>
+    <message>
+        <source>Keine Archivnummer für Archiv gesetzt</source>
+        <translation>No archive number set for the archive</translation>
+    </message>
+</context>
+<context>
+    <name>Common</name>
+    <message>
+        <source>&apos;%s&apos; ist kein gültiger Integerwert</source>
+        <translation>&apos;%s&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; ist kein gültiger Gleitkommawert</source>
+        <translation>&apos;%s&apos; is not a valid floating point value</translation>
+    </message>
+    <message>
+        <source>Ungültiges Argument zum Codieren des Datums</source>
+        <translation>Invalid argument for encoding the date</translation>
+    </message>
+    <message>
+        <source>Ungültiges Argument zum Codieren der Uhrzeit</source>
+        <translation>Invalid argument for encoding the time</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; ist keine gültige Datums- und Uhrzeitangabe</source>
+        <translation>&apos;%s&apos; is not a valid date and time</translation>
+    </message>
+    <message>
+        <source>Format &apos;%s&apos; ungültig oder nicht kompatibel mit Argument</source>
+        <translation>Format &apos;%s&apos; invalid or not compatible with the argument</translation>
+    </message>
+    <message>
+        <source>Kein Argument für Format &apos;%s&apos;</source>
+        <translation>No argument for format &apos;%s&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>Download</name>
+    <message>
+        <source>Programm in Vexa laden</source>
+        <translation>Load program into the Vexa</translation>
+    </message>
+    <message>
+        <source>Bitte schalten Sie das Vexa-20 ein und wechseln Sie in den Downloadmodus</source>
+        <translation>Please switch on the Vexa-20 and change to its download mode</translation>
+    </message>
+    <message>
+        <source>Das Programm wurde erfolgreich übertragen</source>
+        <translation>The program was transferred successfully</translation>
+    </message>
+    <message>
+        <source>Die maximale Wartezeit wurde überschritten.<byte value="xd"/>Es kann sein, dass das Vexa nicht korrekt programmiert wurde!<byte value="xd"/>Bitte wiederholen Sie den Vorgang.</source>
+        <translation>The maximum waiting time was exceeded.<byte value="xd"/>The Vexa may not have been programmed correctly!<byte value="xd"/>Please repeat the operation.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Zeile %%d von %d</source>
+        <translation>Line %%d of %d</translation>
+    </message>
+    <message>
+        <source>Das Programm wird nun in das Flash übertragen. Bitte warten ...</source>
+        <translation>The program is now being written to the flash. Please wait ...</translation>
+    </message>
+    <message>
+        <source> (Schnittstelle &apos;%s&apos;)</source>
+        <translation> (port &apos;%s&apos;)</translation>
+    </message>
+    <message>
+        <source>Die Programmzeile ist länger als 254 Zeichen und kann nicht gesendet werden</source>
+        <translation>The program line is longer than 254 characters and cannot be sent</translation>
+    </message>
+    <message>
+        <source>Datei %s kann nicht geöffnet werden</source>
+        <translation>File %s cannot be opened</translation>
+    </message>
+    <message>
+        <source>Zeile %d der Programmdatei %s ist länger als %d Zeichen; es wurde nichts übertragen</source>
+        <translation>Line %d of the program file %s is longer than %d characters; nothing was transferred</translation>
+    </message>
+    <message>
+        <source>Die Programmdatei &apos;%s&apos; liegt nicht im Verzeichnis der Programmdateien &apos;%s&apos;</source>
+        <translation>The program file &apos;%s&apos; is not in the program file directory &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Die Programmdatei &apos;%s&apos; liegt nicht im Verzeichnis der Programmdateien &apos;%s&apos;: sie verweist auf &apos;%s&apos;</source>
+        <translation>The program file &apos;%s&apos; is not in the program file directory &apos;%s&apos;: it points to &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>leere Zeile</source>
+        <translation>empty line</translation>
+    </message>
+    <message>
+        <source>Motorola-S-Record; das Vexa nimmt nur Intel-Hex-Dateien</source>
+        <translation>Motorola S-record; the Vexa takes Intel hex files only</translation>
+    </message>
+    <message>
+        <source>beginnt nicht mit &apos;:&apos;</source>
+        <translation>does not begin with &apos;:&apos;</translation>
+    </message>
+    <message>
+        <source>Zeichen %d (&apos;%s&apos;) ist keine Hexadezimalziffer</source>
+        <translation>character %d (&apos;%s&apos;) is not a hexadecimal digit</translation>
+    </message>
+    <message>
+        <source>ungerade Anzahl Hexadezimalziffern</source>
+        <translation>odd number of hexadecimal digits</translation>
+    </message>
+    <message>
+        <source>zu kurz für einen Datensatz</source>
+        <translation>too short for a record</translation>
+    </message>
+    <message>
+        <source>die Längenangabe %d passt nicht zu den %d Datenbytes</source>
+        <translation>the length %d does not match the %d data bytes</translation>
+    </message>
+    <message>
+        <source>unbekannter Satztyp %s</source>
+        <translation>unknown record type %s</translation>
+    </message>
+    <message>
+        <source>Satztyp %s muss %d Datenbytes haben, nicht %d</source>
+        <translation>record type %s must have %d data bytes, not %d</translation>
+    </message>
+    <message>
+        <source>Prüfsumme falsch (%s in der Datei, richtig wäre %s)</source>
+        <translation>wrong checksum (%s in the file, %s would be right)</translation>
+    </message>
+    <message>
+        <source>Die Programmdatei %s ist keine gültige Intel-Hex-Datei: %s; es wurde nichts übertragen</source>
+        <translation>The program file %s is not a valid Intel hex file: %s; nothing was transferred</translation>
+    </message>
+    <message>
+        <source>sie ist leer</source>
+        <translation>it is empty</translation>
+    </message>
+    <message>
+        <source>Zeile %d: %s</source>
+        <translation>line %d: %s</translation>
+    </message>
+    <message>
+        <source>Zeile %d folgt auf den Endesatz in Zeile %d</source>
+        <translation>line %d follows the end record in line %d</translation>
+    </message>
+    <message>
+        <source>der Endesatz (:00000001FF) fehlt nach Zeile %d</source>
+        <translation>the end record (:00000001FF) is missing after line %d</translation>
+    </message>
+    <message>
+        <source>Fehler: &apos;%s&apos;</source>
+        <translation>Error: &apos;%s&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>Driver</name>
+    <message>
+        <source>Fehler &apos;%s&apos; beim Laden der DLL &apos;%s&apos;</source>
+        <translation>Error &apos;%s&apos; while loading the library &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Funktion DriverProc nicht in &apos;%s&apos; gefunden</source>
+        <translation>Function DriverProc not found in &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Fehler %d beim Initialisieren des Kommunikationstreibers. %s</source>
+        <translation>Error %d while initialising the communication driver. %s</translation>
+    </message>
+    <message>
+        <source>Fehler %d beim Initialisieren des Kommunikationstreibers</source>
+        <translation>Error %d while initialising the communication driver</translation>
+    </message>
+    <message>
+        <source>Fehler %d beim Initialisieren des Protokolltreibers</source>
+        <translation>Error %d while initialising the protocol driver</translation>
+    </message>
+    <message>
+        <source>Ist das Vexa angeschlossen und bereit?</source>
+        <translation>Is the Vexa connected and ready?</translation>
+    </message>
+    <message>
+        <source>Kein Fehler</source>
+        <translation>No error</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>Fehler im Datentelegramm</source>
+        <translation>Error in the data telegram</translation>
+    </message>
+    <message>
+        <source>Fehler in Prüfsumme</source>
+        <translation>Checksum error</translation>
+    </message>
+    <message>
+        <source>Fehlende Telegrammbestätigung</source>
+        <translation>Missing telegram acknowledgement</translation>
+    </message>
+    <message>
+        <source>Verbindung zum Vexa konnte nicht hergestellt werden</source>
+        <translation>The connection to the Vexa could not be established</translation>
+    </message>
+    <message>
+        <source>Abbruch durch den Anwender</source>
+        <translation>Cancelled by the user</translation>
+    </message>
+    <message>
+        <source>Verbindung zum Vexa unterbrochen: %s</source>
+        <translation>Connection to the Vexa interrupted: %s</translation>
+    </message>
+    <message>
+        <source>Treiberfehler</source>
+        <translation>Driver error</translation>
+    </message>
+    <message>
+        <source>Fehler %d aufgetreten</source>
+        <translation>Error %d occurred</translation>
+    </message>
+    <message>
+        <source>Verbindung zum Vexa unterbrochen</source>
+        <translation>Connection to the Vexa interrupted</translation>
+    </message>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translation>unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Ungültiger Dateiname &apos;%s&apos;</source>
+        <translation>Invalid file name &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben der Datei %s: %s</source>
+        <translation>Error writing the file %s: %s</translation>
+    </message>
+    <message>
+        <source>Fehler beim Sichern der Datei %s: %s</source>
+        <translation>Error flushing the file %s to disk: %s</translation>
+    </message>
+    <message>
+        <source>Fehler beim Sichern des Verzeichnisses %s: %s</source>
+        <translation>Error flushing the directory %s to disk: %s</translation>
+    </message>
+    <message>
+        <source>Datei %s kann nicht erstellt werden: %s</source>
+        <translation>File %s cannot be created: %s</translation>
+    </message>
+    <message>
+        <source>Datei %s existiert bereits</source>
+        <translation>File %s already exists</translation>
+    </message>
+    <message>
+        <source>Kein Platz mehr um temporäre Dateien anzulegen</source>
+        <translation>No room left to create temporary files</translation>
+    </message>
+</context>
+<context>
+    <name>HexStream</name>
+    <message>
+        <source>Falsche Zeilenreihenfolge. Erwartet: %d  Gelesen:%d</source>
+        <translation>Wrong line order. Expected: %d  Read: %d</translation>
+    </message>
+    <message>
+        <source>Falsches Zeichen im Datenstrom ($%x) in Zeile %d</source>
+        <translation>Wrong character in the data stream ($%x) in line %d</translation>
+    </message>
+    <message>
+        <source>Fehlende oder ungültige Zeichen in Zeile %d</source>
+        <translation>Missing or invalid characters in line %d</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>Die Schnittstelle %s</source>
+        <translation>The port %s</translation>
+    </message>
+    <message>
+        <source>Die Schnittstelle %s (%s)</source>
+        <translation>The port %s (%s)</translation>
+    </message>
+    <message>
+        <source>%s: keine Berechtigung. Sie gehört %s, und auch ihre Gruppe %s darf sie nicht lesen und schreiben (Rechte %s); ein Administrator muss die Rechte des Geräts ändern.</source>
+        <translation>%s: no permission. It belongs to %s, and its group %s may not read and write it either (mode %s); an administrator must change the permissions of the device.</translation>
+    </message>
+    <message>
+        <source>%s: keine Berechtigung. Der Benutzer %s ist Mitglied der Gruppe %s, aber erst nach der nächsten Anmeldung: bitte ab- und wieder anmelden.</source>
+        <translation>%s: no permission. The user %s is a member of the group %s, but only from the next login on: please log out and log in again.</translation>
+    </message>
+    <message>
+        <source>%s: keine Berechtigung. Sie gehört der Gruppe %s, der Benutzer %s ist nicht Mitglied. Ein Administrator nimmt ihn auf mit &apos;sudo adduser %s %s&apos;; danach ab- und wieder anmelden.</source>
+        <translation>%s: no permission. It belongs to the group %s, and the user %s is not a member. An administrator adds the user with &apos;sudo adduser %s %s&apos;; then log out and log in again.</translation>
+    </message>
+    <message>
+        <source>%s wird schon benutzt von einem anderen Programm. Warten Sie, bis es fertig ist, oder beenden Sie es, und versuchen Sie es dann noch einmal.</source>
+        <translation>%s is already used by another program. Wait until it has finished, or end it, and then try again.</translation>
+    </message>
+    <message>
+        <source>%s wird schon benutzt von %s. Warten Sie, bis es fertig ist, oder beenden Sie es, und versuchen Sie es dann noch einmal.</source>
+        <translation>%s is already used by %s. Wait until it has finished, or end it, and then try again.</translation>
+    </message>
+    <message>
+        <source>%s gibt es nicht mehr (der Verweis zeigt auf %s, das fehlt).</source>
+        <translation>%s no longer exists (the link points to %s, which is missing).</translation>
+    </message>
+    <message>
+        <source>%s gibt es nicht.</source>
+        <translation>%s does not exist.</translation>
+    </message>
+    <message>
+        <source>Es ist keine serielle Schnittstelle vorhanden: ist das Kabel zum Vexa (USB-Adapter) eingesteckt?</source>
+        <translation>There is no serial port: is the cable to the Vexa (USB adapter) plugged in?</translation>
+    </message>
+    <message>
+        <source>Vorhandene Schnittstellen: %s. Wählen Sie eine davon.</source>
+        <translation>Available ports: %s. Choose one of them.</translation>
+    </message>
+    <message>
+        <source>%s ist keine serielle Schnittstelle (kein Terminalgerät). Wählen Sie die Schnittstelle, an der das Vexa angeschlossen ist.</source>
+        <translation>%s is not a serial port (not a terminal device). Choose the port the Vexa is connected to.</translation>
+    </message>
+    <message>
+        <source>%s lässt sich nicht öffnen: %s.</source>
+        <translation>%s cannot be opened: %s.</translation>
+    </message>
+    <message>
+        <source>Es ist keine serielle Schnittstelle eingestellt. Wählen Sie die Schnittstelle, an der das Vexa angeschlossen ist.</source>
+        <translation>No serial port is set. Choose the port the Vexa is connected to.</translation>
+    </message>
+    <message>
+        <source>%s lässt sich nicht ansehen: %s.</source>
+        <translation>%s cannot be examined: %s.</translation>
+    </message>
+    <message>
+        <source>%s ist keine serielle Schnittstelle, sondern ein Verzeichnis. Wählen Sie die Schnittstelle, an der das Vexa angeschlossen ist.</source>
+        <translation>%s is not a serial port but a directory. Choose the port the Vexa is connected to.</translation>
+    </message>
+    <message>
+        <source>%s ist keine serielle Schnittstelle, sondern eine Datei. Wählen Sie die Schnittstelle, an der das Vexa angeschlossen ist.</source>
+        <translation>%s is not a serial port but a file. Choose the port the Vexa is connected to.</translation>
+    </message>
+    <message>
+        <source>%s ist keine serielle Schnittstelle, sondern kein Gerät. Wählen Sie die Schnittstelle, an der das Vexa angeschlossen ist.</source>
+        <translation>%s is not a serial port, nor any device. Choose the port the Vexa is connected to.</translation>
+    </message>
+    <message>
+        <source>%s nimmt die Leitungseinstellungen nicht an: %s.</source>
+        <translation>%s does not accept the line settings: %s.</translation>
+    </message>
+    <message>
+        <source>%s ließ sich nicht öffnen; sie ist jetzt aber frei. Bitte versuchen Sie es noch einmal.</source>
+        <translation>%s could not be opened, but it is free now. Please try again.</translation>
+    </message>
+    <message>
+        <source>Prozess %d</source>
+        <translation>process %d</translation>
+    </message>
+    <message>
+        <source>%s (Prozess %d)</source>
+        <translation>%s (process %d)</translation>
+    </message>
+    <message>
+        <source>Verweis auf %s (z. B. vexasim)</source>
+        <translation>link to %s (e.g. vexasim)</translation>
+    </message>
+    <message>
+        <source>darf geöffnet werden</source>
+        <translation>may be opened</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung (Gruppe &apos;%s&apos;)</source>
+        <translation>no permission (group &apos;%s&apos;)</translation>
+    </message>
+    <message>
+        <source>fehlt</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>keine serielle Schnittstelle</source>
+        <translation>not a serial port</translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>belegt</source>
+        <translation>in use</translation>
+    </message>
+    <message>
+        <source>belegt von %s</source>
+        <translation>in use by %s</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>Auslesen Vexa</source>
+        <translation>Reading out the Vexa</translation>
+    </message>
+    <message>
+        <source>%s (Datensatz %d)</source>
+        <translation>%s (record %d)</translation>
+    </message>
+    <message>
+        <source>%s (Feld %s)</source>
+        <translation>%s (field %s)</translation>
+    </message>
+    <message>
+        <source>Ausgelesenes Gerät: %s, Archiv %d%s gespeichert in &apos;%s&apos;</source>
+        <translation>Device read out: %s, archive %d%s stored in &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Ausgelesenes Gerät: %s (ausgelesen am: %s) gespeichert in &apos;%s&apos;</source>
+        <translation>Device read out: %s (read out on: %s) stored in &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Datei &apos;%s&apos; von Gerät %s konnte nicht entfernt werden: %s; bitte von Hand löschen, das Gerät bleibt im Vexa</source>
+        <translation>File &apos;%s&apos; of device %s could not be removed: %s; please delete it by hand, the device stays in the Vexa</translation>
+    </message>
+    <message>
+        <source>Datei &apos;%s&apos; von Gerät %s wieder entfernt, das Gerät bleibt im Vexa</source>
+        <translation>File &apos;%s&apos; of device %s removed again, the device stays in the Vexa</translation>
+    </message>
+    <message>
+        <source>Fehler: &apos;%s&apos;</source>
+        <translation>Error: &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Soll das Gerät gelöscht werden?</source>
+        <translation>Should the device be deleted?</translation>
+    </message>
+    <message>
+        <source>%d Gerät(e) ausgelesen</source>
+        <translation>%d device(s) read out</translation>
+    </message>
+    <message>
+        <source>%s; %d Gerät(e) ausgelesen</source>
+        <translation>%s; %d device(s) read out</translation>
+    </message>
+    <message>
+        <source>Das Vexa meldet Status E%d</source>
+        <translation>The Vexa reports status E%d</translation>
+    </message>
+    <message>
+        <source> beim Lesen der Gerätedaten</source>
+        <translation> while reading the device data</translation>
+    </message>
+    <message>
+        <source> beim Lesen der Gerätedaten von Gerät %s; das Gerät bleibt im Vexa</source>
+        <translation> while reading the device data of device %s; the device stays in the Vexa</translation>
+    </message>
+    <message>
+        <source> beim Lesen der Archivinformationen von Gerät %s; das Gerät bleibt im Vexa</source>
+        <translation> while reading the archive information of device %s; the device stays in the Vexa</translation>
+    </message>
+    <message>
+        <source> beim Lesen von Archiv %d von Gerät %s; das Gerät bleibt im Vexa</source>
+        <translation> while reading archive %d of device %s; the device stays in the Vexa</translation>
+    </message>
+    <message>
+        <source> beim Speichern von Archiv %d von Gerät %s; das Gerät bleibt im Vexa</source>
+        <translation> while storing archive %d of device %s; the device stays in the Vexa</translation>
+    </message>
+    <message>
+        <source> beim Speichern von Gerät %s; das Gerät bleibt im Vexa</source>
+        <translation> while storing device %s; the device stays in the Vexa</translation>
+    </message>
+    <message>
+        <source> beim Speichern von Gerät %s; keine Datei des Geräts bleibt, das Gerät bleibt im Vexa</source>
+        <translation> while storing device %s; no file of the device is kept, the device stays in the Vexa</translation>
+    </message>
+    <message>
+        <source> beim Löschen von Gerät %s</source>
+        <translation> while deleting device %s</translation>
+    </message>
+    <message>
+        <source> beim Löschen von Gerät %s. Seine Dateien sind gespeichert: %s. Ist das Gerät noch im Vexa, wird es beim nächsten Auslesen noch einmal gespeichert; diese Dateien dann löschen, bevor sie weiterverarbeitet werden.</source>
+        <translation> while deleting device %s. Its files are stored: %s. If the device is still in the Vexa, the next readout stores it once more; then delete these files before they are processed further.</translation>
+    </message>
+    <message>
+        <source>Verbindungsaufbau zum Vexa</source>
+        <translation>Connecting to the Vexa</translation>
+    </message>
+    <message>
+        <source>Auszulesendes Vexa: %s V %s</source>
+        <translation>Vexa to read out: %s V %s</translation>
+    </message>
+    <message>
+        <source>Lesen der allgemeinen Gerätedaten</source>
+        <translation>Reading the general device data</translation>
+    </message>
+    <message>
+        <source>Lesen Daten von Gerät: %s (%s)</source>
+        <translation>Reading data of device: %s (%s)</translation>
+    </message>
+    <message>
+        <source>Lesen der allgemeinen Archivinformationen</source>
+        <translation>Reading the general archive information</translation>
+    </message>
+    <message>
+        <source>Lesen Archiv %d</source>
+        <translation>Reading archive %d</translation>
+    </message>
+    <message>
+        <source>Lesen Archiv %d, Datenblock %d</source>
+        <translation>Reading archive %d, data block %d</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>&apos;%s&apos; ist kein gültiger Integerwert</source>
+        <translation>&apos;%s&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>Unbekannter Feldtyp %d in Feld %d</source>
+        <translation>Unknown field type %d in field %d</translation>
+    </message>
+    <message>
+        <source>Keine Sequenznummer angegeben</source>
+        <translation>No sequence number given</translation>
+    </message>
+    <message>
+        <source>Falsche Reihenfolge der Datensätze (Soll: %d  Ist:%d)</source>
+        <translation>Wrong order of the records (expected: %d  actual: %d)</translation>
+    </message>
+    <message>
+        <source>Typstring und/oder Formatstring nicht gesetzt</source>
+        <translation>Type string and/or format string not set</translation>
+    </message>
+</context>
+<context>
+    <name>RunLog</name>
+    <message>
+        <source>Warnung: Protokolldatei &apos;%s&apos; kann nicht geschrieben werden (%s); dieser Lauf wird nicht protokolliert</source>
+        <translation>Warning: log file &apos;%s&apos; cannot be written (%s); this run is not logged</translation>
+    </message>
+</context>
+<context>
+    <name>SetValues</name>
+    <message>
+        <source>&apos;%s&apos; ist kein gültiger Arbeitsmodus (0 oder 1)</source>
+        <translation>&apos;%s&apos; is not a valid working mode (0 or 1)</translation>
+    </message>
+    <message>
+        <source>Unbekannter Wert &apos;%s&apos;</source>
+        <translation>Unknown value &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Der Wert &apos;%s&apos; kann nicht gesetzt werden</source>
+        <translation>The value &apos;%s&apos; cannot be set</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; ist zu lang für %s (höchstens %d Zeichen)</source>
+        <translation>&apos;%s&apos; is too long for %s (at most %d characters)</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; enthält Zeichen, die %s nicht annimmt</source>
+        <translation>&apos;%s&apos; contains characters that %s does not accept</translation>
+    </message>
+    <message>
+        <source>Werte im Vexa setzen</source>
+        <translation>Set values in the Vexa</translation>
+    </message>
+    <message>
+        <source>Verbindungsaufbau zum Vexa</source>
+        <translation>Connecting to the Vexa</translation>
+    </message>
+    <message>
+        <source>Verbindung zum Vexa abgebrochen!</source>
+        <translation>Connection to the Vexa lost!</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>serial number</translation>
+    </message>
+    <message>
+        <source>das Vexa nimmt nur eine Zahl von 0 bis 999999999999</source>
+        <translation>the Vexa only takes a number from 0 to 999999999999</translation>
+    </message>
+    <message>
+        <source>Ausleser</source>
+        <translation>reader</translation>
+    </message>
+    <message>
+        <source>das Vexa nimmt höchstens 12 Zeichen</source>
+        <translation>the Vexa takes at most 12 characters</translation>
+    </message>
+    <message>
+        <source>Zutrittscode</source>
+        <translation>access code</translation>
+    </message>
+    <message>
+        <source>das Vexa nimmt nur eine Zahl von 0 bis 99999999 (höchstens 8 Ziffern)</source>
+        <translation>the Vexa only takes a number from 0 to 99999999 (at most 8 digits)</translation>
+    </message>
+    <message>
+        <source>I/O-Marke</source>
+        <translation>I/O mark</translation>
+    </message>
+    <message>
+        <source>das Vexa nimmt nur eine Zahl von 0 bis 255</source>
+        <translation>the Vexa only takes a number from 0 to 255</translation>
+    </message>
+    <message>
+        <source>Rechte für Ausleser</source>
+        <translation>reader rights</translation>
+    </message>
+    <message>
+        <source>das Vexa nimmt nur 0 oder 1</source>
+        <translation>the Vexa only takes 0 or 1</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit</source>
+        <translation>date and time</translation>
+    </message>
+    <message>
+        <source>das Vexa nimmt nur ein Datum mit Uhrzeit</source>
+        <translation>the Vexa only takes a date with a time</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; liegt nicht in den Jahren %d bis %d, die das Vexa speichern kann</source>
+        <translation>&apos;%s&apos; is not within the years %d to %d that the Vexa can store</translation>
+    </message>
+    <message>
+        <source>Fehler in Gerätenummer: %s</source>
+        <translation>Error in device number: %s</translation>
+    </message>
+    <message>
+        <source>Fehler in Datum/Uhrzeit: %s</source>
+        <translation>Error in date/time: %s</translation>
+    </message>
+    <message>
+        <source>Fehler in I/O-Marke: %s</source>
+        <translation>Error in I/O mark: %s</translation>
+    </message>
+    <message>
+        <source>Wert ist größer als 255</source>
+        <translation>value is greater than 255</translation>
+    </message>
+    <message>
+        <source>Fehler beim Setzen des Wertes %s</source>
+        <translation>Error setting the value %s</translation>
+    </message>
+    <message>
+        <source>der Wert ist länger als %d Zeichen</source>
+        <translation>the value is longer than %d characters</translation>
+    </message>
+    <message>
+        <source>Fehler beim Setzen des Wertes %s: %s</source>
+        <translation>Error setting the value %s: %s</translation>
+    </message>
+    <message>
+        <source>Fehler: &apos;%s&apos;</source>
+        <translation>Error: &apos;%s&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Fehler beim Anlegen einer Datei in &apos;%s&apos;: %s</source>
+        <translation>Error creating a file in &apos;%s&apos;: %s</translation>
+    </message>
+    <message>
+        <source>Fehler beim Setzen der Rechte für &apos;%s&apos;: %s</source>
+        <translation>Error setting the permissions of &apos;%s&apos;: %s</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben von &apos;%s&apos;: %s</source>
+        <translation>Error writing &apos;%s&apos;: %s</translation>
+    </message>
+    <message>
+        <source>Fehler beim Sichern von &apos;%s&apos;: %s</source>
+        <translation>Error flushing &apos;%s&apos; to disk: %s</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schließen von &apos;%s&apos;: %s</source>
+        <translation>Error closing &apos;%s&apos;: %s</translation>
+    </message>
+    <message>
+        <source>Fehler beim Ersetzen von &apos;%s&apos;: %s</source>
+        <translation>Error replacing &apos;%s&apos;: %s</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen des Verzeichnisses &apos;%s&apos;: %s</source>
+        <translation>Error opening the directory &apos;%s&apos;: %s</translation>
+    </message>
+    <message>
+        <source>Fehler beim Sichern des Verzeichnisses &apos;%s&apos;: %s</source>
+        <translation>Error flushing the directory &apos;%s&apos; to disk: %s</translation>
+    </message>
+    <message>
+        <source>Programmverzeichnis nicht ermittelbar: %s</source>
+        <translation>The program directory cannot be determined: %s</translation>
+    </message>
+    <message>
+        <source>ReadRegData: Falsche oder fehlende Angabe für &apos;%s&apos;</source>
+        <translation>ReadRegData: wrong or missing setting for &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Verzeichnis &apos;%s&apos; existiert nicht</source>
+        <translation>Directory &apos;%s&apos; does not exist</translation>
+    </message>
+    <message>
+        <source>Fehler beim Erstellen des Schlüssels &apos;%s&apos;</source>
+        <translation>Error creating the key &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>ReadRegData: Fehler beim Öffnen des Schlüssels &apos;%s&apos;</source>
+        <translation>ReadRegData: error opening the key &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen des Schlüssels &apos;%s&apos;</source>
+        <translation>Error opening the key &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Fehler beim Initialisieren des Programms: &apos;%s&apos;</source>
+        <translation>Error initialising the program: &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Daten für &apos;%s&apos;</source>
+        <translation>Error reading the data for &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Ungültiger Datentyp für &apos;%s&apos;</source>
+        <translation>Invalid data type for &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Fehler beim Setzen der Daten für &apos;%s&apos;: Schlüssel nicht zum Schreiben geöffnet</source>
+        <translation>Error setting the data for &apos;%s&apos;: key not opened for writing</translation>
+    </message>
+    <message>
+        <source>Fehler beim Setzen der Daten für &apos;%s&apos;: Wert nicht speicherbar</source>
+        <translation>Error setting the data for &apos;%s&apos;: value cannot be stored</translation>
+    </message>
+    <message>
+        <source>Verzeichnis der Archivdateien</source>
+        <translation>directory of the archive files</translation>
+    </message>
+    <message>
+        <source>Verzeichnis der Temp-Dateien</source>
+        <translation>directory of the temp files</translation>
+    </message>
+    <message>
+        <source>Verzeichnis des Tagesprotokolls</source>
+        <translation>directory of the daily log</translation>
+    </message>
+    <message>
+        <source>Verzeichnis der Vexa-Programmdateien</source>
+        <translation>directory of the Vexa program files</translation>
+    </message>
+    <message>
+        <source>serielle Schnittstelle, z. B. ttyS0 oder /dev/ttyUSB0</source>
+        <translation>serial port, e.g. ttyS0 or /dev/ttyUSB0</translation>
+    </message>
+    <message>
+        <source>Zahl</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>Abhilfe: das Paket vexawork installieren oder die Datei mit den Zeilen ARCPATH=, TEMPPATH=, LOGPATH= und HEXPATH= anlegen, je mit einem Verzeichnis</source>
+        <translation>remedy: install the package vexawork or create the file with the lines ARCPATH=, TEMPPATH=, LOGPATH= and HEXPATH=, each with a directory</translation>
+    </message>
+    <message>
+        <source>Abhilfe: die Datei anlegen</source>
+        <translation>remedy: create the file</translation>
+    </message>
+    <message>
+        <source> (Datei %s fehlt oder ist nicht lesbar; %s)</source>
+        <translation> (file %s is missing or not readable; %s)</translation>
+    </message>
+    <message>
+        <source> (in %s; Abhilfe: eine Zeile %s=&lt;%s&gt; eintragen)</source>
+        <translation> (in %s; remedy: add a line %s=&lt;%s&gt;)</translation>
+    </message>
+    <message>
+        <source>%s ist nicht angegeben%s</source>
+        <translation>%s is not given%s</translation>
+    </message>
+    <message>
+        <source>Verzeichnis &apos;%s&apos; (%s in %s)</source>
+        <translation>Directory &apos;%s&apos; (%s in %s)</translation>
+    </message>
+    <message>
+        <source>%s existiert nicht; Abhilfe: anlegen und der Gruppe %s Schreibrecht geben (mkdir -p %s &amp;&amp; chgrp %s %s &amp;&amp; chmod 2775 %s) oder %s auf ein vorhandenes Verzeichnis setzen</source>
+        <translation>%s does not exist; remedy: create it and give the group %s write permission (mkdir -p %s &amp;&amp; chgrp %s %s &amp;&amp; chmod 2775 %s) or set %s to an existing directory</translation>
+    </message>
+    <message>
+        <source>%s ist kein Verzeichnis; Abhilfe: %s auf ein Verzeichnis setzen</source>
+        <translation>%s is not a directory; remedy: set %s to a directory</translation>
+    </message>
+    <message>
+        <source>%s ist für den Benutzer %s nicht beschreibbar; Abhilfe: den Benutzer in die Gruppe des Verzeichnisses aufnehmen (adduser %s %s, danach neu anmelden) oder ihm das Recht geben</source>
+        <translation>%s is not writable for the user %s; remedy: add the user to the directory&apos;s group (adduser %s %s, then log in again) or give the user the permission</translation>
+    </message>
+    <message>
+        <source>%s ist für den Benutzer %s nicht lesbar; Abhilfe: den Benutzer in die Gruppe des Verzeichnisses aufnehmen (adduser %s %s, danach neu anmelden) oder ihm das Recht geben</source>
+        <translation>%s is not readable for the user %s; remedy: add the user to the directory&apos;s group (adduser %s %s, then log in again) or give the user the permission</translation>
+    </message>
+</context>
+<context>
+    <name>Stream</name>
+    <message>
+        <source>Stream-Read-Fehler</source>
+        <translation>Stream read error</translation>
+    </message>
+    <message>
+        <source>Stream-Schreibfehler</source>
+        <translation>Stream write error</translation>
+    </message>
+</context>
+<context>
     <name>TFrmAbout</name>
     <message>
         <source>Info</source>
@@ -223,6 +1094,25 @@
     <message>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>TempFile</name>
+    <message>
+        <source>%s (Feld %s)</source>
+        <translation>%s (field %s)</translation>
+    </message>
+    <message>
+        <source>Falsche ID für Wert</source>
+        <translation>Wrong ID for value</translation>
+    </message>
+    <message>
+        <source>Ungültiger Dateityp angegeben</source>
+        <translation>Invalid file type given</translation>
+    </message>
+    <message>
+        <source>Datei %s existiert bereits</source>
+        <translation>File %s already exists</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "vexa/LoadDriver.hpp"
 
 #include "vexa/common/Format.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <dlfcn.h>
 #include <utility>
@@ -54,12 +55,13 @@ DriverLibrary LoadDriver(const std::string& programDir, const std::string& fileN
     ::dlerror(); // forget an older message
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr)
-        throw ELoadDriver(Format("Fehler '%s' beim Laden der DLL '%s'", {LoaderMessage(), fileName}));
+        throw ELoadDriver(
+            Format(Tr("Driver", "Fehler '%s' beim Laden der DLL '%s'"), {LoaderMessage(), fileName}));
 
     void* entry = ::dlsym(handle, DRIVER_ENTRY_NAME);
     if (entry == nullptr) {
         ::dlclose(handle);
-        throw ELoadDriver(Format("Funktion DriverProc nicht in '%s' gefunden", {fileName}));
+        throw ELoadDriver(Format(Tr("Driver", "Funktion DriverProc nicht in '%s' gefunden"), {fileName}));
     }
     // POSIX guarantees that a function's address survives the round trip
     // through void*.

@@ -4,6 +4,8 @@
 
 #include "FloatText.hpp"
 #include "vexa/common/Exception.hpp"
+#include "vexa/common/Format.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -61,7 +63,7 @@ template <typename T> bool ParseInteger(std::string_view text, T& value) {
 }
 
 [[noreturn]] void ThrowNotInteger(std::string_view text) {
-    throw EConvertError("'" + std::string(text) + "' ist kein gültiger Integerwert");
+    throw EConvertError(Format(Tr("Common", "'%s' ist kein gültiger Integerwert"), {text}));
 }
 
 bool IsDigit(char c) {
@@ -149,7 +151,7 @@ bool TryStrToFloat(std::string_view text, double& value, const RegionalSettings&
 double StrToFloat(std::string_view text, const RegionalSettings& rs) {
     double value = 0;
     if (!TryStrToFloat(text, value, rs)) {
-        throw EConvertError("'" + std::string(text) + "' ist kein gültiger Gleitkommawert");
+        throw EConvertError(Format(Tr("Common", "'%s' ist kein gültiger Gleitkommawert"), {text}));
     }
     return value;
 }

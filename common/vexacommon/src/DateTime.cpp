@@ -4,6 +4,7 @@
 #include "vexa/common/DateTime.hpp"
 
 #include "vexa/common/Exception.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -150,7 +151,7 @@ bool TryEncodeTime(int hour, int minute, int second, int milliSecond, TDateTime&
 TDateTime EncodeDate(int year, int month, int day) {
     TDateTime result = 0;
     if (!TryEncodeDate(year, month, day, result)) {
-        throw EConvertError("Ungültiges Argument zum Codieren des Datums");
+        throw EConvertError(Tr("Common", "Ungültiges Argument zum Codieren des Datums"));
     }
     return result;
 }
@@ -158,7 +159,7 @@ TDateTime EncodeDate(int year, int month, int day) {
 TDateTime EncodeTime(int hour, int minute, int second, int milliSecond) {
     TDateTime result = 0;
     if (!TryEncodeTime(hour, minute, second, milliSecond, result)) {
-        throw EConvertError("Ungültiges Argument zum Codieren der Uhrzeit");
+        throw EConvertError(Tr("Common", "Ungültiges Argument zum Codieren der Uhrzeit"));
     }
     return result;
 }

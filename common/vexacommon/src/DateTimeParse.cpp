@@ -1,6 +1,8 @@
 // Reading date-time texts as the user writes them in the regional format.
 #include "vexa/common/DateTime.hpp"
 #include "vexa/common/Exception.hpp"
+#include "vexa/common/Format.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <array>
 
@@ -141,7 +143,7 @@ bool TryStrToDateTime(std::string_view text, TDateTime& result, const RegionalSe
 TDateTime StrToDateTime(std::string_view text, const RegionalSettings& rs) {
     TDateTime result = 0;
     if (!TryStrToDateTime(text, result, rs)) {
-        throw EConvertError("'" + std::string(text) + "' ist keine gültige Datums- und Uhrzeitangabe");
+        throw EConvertError(Format(Tr("Common", "'%s' ist keine gültige Datums- und Uhrzeitangabe"), {text}));
     }
     return result;
 }

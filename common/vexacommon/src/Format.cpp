@@ -5,6 +5,7 @@
 
 #include "FloatText.hpp"
 #include "vexa/common/Exception.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -33,11 +34,11 @@ private:
     };
 
     [[noreturn]] void Invalid() const {
-        throw EConvertError("Format '" + std::string(format_) +
-                            "' ungültig oder nicht kompatibel mit Argument");
+        throw EConvertError(
+            Format(Tr("Common", "Format '%s' ungültig oder nicht kompatibel mit Argument"), {format_}));
     }
     [[noreturn]] void Missing() const {
-        throw EConvertError("Kein Argument für Format '" + std::string(format_) + "'");
+        throw EConvertError(Format(Tr("Common", "Kein Argument für Format '%s'"), {format_}));
     }
 
     bool AtDigit() const { return pos_ < format_.size() && format_[pos_] >= '0' && format_[pos_] <= '9'; }

@@ -116,12 +116,12 @@ TEST(CliProcessTest, ConfigurationErrorsExit78) {
         {"no settings at all",
          [](SettingsTree&) {},
          {"readout", "--yes", "--port", "/tmp/none"},
-         "Fehler bein Initialisieren des Programms: 'ReadRegData: Fehler beim Öffnen des Schlüssels "
+         "Fehler beim Initialisieren des Programms: 'ReadRegData: Fehler beim Öffnen des Schlüssels "
          "'\\Software\\Mirel\\Paths' (Datei "},
         {"LOGPATH empty",
          [](SettingsTree& c) { c.WritePathsWith("LOGPATH", ""); },
          {"info", "--port", "/tmp/none"},
-         "Fehler bein Initialisieren des Programms: 'ReadRegData: Falsche oder fehlende Angabe für "
+         "Fehler beim Initialisieren des Programms: 'ReadRegData: Falsche oder fehlende Angabe für "
          "'LOGPATH' (in "},
         {"archive directory missing",
          [](SettingsTree& c) { c.WritePathsWith("ARCPATH", "/nonexistent/arc"); },

@@ -6,6 +6,7 @@
 #include "vexa/common/Convert.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/Text.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -47,9 +48,11 @@ void TStringArray::Clear() {
 TArchivDef::TArchivDef(const std::string& fileName) : FIniFile(fileName) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(fileName, error))
-        throw ED2ANoArchivDef(Format("Datei %s nicht gefunden", {ToDisplayText(fileName)}) +
-                              "; Abhilfe: die Archivdefinitionen unter diesem Namen ablegen (Abschnitt "
-                              "[KYTO20] mit ARCHIVS=<Anzahl>, je Archiv ein Abschnitt [ARCHIVTYPEn])");
+        throw ED2ANoArchivDef(
+            Format(Tr("Archive", "Datei %s nicht gefunden; Abhilfe: die Archivdefinitionen unter "
+                                 "diesem Namen ablegen (Abschnitt [KYTO20] mit ARCHIVS=<Anzahl>, "
+                                 "je Archiv ein Abschnitt [ARCHIVTYPEn])"),
+                   {ToDisplayText(fileName)}));
     Clear();
 }
 
@@ -81,9 +84,10 @@ void TArchivDef::SetDeviceType(std::string_view deviceType) {
     FArchiveCount = static_cast<uint16_t>(FIniFile.ReadInteger(deviceType, "ARCHIVS", 0));
     if (FArchiveCount == 0)
         throw ED2ADevNotDefined(
-            Format("Gerätetyp %s nicht definiert", {ToDisplayText(deviceType)}) +
-            Format("; Abhilfe: in %s einen Abschnitt [%s] mit ARCHIVS=<Anzahl der Archive> eintragen",
-                   {ToDisplayText(FIniFile.FileName()), ToDisplayText(Trim(deviceType))}));
+            Format(Tr("Archive", "Gerätetyp %s nicht definiert; Abhilfe: in %s einen Abschnitt [%s] mit "
+                                 "ARCHIVS=<Anzahl der Archive> eintragen"),
+                   {ToDisplayText(deviceType), ToDisplayText(FIniFile.FileName()),
+                    ToDisplayText(Trim(deviceType))}));
     FDeviceType = Trim(deviceType);
     FArchiveNo = 0;
 }
@@ -95,11 +99,12 @@ void TArchivDef::SelectArchiveType(int32_t number) {
 void TArchivDef::SetArchiveType(const std::string& sectionName) {
     const int32_t typeValue = FIniFile.ReadInteger(sectionName, "TYPE", 0);
     if (typeValue == 0)
-        throw ED2AArcNotDefined(Format("Archivtyp %s ist nicht definiert", {ToDisplayText(sectionName)}));
+        throw ED2AArcNotDefined(
+            Format(Tr("Archive", "Archivtyp %s ist nicht definiert"), {ToDisplayText(sectionName)}));
     const std::string usedBy = FIniFile.ReadString(sectionName, "USEDBY", "");
     // An unknown (empty) device type is not among the listed ones.
     if (!usedBy.empty() && (FDeviceType.empty() || usedBy.find(FDeviceType) == std::string::npos))
-        throw ED2ATypeNotValid(Format("Archivtyp %s ist nicht gültig für Gerätetyp %s",
+        throw ED2ATypeNotValid(Format(Tr("Archive", "Archivtyp %s ist nicht gültig für Gerätetyp %s"),
                                       {ToDisplayText(sectionName), ToDisplayText(FDeviceType)}));
     FArchiveType = sectionName;
     FTypeValue = typeValue;

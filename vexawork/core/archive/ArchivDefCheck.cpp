@@ -5,6 +5,7 @@
 #include "vexa/common/Convert.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/Text.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <cstdint>
 
@@ -49,17 +50,16 @@ private:
     const std::string& content_;
     std::string section_;
 
+    // reason completes the sentence whose subject is "KEY=value".
     [[noreturn]] void Fail(const std::string& key, const std::string& value,
                            const std::string& reason) const {
-        throw ED2ABadDefinition(Format("Fehler in %s, Abschnitt [%s]: %s=%s %s",
+        throw ED2ABadDefinition(Format(Tr("Archive", "Fehler in %s, Abschnitt [%s]: %s=%s %s"),
                                        {ToDisplayText(fileName_), ToDisplayText(section_), ToDisplayText(key),
                                         ToDisplayText(value), reason}));
     }
 
-    void CheckRange(const std::string& key, const std::string& value, const std::string& what, int32_t number,
-                    TNumberRange range) const {
-        if (number < range.Min || number > range.Max)
-            Fail(key, value, Format("%s nicht im Bereich %d bis %d", {what, range.Min, range.Max}));
+    static bool InRange(int32_t number, TNumberRange range) {
+        return number >= range.Min && number <= range.Max;
     }
 
     // The value of a key that is a number; 0 when the key is missing.
@@ -67,8 +67,10 @@ private:
         std::string value;
         if (!TIniFile::FindValue(content_, section_, key, value) || value.empty()) return 0;
         int32_t number = 0;
-        if (!TryStrToInt(value, number)) Fail(key, value, "ist keine ganze Zahl");
-        CheckRange(key, value, "liegt", number, range);
+        if (!TryStrToInt(value, number)) Fail(key, value, Tr("Archive", "ist keine ganze Zahl"));
+        if (!InRange(number, range))
+            Fail(key, value,
+                 Format(Tr("Archive", "liegt nicht im Bereich %d bis %d"), {range.Min, range.Max}));
         return number;
     }
 
@@ -80,8 +82,11 @@ private:
         if (part.empty() && emptyAllowed) return;
         int32_t number = 0;
         if (!TryStrToInt(part, number))
-            Fail(key, value, Format("'%s' ist keine ganze Zahl", {ToDisplayText(part)}));
-        CheckRange(key, value, Format("'%s' liegt", {ToDisplayText(part)}), number, range);
+            Fail(key, value, Format(Tr("Archive", "'%s' ist keine ganze Zahl"), {ToDisplayText(part)}));
+        if (!InRange(number, range))
+            Fail(key, value,
+                 Format(Tr("Archive", "'%s' liegt nicht im Bereich %d bis %d"),
+                        {ToDisplayText(part), range.Min, range.Max}));
     }
 };
 
@@ -90,7 +95,8 @@ private:
 void TArchivDef::CheckDefinitions() const {
     std::string content;
     if (!FIniFile.ReadContent(content))
-        throw ED2ANoArchivDef(Format("Datei %s kann nicht gelesen werden", {ToDisplayText(FileName())}));
+        throw ED2ANoArchivDef(
+            Format(Tr("Archive", "Datei %s kann nicht gelesen werden"), {ToDisplayText(FileName())}));
     TDefinitionChecker checker(FileName(), content);
     for (const std::string& section : TIniFile::SectionNames(content))
         checker.CheckSection(section);

@@ -6,6 +6,7 @@
 #include "tokens/Tokenlib.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/Text.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <algorithm>
 #include <initializer_list>
@@ -108,7 +109,7 @@ void TArchivDef::BuildHeader(const std::vector<std::string>& deviceData) {
             std::string text = *line;
             FArchiveNo = static_cast<uint16_t>(GetIntToken(text, ':'));
         }
-        if (FArchiveNo == 0) throw ED2ANoArchiveNo("Keine Archivnummer für Archiv gesetzt");
+        if (FArchiveNo == 0) throw ED2ANoArchiveNo(Tr("Archive", "Keine Archivnummer für Archiv gesetzt"));
     }
 
     for (std::string name : BuildHeadLines()) {

@@ -4,6 +4,7 @@
 #include "binding/TextLines.hpp"
 #include "ports/PortDiagnosis.hpp"
 #include "vexa/common/Format.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <array>
 #include <stdexcept>
@@ -58,9 +59,13 @@ void DriverBinding::InitDrivers(const std::string& programDir, const std::string
     }
     if (rc != 0) {
         // The driver's code alone names neither the port nor the cause.
-        std::string message = Format("Fehler %d beim Initialisieren des Kommunikationstreibers", {rc});
-        if (rc == DRV_E_PORT || rc > 0) message += ". " + PortOpenFailureText(portName, rc);
-        throw ELoadDriver(message);
+        if (rc == DRV_E_PORT || rc > 0) {
+            throw ELoadDriver(
+                Format(Tr("Driver", "Fehler %d beim Initialisieren des Kommunikationstreibers. %s"),
+                       {rc, PortOpenFailureText(portName, rc)}));
+        }
+        throw ELoadDriver(
+            Format(Tr("Driver", "Fehler %d beim Initialisieren des Kommunikationstreibers"), {rc}));
     }
 
     int32_t len = 0;
@@ -80,7 +85,8 @@ void DriverBinding::InitDrivers(const std::string& programDir, const std::string
         serialLen = OPT_IDLEFUNC;
         rc = CallSerial(SER_SETPARAM, AsData(idleFunc), serialLen, serialAux);
     }
-    if (rc != 0) throw ELoadDriver(Format("Fehler %d beim Initialisieren des Protokolltreibers", {rc}));
+    if (rc != 0)
+        throw ELoadDriver(Format(Tr("Driver", "Fehler %d beim Initialisieren des Protokolltreibers"), {rc}));
 }
 
 void DriverBinding::DoneDrivers() {
@@ -106,8 +112,8 @@ int32_t DriverBinding::ConnectVexa(OperationHost& host, std::vector<std::string>
     lines.clear();
     std::array<char, PROT_OPEN_BUFSIZE> buffer{}; // first character zero
 
-    const Answer answer =
-        host.Ask("", kConnectQuestion, ButtonYes | ButtonCancel | ButtonHelp, kConnectHelpContext);
+    const Answer answer = host.Ask("", Tr("Driver", kConnectQuestion), ButtonYes | ButtonCancel | ButtonHelp,
+                                   kConnectHelpContext);
     if (answer != Answer::Yes) return DRV_E_ABORT;
 
     int32_t len = 0;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "host/OperationHost.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 #include "vexa/Drivers.h"
 #include "vexa/LoadDriver.hpp"
 
@@ -19,7 +20,9 @@ namespace vexa {
 
 // Parameters of the serial line after the port name ("%s:%s").
 inline constexpr const char* kSerialLineParameters = "4800,N,8,1,BIN,RS0,DS0";
-inline constexpr const char* kConnectQuestion = "Ist das Vexa angeschlossen und bereit?";
+// German source; asked through Tr("Driver", ...).
+inline constexpr const char* kConnectQuestion =
+    VEXA_TEXT_NOOP("Driver", "Ist das Vexa angeschlossen und bereit?");
 inline constexpr int kConnectHelpContext = 600;
 
 class DriverBinding {

@@ -2,6 +2,7 @@
 
 #include "vexa/common/Format.hpp"
 #include "vexa/common/SystemError.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 #include "vexa/Drivers.h"
 
 namespace vexa {
@@ -9,27 +10,31 @@ namespace vexa {
 std::string DriverErrorText(int32_t code, int32_t systemError) {
     switch (code) {
     case DRV_OK:
-        return "Kein Fehler";
+        return Tr("Driver", "Kein Fehler");
     case DRV_E_TIMEOUT:
-        return "Timeout";
+        return Tr("Driver", "Timeout");
     case DRV_E_TELEGRAM:
-        return "Fehler im Datentelegramm";
+        return Tr("Driver", "Fehler im Datentelegramm");
     case DRV_E_CHECKSUM:
-        return "Fehler in Prüfsumme";
+        return Tr("Driver", "Fehler in Prüfsumme");
     case DRV_E_NOACK:
-        return "Fehlende Telegrammbestätigung";
+        return Tr("Driver", "Fehlende Telegrammbestätigung");
     case DRV_E_NOTOPEN:
-        return "Verbindung zum Vexa konnte nicht hergestellt werden";
+        return Tr("Driver", "Verbindung zum Vexa konnte nicht hergestellt werden");
     case DRV_E_ABORT:
-        return "Abbruch durch den Anwender";
+        return Tr("Driver", "Abbruch durch den Anwender");
     case DRV_E_LINELOST:
-        if (systemError == 0) return kLineLostText;
-        return std::string(kLineLostText) + ": " + SystemErrorText(systemError);
+        if (systemError == 0) return Tr("Driver", kLineLostText);
+        return Format(Tr("Driver", "Verbindung zum Vexa unterbrochen: %s"), {SystemErrorText(systemError)});
     default:
         break;
     }
-    if (code >= -12 && code <= -1) return "Treiberfehler";
-    return Format("Fehler %d aufgetreten", {code});
+    if (code >= -12 && code <= -1) return Tr("Driver", "Treiberfehler");
+    return Format(Tr("Driver", "Fehler %d aufgetreten"), {code});
+}
+
+std::string UnknownErrorText() {
+    return Tr("Driver", kUnknownErrorText);
 }
 
 } // namespace vexa

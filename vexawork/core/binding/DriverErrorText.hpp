@@ -1,6 +1,9 @@
 // The message text for a driver result code, used in every error message of
-// an operation.
+// an operation, in the language in effect (the German texts below are the
+// sources).
 #pragma once
+
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <cstdint>
 #include <string>
@@ -19,11 +22,14 @@ std::string DriverErrorText(int32_t code, int32_t systemError = 0);
 
 // The start of every message about a line lost while reading, sending or
 // waiting (the readout's and the download's).
-inline constexpr const char* kLineLostText = "Verbindung zum Vexa unterbrochen";
+// German source; shown through Tr("Driver", ...).
+inline constexpr const char* kLineLostText = VEXA_TEXT_NOOP("Driver", "Verbindung zum Vexa unterbrochen");
 
 // The message of an error that brings none of its own (an exception not
 // derived from std::exception): every operation ends with it the same way,
-// shown as "Fehler: 'unbekannter Fehler'".
-inline constexpr const char* kUnknownErrorText = "unbekannter Fehler";
+// shown as "Fehler: 'unbekannter Fehler'". German source; UnknownErrorText()
+// is the text in the language in effect.
+inline constexpr const char* kUnknownErrorText = VEXA_TEXT_NOOP("Driver", "unbekannter Fehler");
+std::string UnknownErrorText();
 
 } // namespace vexa

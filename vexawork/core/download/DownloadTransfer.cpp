@@ -8,6 +8,7 @@
 #include "vexa/common/DateTime.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/Text.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 #include "vexa/Drivers.h"
 
 #include <array>
@@ -38,13 +39,14 @@ std::string LineLostText(const std::string& portName, int32_t driverResult) {
     if (error == 0 && ::stat(PortDevicePath(portName).c_str(), &info) != 0) error = errno;
     if (error == 0) error = EIO;
     return DriverErrorText(DRV_E_LINELOST, error) +
-           Format(" (Schnittstelle '%s')", {ToDisplayText(portName)});
+           Format(Tr("Download", " (Schnittstelle '%s')"), {ToDisplayText(portName)});
 }
 
 int32_t SendLine(const DriverBinding& drivers, std::string_view line, int32_t& written) {
     std::array<char, kMaxProgramLine + 2> buffer{};
     if (line.size() > kMaxProgramLine) {
-        throw EDownloadError("Die Programmzeile ist länger als 254 Zeichen und kann nicht gesendet werden");
+        throw EDownloadError(
+            Tr("Download", "Die Programmzeile ist länger als 254 Zeichen und kann nicht gesendet werden"));
     }
     std::memcpy(buffer.data(), line.data(), line.size());
     buffer[line.size()] = '\r'; // the zero after it is already there

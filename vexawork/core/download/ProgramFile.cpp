@@ -4,6 +4,7 @@
 #include "download/DownloadError.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/Text.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,8 @@ namespace vexa {
 
 std::vector<std::string> LoadProgramFile(const std::string& path) {
     const auto cannotOpen = [&] {
-        return EDownloadError(Format("Datei %s kann nicht geöffnet werden", {ToDisplayText(path)}));
+        return EDownloadError(
+            Format(Tr("Download", "Datei %s kann nicht geöffnet werden"), {ToDisplayText(path)}));
     };
     // A directory would open and then fail on reading: only a regular file
     // is a program file.
@@ -34,9 +36,10 @@ std::vector<std::string> LoadProgramFile(const std::string& path) {
 void CheckProgramLines(const std::vector<std::string>& lines, const std::string& path) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].size() > kMaxProgramLine) {
-            throw EDownloadError(Format("Zeile %d der Programmdatei %s ist länger als %d Zeichen; "
-                                        "es wurde nichts übertragen",
-                                        {i + 1, ToDisplayText(path), kMaxProgramLine}));
+            throw EDownloadError(
+                Format(Tr("Download", "Zeile %d der Programmdatei %s ist länger als %d Zeichen; "
+                                      "es wurde nichts übertragen"),
+                       {i + 1, ToDisplayText(path), kMaxProgramLine}));
         }
     }
 }

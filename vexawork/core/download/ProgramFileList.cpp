@@ -4,6 +4,7 @@
 #include "settings/Paths.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/Text.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -27,7 +28,8 @@ bool IsDescriptionFileName(std::string_view name) {
 // The first line (up to CR or LF), or none for a file without any line.
 std::optional<std::string> ReadFirstLine(const std::string& path) {
     const auto cannotOpen = [&] {
-        return EDownloadError(Format("Datei %s kann nicht geöffnet werden", {ToDisplayText(path)}));
+        return EDownloadError(
+            Format(Tr("Download", "Datei %s kann nicht geöffnet werden"), {ToDisplayText(path)}));
     };
     std::ifstream in(path, std::ios::binary);
     if (!in) throw cannotOpen();
@@ -88,9 +90,9 @@ std::string ProgramFilePath(const std::string& hexPath, const std::string& fileN
     const bool leaves =
         std::any_of(relative.begin(), relative.end(), [](const fs::path& part) { return part == ".."; });
     if (relative.is_absolute() || leaves) {
-        throw EDownloadError(
-            Format("Die Programmdatei '%s' liegt nicht im Verzeichnis der Programmdateien '%s'",
-                   {ToDisplayText(fileName), ToDisplayText(hexPath)}));
+        throw EDownloadError(Format(
+            Tr("Download", "Die Programmdatei '%s' liegt nicht im Verzeichnis der Programmdateien '%s'"),
+            {ToDisplayText(fileName), ToDisplayText(hexPath)}));
     }
     return IncludeTrailingPathDelimiter(hexPath) + fileName;
 }
@@ -99,12 +101,14 @@ std::string ResolveProgramFile(const std::string& hexPath, const std::string& pa
     std::error_code error;
     const fs::path directory = fs::canonical(hexPath, error);
     const fs::path file = error ? fs::path() : fs::canonical(path, error);
-    if (error) throw EDownloadError(Format("Datei %s kann nicht geöffnet werden", {ToDisplayText(path)}));
+    if (error)
+        throw EDownloadError(
+            Format(Tr("Download", "Datei %s kann nicht geöffnet werden"), {ToDisplayText(path)}));
     const auto [inside, rest] = std::mismatch(directory.begin(), directory.end(), file.begin(), file.end());
     if (inside != directory.end() || rest == file.end()) {
         throw EDownloadError(
-            Format("Die Programmdatei '%s' liegt nicht im Verzeichnis der Programmdateien "
-                   "'%s': sie verweist auf '%s'",
+            Format(Tr("Download", "Die Programmdatei '%s' liegt nicht im Verzeichnis der Programmdateien "
+                                  "'%s': sie verweist auf '%s'"),
                    {ToDisplayText(path), ToDisplayText(hexPath), ToDisplayText(file.string())}));
     }
     return file.string();

@@ -7,6 +7,7 @@
 #include "host/CurrentHost.hpp"
 #include "progress/ProgressDialog.hpp"
 #include "vexa/common/Format.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <exception>
 #include <optional>
@@ -39,7 +40,7 @@ public:
             outcome_.ErrorText = e.what();
             outcome_.Result = 1;
         } catch (...) {
-            outcome_.ErrorText = kUnknownErrorText;
+            outcome_.ErrorText = UnknownErrorText();
             outcome_.Result = 1;
         }
 
@@ -48,8 +49,8 @@ public:
         if (outcome_.Result != DRV_OK) {
             const std::string text = outcome_.ErrorText.empty()
                                          ? DriverErrorText(outcome_.Result)
-                                         : Format("Fehler: '%s'", {outcome_.ErrorText});
-            host_.ShowMessage(kDownloadCaption, text, MessageKind::Error);
+                                         : Format(Tr("Download", "Fehler: '%s'"), {outcome_.ErrorText});
+            host_.ShowMessage(Tr("Download", kDownloadCaption), text, MessageKind::Error);
         }
         outcome_.End = End();
         return outcome_;
@@ -72,8 +73,8 @@ private:
         outcome_.Result = SetDownloadBaud();
         if (outcome_.Result != DRV_OK) return;
 
-        const Answer answer =
-            host_.Ask("", kDownloadQuestion, ButtonOk | ButtonCancel | ButtonHelp, kDownloadQuestionHelp);
+        const Answer answer = host_.Ask("", Tr("Download", kDownloadQuestion),
+                                        ButtonOk | ButtonCancel | ButtonHelp, kDownloadQuestionHelp);
         if (answer != Answer::Ok) return;
         started_ = true;
         Transfer(program ? *program : ReadProgram(path));
@@ -98,15 +99,15 @@ private:
         const auto count = static_cast<int32_t>(lines.size());
         outcome_.LineCount = count;
 
-        progress_.emplace(host_, kDownloadCaption);
+        progress_.emplace(host_, Tr("Download", kDownloadCaption));
         progress_->ShowStep(std::to_string(count), pmSetMax);
-        progress_->ShowStep(Format(kLineTemplate, {count}), pmDriverCount);
+        progress_->ShowStep(Format(Tr("Download", kLineTemplate), {count}), pmDriverCount);
         SetUserAbort(false);
 
         int32_t status = SendLines(drivers_, lines, outcome_.LinesSent, params_.ComPort);
         if (status == DRV_OK) {
             progress_->ShowStep(std::to_string(params_.Timing.WaitSeconds), pmSetMax);
-            progress_->ShowStep(kFlashWaitText, pmText);
+            progress_->ShowStep(Tr("Download", kFlashWaitText), pmText);
             progress_->ShowStep("", pmDriverCount);
             status = WaitForAnswer(drivers_, params_.Timing, outcome_.Answer, params_.ComPort);
         }
@@ -114,9 +115,11 @@ private:
         progress_.reset();
         if (status != DRV_OK) return;
         if (AnswerIsOk(outcome_.Answer))
-            host_.ShowMessage(kInformationCaption, kDownloadSucceeded, MessageKind::Information);
+            host_.ShowMessage(Tr("Download", kInformationCaption), Tr("Download", kDownloadSucceeded),
+                              MessageKind::Information);
         else
-            host_.ShowMessage(kWarningCaption, kDownloadTimedOut, MessageKind::Warning);
+            host_.ShowMessage(Tr("Download", kWarningCaption), Tr("Download", kDownloadTimedOut),
+                              MessageKind::Warning);
     }
 
     TDownloadEnd End() const {

@@ -1,6 +1,8 @@
 #include "files/OutputFile.hpp"
 
+#include "vexa/common/Format.hpp"
 #include "vexa/common/SystemError.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <cerrno>
 #include <cstdint>
@@ -115,7 +117,7 @@ public:
     void Run(std::string_view bytes) {
         if (fileName_.empty() || fileName_.find('/') != std::string::npos || fileName_ == "." ||
             fileName_ == "..") {
-            Fail("Ungültiger Dateiname '" + fileName_ + "'");
+            Fail(Format(Tr("Files", "Ungültiger Dateiname '%s'"), {fileName_}));
         }
         dirFd_ = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dirFd_ < 0) {
@@ -130,7 +132,8 @@ public:
             error = WriteAll(file.Get(), bytes);
         }
         if (error != 0) {
-            Fail("Fehler beim Schreiben der Datei " + finalPath_ + ": " + SystemMessage(error));
+            Fail(Format(Tr("Files", "Fehler beim Schreiben der Datei %s: %s"),
+                        {finalPath_, SystemMessage(error)}));
         }
 
         error = RunHook(OutputFileStep::SyncFile, hiddenPath);
@@ -141,7 +144,8 @@ public:
             error = file.Close();
         }
         if (error != 0) {
-            Fail("Fehler beim Sichern der Datei " + finalPath_ + ": " + SystemMessage(error));
+            Fail(Format(Tr("Files", "Fehler beim Sichern der Datei %s: %s"),
+                        {finalPath_, SystemMessage(error)}));
         }
 
         LinkFinalName(hiddenPath);
@@ -158,7 +162,8 @@ public:
             // The name may not survive a crash: it must not count as written,
             // or a retry would leave the data twice downstream.
             RemoveOurFinalName();
-            Fail("Fehler beim Sichern des Verzeichnisses " + directory_ + ": " + SystemMessage(error));
+            Fail(Format(Tr("Files", "Fehler beim Sichern des Verzeichnisses %s: %s"),
+                        {directory_, SystemMessage(error)}));
         }
     }
 
@@ -166,7 +171,8 @@ private:
     [[noreturn]] void Fail(const std::string& message) { throw EOutputFile(message); }
 
     [[noreturn]] void FailCreate(int error) {
-        Fail("Datei " + finalPath_ + " kann nicht erstellt werden: " + SystemMessage(error));
+        Fail(Format(Tr("Files", "Datei %s kann nicht erstellt werden: %s"),
+                    {finalPath_, SystemMessage(error)}));
     }
 
     int CreateHidden() {
@@ -196,7 +202,7 @@ private:
             error = errno;
         }
         if (error == EEXIST) {
-            throw EFileExists("Datei " + finalPath_ + " existiert bereits");
+            throw EFileExists(Format(Tr("Files", "Datei %s existiert bereits"), {finalPath_}));
         }
         if (error != 0) {
             FailCreate(error);

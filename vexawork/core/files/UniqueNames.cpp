@@ -3,6 +3,7 @@
 #include "files/DirectoryNames.hpp"
 #include "files/OutputFile.hpp"
 #include "vexa/common/DateTime.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 #include "vexa/Tmpext_int.h"
 
 #include <random>
@@ -84,7 +85,7 @@ int32_t FreeTempNumber(const std::string& directory, int32_t startNumber, const 
             return number;
         }
     }
-    throw ETempFile("Kein Platz mehr um temporäre Dateien anzulegen");
+    throw ETempFile(Tr("Files", "Kein Platz mehr um temporäre Dateien anzulegen"));
 }
 
 std::string TempName(int32_t number, int32_t options) {
@@ -120,7 +121,7 @@ std::string WriteNewTempFile(const std::string& directory, int32_t startNumber, 
             ++number; // taken in between: the next search starts after it
         }
     }
-    throw ETempFile("Kein Platz mehr um temporäre Dateien anzulegen");
+    throw ETempFile(Tr("Files", "Kein Platz mehr um temporäre Dateien anzulegen"));
 }
 
 std::string GetUniqueNameArc(const std::string& directory, const std::function<uint32_t()>& tickCount,

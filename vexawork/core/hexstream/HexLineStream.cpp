@@ -1,29 +1,15 @@
 #include "hexstream/HexLineStream.hpp"
 
 #include "tokens/Tokenlib.hpp"
+#include "vexa/common/Format.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 
 namespace vexa {
 
 namespace {
-
-std::string Decimal(int64_t value) {
-    std::array<char, 24> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
-}
-
-std::string UpperHex(unsigned value) {
-    std::array<char, 16> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, 16);
-    std::string text(buffer.data(), result.ptr);
-    for (char& c : text)
-        if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
 
 int HexDigit(uint8_t byte) {
     if (byte >= '0' && byte <= '9') return byte - '0';
@@ -86,8 +72,9 @@ int32_t HexLineDecoder::ReadNextValue() {
             break;
         case State::CheckSeparator:
             if (byte != '=' || number != expectedLine_)
-                throw ESTIALineError("Falsche Zeilenreihenfolge. Erwartet: " + Decimal(expectedLine_) +
-                                     "  Gelesen:" + Decimal(number));
+                throw ESTIALineError(
+                    Format(Tr("HexStream", "Falsche Zeilenreihenfolge. Erwartet: %d  Gelesen:%d"),
+                           {expectedLine_, number}));
             ++expectedLine_;
             state_ = State::FirstDigit;
             break;
@@ -100,8 +87,9 @@ int32_t HexLineDecoder::ReadNextValue() {
             } else if (byte == 13 || byte == 10) {
                 state_ = State::SeekLine;
             } else {
-                throw ESTIAWrongChar("Falsches Zeichen im Datenstrom ($" + UpperHex(byte) + ") in Zeile " +
-                                     Decimal(expectedLine_ - 1));
+                throw ESTIAWrongChar(
+                    Format(Tr("HexStream", "Falsches Zeichen im Datenstrom ($%x) in Zeile %d"),
+                           {static_cast<unsigned>(byte), expectedLine_ - 1}));
             }
             break;
         }
@@ -110,8 +98,8 @@ int32_t HexLineDecoder::ReadNextValue() {
             for (int i = 0; i < 3; ++i) {
                 const int digit = HexDigit(ReadByte());
                 if (digit < 0)
-                    throw ESTIALineLenth("Fehlende oder ungültige Zeichen in Zeile " +
-                                         Decimal(expectedLine_ - 1));
+                    throw ESTIALineLenth(Format(
+                        Tr("HexStream", "Fehlende oder ungültige Zeichen in Zeile %d"), {expectedLine_ - 1}));
                 value = value * 16 + digit;
             }
             state_ = State::FirstDigit;

@@ -3,6 +3,7 @@
 #include "ports/SerialPorts.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/SystemError.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <cerrno>
 #include <cstdio>
@@ -28,11 +29,11 @@ std::string Quoted(const std::string& text) {
     return "'" + text + "'";
 }
 
-// The port as the person named it, and the device path when it differs.
+// The port as the person named it, and the device path when it differs:
+// the subject of every sentence below.
 std::string PortWords(const std::string& portName, const std::string& devicePath) {
-    std::string words = "Die Schnittstelle " + Quoted(portName);
-    if (devicePath != portName) words += " (" + devicePath + ")";
-    return words;
+    if (devicePath == portName) return Format(Tr("Ports", "Die Schnittstelle %s"), {Quoted(portName)});
+    return Format(Tr("Ports", "Die Schnittstelle %s (%s)"), {Quoted(portName), devicePath});
 }
 
 std::string ReadLinkText(const std::string& path) {
@@ -93,20 +94,24 @@ bool ConfiguredMember(gid_t gid) {
 std::string NoPermissionText(const std::string& words, const struct stat& info) {
     const std::string group = GroupName(info.st_gid);
     const std::string user = UserName();
-    std::string text = words + ": keine Berechtigung. ";
     if ((info.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP)) {
-        return text + Format("Sie gehört %s, und auch ihre Gruppe %s darf sie nicht lesen und schreiben "
-                             "(Rechte %s); ein Administrator muss die Rechte des Geräts ändern.",
-                             {Quoted(OwnerName(info.st_uid)), Quoted(group), OctalMode(info.st_mode)});
+        return Format(Tr("Ports",
+                         "%s: keine Berechtigung. Sie gehört %s, und auch ihre Gruppe %s darf sie nicht "
+                         "lesen und schreiben (Rechte %s); ein Administrator muss die Rechte des Geräts "
+                         "ändern."),
+                      {words, Quoted(OwnerName(info.st_uid)), Quoted(group), OctalMode(info.st_mode)});
     }
     if (ConfiguredMember(info.st_gid)) {
-        return text + Format("Der Benutzer %s ist Mitglied der Gruppe %s, aber erst nach der nächsten "
-                             "Anmeldung: bitte ab- und wieder anmelden.",
-                             {Quoted(user), Quoted(group)});
+        return Format(Tr("Ports",
+                         "%s: keine Berechtigung. Der Benutzer %s ist Mitglied der Gruppe %s, aber erst "
+                         "nach der nächsten Anmeldung: bitte ab- und wieder anmelden."),
+                      {words, Quoted(user), Quoted(group)});
     }
-    return text + Format("Sie gehört der Gruppe %s, der Benutzer %s ist nicht Mitglied. Ein Administrator "
-                         "nimmt ihn auf mit 'sudo adduser %s %s'; danach ab- und wieder anmelden.",
-                         {Quoted(group), Quoted(user), user, group});
+    return Format(Tr("Ports",
+                     "%s: keine Berechtigung. Sie gehört der Gruppe %s, der Benutzer %s ist nicht "
+                     "Mitglied. Ein Administrator nimmt ihn auf mit 'sudo adduser %s %s'; danach ab- und "
+                     "wieder anmelden."),
+                  {words, Quoted(group), Quoted(user), user, group});
 }
 
 std::string InUseText(const std::string& words, const std::vector<TPortHolder>& holders) {
@@ -115,25 +120,43 @@ std::string InUseText(const std::string& words, const std::vector<TPortHolder>& 
         if (!holder.HoldsLock && !by.empty()) break; // the lock holders say it
         by += (by.empty() ? "" : ", ") + HolderText(holder);
     }
-    if (by.empty()) by = "einem anderen Programm";
-    return words + " wird schon benutzt von " + by +
-           ". Warten Sie, bis es fertig ist, oder beenden Sie es, und versuchen Sie es dann noch einmal.";
+    if (by.empty()) {
+        return Format(Tr("Ports",
+                         "%s wird schon benutzt von einem anderen Programm. Warten Sie, bis es fertig ist, "
+                         "oder beenden Sie es, und versuchen Sie es dann noch einmal."),
+                      {words});
+    }
+    return Format(Tr("Ports",
+                     "%s wird schon benutzt von %s. Warten Sie, bis es fertig ist, oder beenden Sie es, "
+                     "und versuchen Sie es dann noch einmal."),
+                  {words, by});
 }
 
 std::string MissingText(const std::string& words, const std::string& portName,
                         const std::string& devicePath) {
-    std::string text = words + " gibt es nicht";
     struct stat link {};
-    if (::lstat(devicePath.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
-        text += " mehr (der Verweis zeigt auf " + ReadLinkText(devicePath) + ", das fehlt)";
-    text += ". ";
+    const std::string missing =
+        ::lstat(devicePath.c_str(), &link) == 0 && S_ISLNK(link.st_mode)
+            ? Format(Tr("Ports", "%s gibt es nicht mehr (der Verweis zeigt auf %s, das fehlt)."),
+                     {words, ReadLinkText(devicePath)})
+            : Format(Tr("Ports", "%s gibt es nicht."), {words});
     std::string others;
     for (const std::string& port : GetSerialInterfaces())
         if (port != portName) others += (others.empty() ? "" : ", ") + port;
-    if (others.empty())
-        return text + "Es ist keine serielle Schnittstelle vorhanden: ist das Kabel zum Vexa (USB-Adapter) "
-                      "eingesteckt?";
-    return text + "Vorhandene Schnittstellen: " + others + ". Wählen Sie eine davon.";
+    if (others.empty()) {
+        return missing + " " +
+               Tr("Ports",
+                  "Es ist keine serielle Schnittstelle vorhanden: ist das Kabel zum Vexa (USB-Adapter) "
+                  "eingesteckt?");
+    }
+    return missing + " " +
+           Format(Tr("Ports", "Vorhandene Schnittstellen: %s. Wählen Sie eine davon."), {others});
+}
+
+std::string NotTerminalText(const std::string& words) {
+    return Format(Tr("Ports", "%s ist keine serielle Schnittstelle (kein Terminalgerät). Wählen Sie die "
+                              "Schnittstelle, an der das Vexa angeschlossen ist."),
+                  {words});
 }
 
 // Opens a device whose kind sysfs does not tell, and learns why it fails.
@@ -147,7 +170,8 @@ TPortDiagnosis ProbeByOpening(TPortDiagnosis diagnosis, const std::string& words
             diagnosis.Text = InUseText(words, diagnosis.Holders);
         } else {
             diagnosis.Problem = PortProblem::Other;
-            diagnosis.Text = words + " lässt sich nicht öffnen: " + SystemErrorText(error) + ".";
+            diagnosis.Text =
+                Format(Tr("Ports", "%s lässt sich nicht öffnen: %s."), {words, SystemErrorText(error)});
         }
         return diagnosis;
     }
@@ -155,8 +179,7 @@ TPortDiagnosis ProbeByOpening(TPortDiagnosis diagnosis, const std::string& words
     ::close(fd);
     if (!terminal) {
         diagnosis.Problem = PortProblem::NotSerial;
-        diagnosis.Text = words + " ist keine serielle Schnittstelle (kein Terminalgerät). Wählen Sie die "
-                                 "Schnittstelle, an der das Vexa angeschlossen ist.";
+        diagnosis.Text = NotTerminalText(words);
     }
     return diagnosis;
 }
@@ -181,8 +204,8 @@ TPortDiagnosis DiagnosePort(const std::string& portName) {
     const std::string words = PortWords(portName, diagnosis.DevicePath);
     if (portName.empty()) {
         diagnosis.Problem = PortProblem::Missing;
-        diagnosis.Text = "Es ist keine serielle Schnittstelle eingestellt. Wählen Sie die Schnittstelle, an "
-                         "der das Vexa angeschlossen ist.";
+        diagnosis.Text = Tr("Ports", "Es ist keine serielle Schnittstelle eingestellt. Wählen Sie die "
+                                     "Schnittstelle, an der das Vexa angeschlossen ist.");
         return diagnosis;
     }
 
@@ -194,24 +217,35 @@ TPortDiagnosis DiagnosePort(const std::string& portName) {
             diagnosis.Text = MissingText(words, portName, diagnosis.DevicePath);
         } else {
             diagnosis.Problem = PortProblem::Other;
-            diagnosis.Text = words + " lässt sich nicht ansehen: " + SystemErrorText(error) + ".";
+            diagnosis.Text =
+                Format(Tr("Ports", "%s lässt sich nicht ansehen: %s."), {words, SystemErrorText(error)});
         }
         return diagnosis;
     }
     if (!S_ISCHR(info.st_mode)) {
         diagnosis.Problem = PortProblem::NotSerial;
-        const char* what = S_ISDIR(info.st_mode)   ? "ein Verzeichnis"
-                           : S_ISREG(info.st_mode) ? "eine Datei"
-                                                   : "kein Gerät";
-        diagnosis.Text = words + " ist keine serielle Schnittstelle, sondern " + what +
-                         ". Wählen Sie die Schnittstelle, an der das Vexa angeschlossen ist.";
+        if (S_ISDIR(info.st_mode)) {
+            diagnosis.Text =
+                Format(Tr("Ports", "%s ist keine serielle Schnittstelle, sondern ein Verzeichnis. "
+                                   "Wählen Sie die Schnittstelle, an der das Vexa angeschlossen ist."),
+                       {words});
+        } else if (S_ISREG(info.st_mode)) {
+            diagnosis.Text =
+                Format(Tr("Ports", "%s ist keine serielle Schnittstelle, sondern eine Datei. Wählen "
+                                   "Sie die Schnittstelle, an der das Vexa angeschlossen ist."),
+                       {words});
+        } else {
+            diagnosis.Text =
+                Format(Tr("Ports", "%s ist keine serielle Schnittstelle, sondern kein Gerät. Wählen "
+                                   "Sie die Schnittstelle, an der das Vexa angeschlossen ist."),
+                       {words});
+        }
         return diagnosis;
     }
     const DeviceKind kind = KindOf(info);
     if (kind == DeviceKind::Other) {
         diagnosis.Problem = PortProblem::NotSerial;
-        diagnosis.Text = words + " ist keine serielle Schnittstelle (kein Terminalgerät). Wählen Sie die "
-                                 "Schnittstelle, an der das Vexa angeschlossen ist.";
+        diagnosis.Text = NotTerminalText(words);
         return diagnosis;
     }
     if (::euidaccess(diagnosis.DevicePath.c_str(), R_OK | W_OK) != 0) {
@@ -231,15 +265,18 @@ TPortDiagnosis DiagnosePort(const std::string& portName) {
 std::string PortOpenFailureText(const std::string& portName, int32_t driverResult) {
     const std::string words = PortWords(portName, PortDevicePath(portName));
     if (driverResult > 0) {
-        return words + " nimmt die Leitungseinstellungen nicht an: " + SystemErrorText(driverResult) + ".";
+        return Format(Tr("Ports", "%s nimmt die Leitungseinstellungen nicht an: %s."),
+                      {words, SystemErrorText(driverResult)});
     }
     TPortDiagnosis diagnosis = DiagnosePort(portName);
     if (diagnosis.Problem == PortProblem::None) {
         // Nothing visible from outside: let the open itself say why.
         diagnosis = ProbeByOpening(std::move(diagnosis), words);
         if (diagnosis.Problem == PortProblem::None)
-            return words + " ließ sich nicht öffnen; sie ist jetzt aber frei. Bitte versuchen Sie es noch "
-                           "einmal.";
+            return Format(Tr("Ports",
+                             "%s ließ sich nicht öffnen; sie ist jetzt aber frei. Bitte versuchen Sie "
+                             "es noch einmal."),
+                          {words});
     }
     return diagnosis.Text;
 }

@@ -1,4 +1,4 @@
-// Why a serial port cannot be used, in German words for the person at the
+// Why a serial port cannot be used, in words for the person at the
 // desk: the port's name, the cause and what to do about it. Used when the
 // serial driver could not open the port, by `vexacli ports` and by checks
 // of the installation.
@@ -28,7 +28,7 @@ enum class PortProblem {
 struct TPortDiagnosis {
     PortProblem Problem = PortProblem::None;
     std::string DevicePath; // the path the serial driver opens for the name
-    std::string Text;       // German; empty for PortProblem::None
+    std::string Text;       // in the language in effect; empty for PortProblem::None
     std::vector<TPortHolder> Holders;
 };
 

@@ -1,5 +1,8 @@
 #include "ports/PortHolders.hpp"
 
+#include "vexa/common/Format.hpp"
+#include "vexa/common/TextCatalogue.hpp"
+
 #include <algorithm>
 #include <cstdlib>
 #include <dirent.h>
@@ -90,8 +93,8 @@ std::vector<TPortHolder> FindPortHolders(const std::string& devicePath) {
 }
 
 std::string HolderText(const TPortHolder& holder) {
-    const std::string process = "Prozess " + std::to_string(holder.Pid);
-    return holder.Program.empty() ? process : holder.Program + " (" + process + ")";
+    if (holder.Program.empty()) return Format(Tr("Ports", "Prozess %d"), {holder.Pid});
+    return Format(Tr("Ports", "%s (Prozess %d)"), {holder.Program, holder.Pid});
 }
 
 } // namespace vexa

@@ -1,5 +1,8 @@
 #include "ports/PortList.hpp"
 
+#include "vexa/common/Format.hpp"
+#include "vexa/common/TextCatalogue.hpp"
+
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,7 +25,7 @@ std::string Description(const std::string& name) {
         std::string target(4096, '\0');
         const ssize_t length = ::readlink(devicePath.c_str(), target.data(), target.size());
         target.resize(length > 0 ? static_cast<size_t>(length) : 0);
-        return "Verweis auf " + target + " (z. B. vexasim)";
+        return Format(Tr("Ports", "Verweis auf %s (z. B. vexasim)"), {target});
     }
     std::string description = KernelPortDescription(devicePath);
     // libserialport names a port without further knowledge by its name.
@@ -42,16 +45,17 @@ TPortReport ReportPort(const std::string& name, std::string description) {
     switch (diagnosis.Problem) {
     case PortProblem::None:
     case PortProblem::InUse:
-        report.AccessText = "darf geöffnet werden";
+        report.AccessText = Tr("Ports", "darf geöffnet werden");
         break;
     case PortProblem::NoPermission:
-        report.AccessText = "keine Berechtigung (Gruppe '" + GroupOf(diagnosis.DevicePath) + "')";
+        report.AccessText =
+            Format(Tr("Ports", "keine Berechtigung (Gruppe '%s')"), {GroupOf(diagnosis.DevicePath)});
         break;
     case PortProblem::Missing:
-        report.AccessText = "fehlt";
+        report.AccessText = Tr("Ports", "fehlt");
         break;
     case PortProblem::NotSerial:
-        report.AccessText = "keine serielle Schnittstelle";
+        report.AccessText = Tr("Ports", "keine serielle Schnittstelle");
         break;
     case PortProblem::Other:
         report.AccessText = diagnosis.Text;
@@ -62,7 +66,9 @@ TPortReport ReportPort(const std::string& name, std::string description) {
     for (const TPortHolder& holder : FindPortHolders(diagnosis.DevicePath))
         if (holder.HoldsLock) holders += (holders.empty() ? "" : ", ") + HolderText(holder);
     report.InUse = diagnosis.Problem == PortProblem::InUse || !holders.empty();
-    report.UseText = !report.InUse ? "frei" : holders.empty() ? "belegt" : "belegt von " + holders;
+    report.UseText = !report.InUse     ? Tr("Ports", "frei")
+                     : holders.empty() ? Tr("Ports", "belegt")
+                                       : Format(Tr("Ports", "belegt von %s"), {holders});
     return report;
 }
 

@@ -14,9 +14,9 @@ struct TPortReport {
     std::string Name;        // as in the settings (ttyUSB0, or a simulator's link)
     std::string Description; // USB maker and product where known; may be empty
     bool MayOpen = false;    // this user has read and write access
-    std::string AccessText;  // German: "darf geöffnet werden" or why not
+    std::string AccessText;  // "darf geöffnet werden" or why not, translated
     bool InUse = false;
-    std::string UseText; // German: "frei" or "belegt von vexacli (Prozess 4242)"
+    std::string UseText; // "frei" or "belegt von vexacli (Prozess 4242)", translated
 };
 
 // One report per port of GetSerialInterfaces, in its order. Opens no port.

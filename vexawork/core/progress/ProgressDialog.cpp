@@ -46,6 +46,12 @@ void ProgressDialog::ShowStep(std::string_view text, ProgressMode mode) {
     host_.ProcessMessages();
 }
 
+void ProgressDialog::ShowDriverCountStep(std::string_view templateText, int64_t first) {
+    model_.ShowDriverCountStep(templateText, first);
+    host_.ShowProgress(model_.State());
+    host_.ProcessMessages();
+}
+
 void ProgressDialog::OnCallback(int32_t counter) {
     if (model_.OnCallback(counter)) host_.ShowProgress(model_.State());
 }

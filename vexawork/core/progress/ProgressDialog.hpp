@@ -31,6 +31,9 @@ public:
     // text that is not an integer.
     void ShowStep(std::string_view text, ProgressMode mode);
 
+    // The same for ProgressModel::ShowDriverCountStep.
+    void ShowDriverCountStep(std::string_view templateText, int64_t first);
+
     // One driver callback: updates the model and redraws when it changed.
     void OnCallback(int32_t counter);
 

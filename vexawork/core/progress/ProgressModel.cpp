@@ -29,6 +29,7 @@ ProgressModel::ProgressModel(ProgressClock clock) : clock_(std::move(clock)) {}
 void ProgressModel::ShowStep(std::string_view text, ProgressMode mode) {
     mode_ = mode;
     template_.clear();
+    boundFirst_.reset();
     std::string shown(text);
     switch (mode) {
     case pmReset:
@@ -55,6 +56,12 @@ void ProgressModel::ShowStep(std::string_view text, ProgressMode mode) {
         break;
     }
     if (!shown.empty()) text_ = std::move(shown);
+}
+
+void ProgressModel::ShowDriverCountStep(std::string_view templateText, int64_t first) {
+    ShowStep(templateText, pmDriverCount);
+    boundFirst_ = first;
+    ShowTemplate(0);
 }
 
 bool ProgressModel::OnCallback(int32_t counter) {
@@ -94,9 +101,11 @@ void ProgressModel::SetCountedPosition(int64_t value) {
 void ProgressModel::ShowTemplate(int64_t value) {
     if (template_.empty()) return;
     try {
-        text_ = Format(template_, {static_cast<long long>(value)});
+        text_ = boundFirst_
+                    ? Format(template_, {static_cast<long long>(*boundFirst_), static_cast<long long>(value)})
+                    : Format(template_, {static_cast<long long>(value)});
     } catch (const EConvertError&) {
-        // A template that does not take one integer is shown as it is: a
+        // A template that does not take its integers is shown as it is: a
         // callback runs inside a driver call and must not fail.
         text_ = template_;
     }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,12 @@ public:
     // mode becomes the label's text, an empty one keeps it. In pmSetMax a
     // text that is not an integer raises EConvertError.
     void ShowStep(std::string_view text, ProgressMode mode);
+
+    // pmDriverCount with a template of two integers whose first is fixed
+    // for the step: the driver's counter fills the second ("Lesen Archiv
+    // %d, Datenblock %d"), so a translation may put them in either order.
+    // Until the first callback the text shows the counter 0.
+    void ShowDriverCountStep(std::string_view templateText, int64_t first);
 
     // One driver callback; counter is the caller's block counter (used in
     // pmDriverCount). Returns whether the window needs a redraw.
@@ -47,6 +54,7 @@ private:
     ProgressClock clock_;
     ProgressMode mode_ = pmReset;
     std::string template_;
+    std::optional<int64_t> boundFirst_; // the template's first number, when fixed
     // The callbacks counted in pmCount and pmCountTenths; in pmTimed the
     // clock value from which the bar may step again.
     int64_t counter_ = 0;

@@ -20,6 +20,7 @@
 #include "readout/ReadoutDecision.hpp"
 #include "readout/ReadoutParams.hpp"
 #include "stream/MemoryStream.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 #include "vexa/Drivers.h"
 
 #include <array>
@@ -31,7 +32,11 @@
 
 namespace vexa {
 
-inline constexpr const char* kReadoutCaption = "Auslesen Vexa";
+// The caption of the readout's progress window and boxes, in the language
+// in effect when it is shown.
+inline std::string ReadoutCaption() {
+    return Tr("Readout", "Auslesen Vexa");
+}
 inline constexpr const char* kArchivDefFile = "ARCHIV.DEF";
 inline constexpr const char* kDebugMarkerFile = "DEBUG.RO";
 

@@ -12,6 +12,7 @@
 #include "vexa/common/Format.hpp"
 #include "vexa/common/SystemError.hpp"
 #include "vexa/common/Text.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <filesystem>
 #include <random>
@@ -26,7 +27,7 @@ std::string LineFromEnd(const std::vector<std::string>& lines, std::size_t fromE
 
 // The message of a record that cannot be stored names the record.
 [[noreturn]] void RaiseRecordError(const std::exception& error, int32_t recordNo) {
-    throw Exception(Format("%s (Datensatz %d)", {std::string(error.what()), recordNo}));
+    throw Exception(Format(Tr("Readout", "%s (Datensatz %d)"), {std::string(error.what()), recordNo}));
 }
 
 } // namespace
@@ -80,13 +81,13 @@ int32_t TReadoutRun::StoreTempFile() {
     try {
         readout = DecodeDateText(DeviceDataValue(DeviceData, "DATE-READOUT"));
     } catch (const EConvertError& e) {
-        throw EConvertError(std::string(e.what()) + " (Feld DATE-READOUT)");
+        throw EConvertError(Format(Tr("Readout", "%s (Feld %s)"), {e.what(), "DATE-READOUT"}));
     }
     if (const std::string time = DeviceDataValue(DeviceData, "TIME-READOUT"); !time.empty()) {
         try {
             readout += DecodeTimeText(time);
         } catch (const EConvertError& e) {
-            throw EConvertError(std::string(e.what()) + " (Feld TIME-READOUT)");
+            throw EConvertError(Format(Tr("Readout", "%s (Feld %s)"), {e.what(), "TIME-READOUT"}));
         }
     }
 
@@ -111,11 +112,12 @@ void TReadoutRun::WriteLoggerFiles() {
         WrittenFiles.push_back(path);
         if (file.IsArchive) {
             Host().AddMessage(
-                3, Format("Ausgelesenes Gerät: %s, Archiv %d%s gespeichert in '%s'",
+                3, Format(Tr("Readout", "Ausgelesenes Gerät: %s, Archiv %d%s gespeichert in '%s'"),
                           {ToDisplayText(DeviceNo), file.ArchiveNo, file.Period, ToDisplayText(path)}));
         } else {
-            Host().AddMessage(3, Format("Ausgelesenes Gerät: %s (ausgelesen am: %s) gespeichert in '%s'",
-                                        {ToDisplayText(DeviceNo), file.ReadoutTime, ToDisplayText(path)}));
+            Host().AddMessage(
+                3, Format(Tr("Readout", "Ausgelesenes Gerät: %s (ausgelesen am: %s) gespeichert in '%s'"),
+                          {ToDisplayText(DeviceNo), file.ReadoutTime, ToDisplayText(path)}));
         }
     }
     PendingFiles.clear();
@@ -128,12 +130,13 @@ void TReadoutRun::RemoveLoggerFiles() {
         std::filesystem::remove(path, error);
         if (error) {
             Host().AddMessage(
-                3, Format("Datei '%s' von Gerät %s konnte nicht entfernt werden: %s; bitte von Hand "
-                          "löschen, das Gerät bleibt im Vexa",
+                3, Format(Tr("Readout", "Datei '%s' von Gerät %s konnte nicht entfernt werden: %s; bitte von "
+                                        "Hand löschen, das Gerät bleibt im Vexa"),
                           {ToDisplayText(path), ToDisplayText(DeviceNo), SystemErrorText(error.value())}));
         } else {
-            Host().AddMessage(3, Format("Datei '%s' von Gerät %s wieder entfernt, das Gerät bleibt im Vexa",
-                                        {ToDisplayText(path), ToDisplayText(DeviceNo)}));
+            Host().AddMessage(
+                3, Format(Tr("Readout", "Datei '%s' von Gerät %s wieder entfernt, das Gerät bleibt im Vexa"),
+                          {ToDisplayText(path), ToDisplayText(DeviceNo)}));
         }
     }
     WrittenFiles.clear();

@@ -6,11 +6,12 @@
 #include "readout/ReadoutRun.hpp"
 #include "readout/ReadoutTexts.hpp"
 #include "readout/TempOptions.hpp"
+#include "runlog/MessageSink.hpp"
 #include "settings/RegData.hpp"
 #include "settings/SettingsHints.hpp"
-#include "runlog/MessageSink.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/Text.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <exception>
 #include <filesystem>
@@ -59,7 +60,7 @@ TReadoutOutcome TReadoutRun::Run() {
         RequireWritableDirectory("TEMPPATH", Params.TempPath, pathsFile);
         TempOptions = BuildTempOptions(Params.TempFormat, Params.TempNoFormat);
         Drivers.InitDrivers(Params.ProgramDir, Params.ComPort, IdleProc);
-        Progress.emplace(Host(), kReadoutCaption);
+        Progress.emplace(Host(), ReadoutCaption());
 
         Result = ConnectStep();
         if (Result == DRV_E_ABORT) {
@@ -78,12 +79,12 @@ TReadoutOutcome TReadoutRun::Run() {
         ErrorText = e.what();
         Result = 1;
         End = TReadoutEnd::Failed;
-        EndText = Format("Fehler: '%s'", {ErrorText}) + PlaceText();
+        EndText = Format(Tr("Readout", "Fehler: '%s'"), {ErrorText}) + PlaceText();
     } catch (...) {
-        ErrorText = kUnknownErrorText;
+        ErrorText = UnknownErrorText();
         Result = 1;
         End = TReadoutEnd::Failed;
-        EndText = Format("Fehler: '%s'", {ErrorText}) + PlaceText();
+        EndText = Format(Tr("Readout", "Fehler: '%s'"), {ErrorText}) + PlaceText();
     }
 
     Progress.reset();
@@ -97,7 +98,7 @@ TReadoutOutcome TReadoutRun::Run() {
     if (End != TReadoutEnd::NotConnected) {
         // The run log records how the run ended, not only what it stored.
         Host().AddMessage(MSG_LOG_ONLY, EndText);
-        Host().ShowMessage(kReadoutCaption, EndText,
+        Host().ShowMessage(ReadoutCaption(), EndText,
                            End == TReadoutEnd::Failed ? MessageKind::Error : MessageKind::Information);
     }
 
@@ -169,8 +170,8 @@ bool TReadoutRun::ReadArchives() {
 // Vexa. False when the run ends.
 bool TReadoutRun::FinishLogger() {
     if (DebugMode()) {
-        const Answer answer =
-            Host().Ask(kReadoutCaption, "Soll das Gerät gelöscht werden?", ButtonYes | ButtonNo, 0);
+        const Answer answer = Host().Ask(ReadoutCaption(), Tr("Readout", "Soll das Gerät gelöscht werden?"),
+                                         ButtonYes | ButtonNo, 0);
         if (answer != Answer::Yes) {
             // The logger stays in the Vexa, so none of its files is written.
             Result = DRV_E_ABORT;
@@ -197,7 +198,7 @@ void TReadoutRun::EndRun(const TReadoutDecision& decision) {
     case TReadoutAction::EndNoMore:
         Result = DRV_OK;
         End = TReadoutEnd::Completed;
-        EndText = Format("%d Gerät(e) ausgelesen", {DeviceCount});
+        EndText = Format(Tr("Readout", "%d Gerät(e) ausgelesen"), {DeviceCount});
         return;
     case TReadoutAction::EndCancelled:
         // A cancel that a driver reported cut a transfer short: the Vexa
@@ -205,10 +206,11 @@ void TReadoutRun::EndRun(const TReadoutDecision& decision) {
         if (Result == DRV_E_ABORT) SendAbortMark();
         RemoveLoggerFiles();
         End = TReadoutEnd::Cancelled;
-        EndText = Format("%s; %d Gerät(e) ausgelesen", {DriverErrorText(DRV_E_ABORT), DeviceCount});
+        EndText =
+            Format(Tr("Readout", "%s; %d Gerät(e) ausgelesen"), {DriverErrorText(DRV_E_ABORT), DeviceCount});
         return;
     case TReadoutAction::EndStatus:
-        EndWithError(Format("Das Vexa meldet Status E%d", {decision.StatusDigit}));
+        EndWithError(Format(Tr("Readout", "Das Vexa meldet Status E%d"), {decision.StatusDigit}));
         return;
     default:
         EndWithError(Drivers.ErrorText(decision.ErrorCode));
@@ -230,6 +232,8 @@ void TReadoutRun::SendAbortMark() {
     Drivers.CallSerial(DRV_WRITE, mark, len, aux); // nothing to do when it fails
 }
 
+// Appended to the text of the error that ended the run: where it happened
+// and what became of the logger.
 std::string TReadoutRun::PlaceText() const {
     const std::string device = ToDisplayText(DeviceNo);
     switch (Place) {
@@ -237,26 +241,33 @@ std::string TReadoutRun::PlaceText() const {
         return {};
     case TReadoutPlace::DeviceData:
         return DeviceNo.empty()
-                   ? std::string(" beim Lesen der Gerätedaten")
-                   : Format(" beim Lesen der Gerätedaten von Gerät %s; das Gerät bleibt im Vexa", {device});
+                   ? Tr("Readout", " beim Lesen der Gerätedaten")
+                   : Format(Tr("Readout", " beim Lesen der Gerätedaten von Gerät %s; das Gerät bleibt "
+                                          "im Vexa"),
+                            {device});
     case TReadoutPlace::ArchiveInfo:
-        return Format(" beim Lesen der Archivinformationen von Gerät %s; das Gerät bleibt im Vexa", {device});
+        return Format(
+            Tr("Readout", " beim Lesen der Archivinformationen von Gerät %s; das Gerät bleibt im Vexa"),
+            {device});
     case TReadoutPlace::ArchiveData:
-        return Format(" beim Lesen von Archiv %d von Gerät %s; das Gerät bleibt im Vexa",
+        return Format(Tr("Readout", " beim Lesen von Archiv %d von Gerät %s; das Gerät bleibt im Vexa"),
                       {ArchiveNo, device});
     case TReadoutPlace::Storing:
         if (IsKyto20)
-            return Format(" beim Speichern von Archiv %d von Gerät %s; das Gerät bleibt im Vexa",
-                          {ArchiveNo, device});
-        return Format(" beim Speichern von Gerät %s; das Gerät bleibt im Vexa", {device});
+            return Format(
+                Tr("Readout", " beim Speichern von Archiv %d von Gerät %s; das Gerät bleibt im Vexa"),
+                {ArchiveNo, device});
+        return Format(Tr("Readout", " beim Speichern von Gerät %s; das Gerät bleibt im Vexa"), {device});
     case TReadoutPlace::Writing:
-        return Format(" beim Speichern von Gerät %s; keine Datei des Geräts bleibt, das Gerät bleibt im Vexa",
+        return Format(Tr("Readout", " beim Speichern von Gerät %s; keine Datei des Geräts bleibt, das Gerät "
+                                    "bleibt im Vexa"),
                       {device});
     case TReadoutPlace::Deletion:
-        if (WrittenFiles.empty()) return Format(" beim Löschen von Gerät %s", {device});
-        return Format(" beim Löschen von Gerät %s. Seine Dateien sind gespeichert: %s. Ist das Gerät noch im "
-                      "Vexa, wird es beim nächsten Auslesen noch einmal gespeichert; diese Dateien dann "
-                      "löschen, bevor sie weiterverarbeitet werden.",
+        if (WrittenFiles.empty()) return Format(Tr("Readout", " beim Löschen von Gerät %s"), {device});
+        return Format(Tr("Readout",
+                         " beim Löschen von Gerät %s. Seine Dateien sind gespeichert: %s. Ist das "
+                         "Gerät noch im Vexa, wird es beim nächsten Auslesen noch einmal gespeichert; "
+                         "diese Dateien dann löschen, bevor sie weiterverarbeitet werden."),
                       {device, WrittenFilesText()});
     }
     return {};

@@ -9,19 +9,21 @@
 #include "tempfile/DeviceTempFile.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/Text.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <stdexcept>
 
 namespace vexa {
 
 int32_t TReadoutRun::ConnectStep() {
-    ShowStep("Verbindungsaufbau zum Vexa", pmTimed);
+    ShowStep(Tr("Readout", "Verbindungsaufbau zum Vexa"), pmTimed);
     const int32_t rc = Drivers.ConnectVexa(Host(), DeviceData);
     if (rc == DRV_OK) {
         VexaSerialNo = DecimalValueText(DeviceData, "VEXASERIALNO");
         VexaVersion = VexaVersionText(DeviceData);
         Host().AddMessage(MSG_MEMO_ONLY, "");
-        Host().AddMessage(1, Format("Auszulesendes Vexa: %s V %s", {VexaSerialNo, VexaVersion}));
+        Host().AddMessage(1,
+                          Format(Tr("Readout", "Auszulesendes Vexa: %s V %s"), {VexaSerialNo, VexaVersion}));
     }
     // From here on the protocol driver reports through ProgressProc.
     Drivers.SetIdleFunction(nullptr);
@@ -42,7 +44,7 @@ int32_t TReadoutRun::ReadDeviceData() {
     DeviceNo.clear();
     IsKyto20 = false;
     ArchiveNo = 1;
-    ShowStep("Lesen der allgemeinen Gerätedaten", pmCount);
+    ShowStep(Tr("Readout", "Lesen der allgemeinen Gerätedaten"), pmCount);
     DataBuffer[0] = '\0';
     const int32_t rc = ReadCall(RD_DEVICE, DataBuffer.data());
     const std::string_view text = BufferText(DataBuffer.data(), DataBuffer.size());
@@ -69,14 +71,14 @@ int32_t TReadoutRun::ReadDeviceData() {
             DeviceNo = DecimalValueText(DeviceData, "DEVICE-CUR");
         }
         Host().AddMessage(MSG_MEMO_ONLY, "");
-        Host().AddMessage(MSG_MEMO_ONLY, Format("Lesen Daten von Gerät: %s (%s)",
+        Host().AddMessage(MSG_MEMO_ONLY, Format(Tr("Readout", "Lesen Daten von Gerät: %s (%s)"),
                                                 {ToDisplayText(DeviceNo), ToDisplayText(typeText)}));
     }
     return rc;
 }
 
 int32_t TReadoutRun::ReadArchiveInfo() {
-    ShowStep("Lesen der allgemeinen Archivinformationen", pmText);
+    ShowStep(Tr("Readout", "Lesen der allgemeinen Archivinformationen"), pmText);
     ShowStep("", pmCount); // keeps the text, counts the driver's calls
     DataBuffer[0] = '\0';
     const int32_t rc = ReadCall(RD_ARCHIVEINFO, DataBuffer.data());
@@ -88,9 +90,9 @@ int32_t TReadoutRun::ReadArchiveInfo() {
 }
 
 int32_t TReadoutRun::ReadArchiveData() {
-    const std::string text = Format("Lesen Archiv %d", {ArchiveNo});
-    Host().AddMessage(MSG_MEMO_ONLY, text);
-    ShowStep(text + ", Datenblock %d", pmDriverCount);
+    Host().AddMessage(MSG_MEMO_ONLY, Format(Tr("Readout", "Lesen Archiv %d"), {ArchiveNo}));
+    // The driver's block counter fills the second number.
+    if (Progress) Progress->ShowDriverCountStep(Tr("Readout", "Lesen Archiv %d, Datenblock %d"), ArchiveNo);
     TDriverStream stream = ArchiveData.AsDriverStream();
     return ReadCall(RD_ARCHIVEDATA, &stream);
 }

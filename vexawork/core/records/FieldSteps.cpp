@@ -5,7 +5,9 @@
 #include "vexa/common/Convert.hpp"
 #include "vexa/common/DateTime.hpp"
 #include "vexa/common/Exception.hpp"
+#include "vexa/common/Format.hpp"
 #include "vexa/common/Text.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <cmath>
 #include <cstdint>
@@ -98,7 +100,7 @@ std::string DecodeTimeStamp(std::string_view hex) {
 // message of the integer conversion.
 [[noreturn]] void RaiseNotInteger(std::string_view text) {
     StrToInt(text);
-    throw EConvertError("'" + std::string(text) + "' ist kein gültiger Integerwert");
+    throw EConvertError(Format(Tr("Records", "'%s' ist kein gültiger Integerwert"), {text}));
 }
 
 void FormatFixed(std::string& text, int32_t width, int32_t decimals, char fill) {

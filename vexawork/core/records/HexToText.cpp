@@ -5,6 +5,8 @@
 #include "records/NumberText.hpp"
 #include "tokens/Tokenlib.hpp"
 #include "vexa/common/Convert.hpp"
+#include "vexa/common/Format.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 namespace vexa {
 
@@ -71,9 +73,8 @@ void THexToText::BuildFieldTable() {
         field.Format = NextBracketNumber(formats);
         field.Name = NextBracketText(names).substr(0, MaxNameLength);
         if (field.FieldType < 0 || field.FieldType >= records::FieldTypeCount)
-            throw EH2TWrongFieldType("Unbekannter Feldtyp " + records::DecimalText(field.FieldType) +
-                                     " in Feld " +
-                                     records::DecimalText(static_cast<int64_t>(fields.size()) + 1));
+            throw EH2TWrongFieldType(Format(Tr("Records", "Unbekannter Feldtyp %d in Feld %d"),
+                                            {field.FieldType, static_cast<int64_t>(fields.size()) + 1}));
         fields.push_back(std::move(field));
     }
     FFields = std::move(fields);
@@ -85,11 +86,11 @@ void THexToText::CheckSeqNo(std::string_view line, std::string& data) {
     std::string head;
     GetToken(data, '=', head);
     if (data.empty() || head.empty() || (head[0] != 'X' && head[0] != 'x'))
-        throw EH2TNoSeqNo("Keine Sequenznummer angegeben");
+        throw EH2TNoSeqNo(Tr("Records", "Keine Sequenznummer angegeben"));
 
     int32_t number = 0;
     if (!TryStrToInt(std::string_view(head).substr(1, 10), number))
-        throw EH2TNoSeqNo("Keine Sequenznummer angegeben");
+        throw EH2TNoSeqNo(Tr("Records", "Keine Sequenznummer angegeben"));
 
     if (FLastSeqNo == 0) {
         FLastSeqNo = number;
@@ -97,13 +98,13 @@ void THexToText::CheckSeqNo(std::string_view line, std::string& data) {
     }
     FLastSeqNo = Increment(FLastSeqNo);
     if (FLastSeqNo != number)
-        throw EH2TWrongSeqNo("Falsche Reihenfolge der Datensätze (Soll: " + records::DecimalText(FLastSeqNo) +
-                             "  Ist:" + records::DecimalText(number) + ")");
+        throw EH2TWrongSeqNo(Format(Tr("Records", "Falsche Reihenfolge der Datensätze (Soll: %d  Ist:%d)"),
+                                    {FLastSeqNo, number}));
 }
 
 void THexToText::Convert(std::string_view line, std::string& result) {
     result.clear();
-    if (FFields.empty()) throw EH2TNoData("Typstring und/oder Formatstring nicht gesetzt");
+    if (FFields.empty()) throw EH2TNoData(Tr("Records", "Typstring und/oder Formatstring nicht gesetzt"));
     std::string data;
     CheckSeqNo(line, data);
 

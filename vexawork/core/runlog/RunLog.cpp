@@ -3,6 +3,7 @@
 #include "settings/Paths.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/SystemError.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -44,8 +45,8 @@ bool TRunLog::OpenLogFile(const std::string& fileName) {
 }
 
 std::string RunLogWarning(const std::string& fileName, int error) {
-    return Format("Warnung: Protokolldatei '%s' kann nicht geschrieben werden (%s); dieser Lauf wird nicht "
-                  "protokolliert",
+    return Format(Tr("RunLog", "Warnung: Protokolldatei '%s' kann nicht geschrieben werden (%s); dieser Lauf "
+                               "wird nicht protokolliert"),
                   {fileName, SystemErrorText(error)});
 }
 

@@ -1,7 +1,9 @@
 #include "settings/AtomicReplace.hpp"
 
 #include "settings/Registry.hpp"
+#include "vexa/common/Format.hpp"
 #include "vexa/common/SystemError.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <cerrno>
 #include <climits>
@@ -14,8 +16,9 @@
 namespace vexa {
 namespace {
 
-[[noreturn]] void Fail(const std::string& what, const std::string& path, int error) {
-    throw ERegistryException(what + " '" + path + "': " + SystemErrorText(error));
+// message: a template with the path and the system's reason.
+[[noreturn]] void Fail(const std::string& message, const std::string& path, int error) {
+    throw ERegistryException(Format(message, {path, SystemErrorText(error)}));
 }
 
 std::string FollowLink(const std::string& path) {
@@ -56,7 +59,7 @@ void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
     std::vector<char> temp(pattern.begin(), pattern.end());
     temp.push_back('\0');
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) Fail("Fehler beim Anlegen einer Datei in", directory, errno);
+    if (fd < 0) Fail(Tr("Settings", "Fehler beim Anlegen einer Datei in '%s': %s"), directory, errno);
     const std::string tempPath(temp.data());
 
     auto failAndClean = [&](const std::string& what, int error) {
@@ -64,26 +67,28 @@ void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
         ::unlink(tempPath.c_str());
         Fail(what, target, error);
     };
-    if (::fchmod(fd, NewFileMode(target)) != 0) failAndClean("Fehler beim Setzen der Rechte für", errno);
-    if (!WriteAll(fd, bytes)) failAndClean("Fehler beim Schreiben von", errno);
-    if (::fsync(fd) != 0) failAndClean("Fehler beim Sichern von", errno);
+    if (::fchmod(fd, NewFileMode(target)) != 0)
+        failAndClean(Tr("Settings", "Fehler beim Setzen der Rechte für '%s': %s"), errno);
+    if (!WriteAll(fd, bytes)) failAndClean(Tr("Settings", "Fehler beim Schreiben von '%s': %s"), errno);
+    if (::fsync(fd) != 0) failAndClean(Tr("Settings", "Fehler beim Sichern von '%s': %s"), errno);
     if (::close(fd) != 0) {
         const int error = errno;
         ::unlink(tempPath.c_str());
-        Fail("Fehler beim Schließen von", target, error);
+        Fail(Tr("Settings", "Fehler beim Schließen von '%s': %s"), target, error);
     }
     if (::rename(tempPath.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(tempPath.c_str());
-        Fail("Fehler beim Ersetzen von", target, error);
+        Fail(Tr("Settings", "Fehler beim Ersetzen von '%s': %s"), target, error);
     }
     // The rename is only durable once the directory entry is on disk.
     const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0) Fail("Fehler beim Öffnen des Verzeichnisses", directory, errno);
+    if (dirFd < 0) Fail(Tr("Settings", "Fehler beim Öffnen des Verzeichnisses '%s': %s"), directory, errno);
     const int syncResult = ::fsync(dirFd);
     const int syncError = errno;
     ::close(dirFd);
-    if (syncResult != 0) Fail("Fehler beim Sichern des Verzeichnisses", directory, syncError);
+    if (syncResult != 0)
+        Fail(Tr("Settings", "Fehler beim Sichern des Verzeichnisses '%s': %s"), directory, syncError);
 }
 
 } // namespace vexa

@@ -1,7 +1,9 @@
 #include "settings/ProgramDir.hpp"
 
 #include "vexa/common/Exception.hpp"
+#include "vexa/common/Format.hpp"
 #include "vexa/common/SystemError.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <cerrno>
 #include <unistd.h>
@@ -14,7 +16,9 @@ std::string GetProgramFileName() {
     std::vector<char> buffer(256);
     for (;;) {
         const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
-        if (length < 0) throw Exception("Programmverzeichnis nicht ermittelbar: " + SystemErrorText(errno));
+        if (length < 0)
+            throw Exception(Format(Tr("Settings", "Programmverzeichnis nicht ermittelbar: %s"),
+                                   {SystemErrorText(errno)}));
         if (static_cast<size_t>(length) < buffer.size())
             return std::string(buffer.data(), static_cast<size_t>(length));
         buffer.resize(buffer.size() * 2);

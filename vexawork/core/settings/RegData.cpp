@@ -3,6 +3,7 @@
 #include "settings/Paths.hpp"
 #include "settings/SettingsHints.hpp"
 #include "vexa/common/Format.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <exception>
 
@@ -23,12 +24,14 @@ void ReadRequired(const TRegistry& reg, std::string_view name, std::string& targ
                   const std::string& keyFile) {
     target = reg.ReadString(name);
     if (target.empty())
-        throw ERegistryException(Format("ReadRegData: Falsche oder fehlende Angabe für '%s'", {name}) +
-                                 MissingValueHint(keyFile, name));
+        throw ERegistryException(
+            Format(Tr("Settings", "ReadRegData: Falsche oder fehlende Angabe für '%s'"), {name}) +
+            MissingValueHint(keyFile, name));
 }
 
 void RequireDirectory(const std::string& path) {
-    if (!DirectoryExists(path)) throw EInOutError(Format("Verzeichnis '%s' existiert nicht", {path}));
+    if (!DirectoryExists(path))
+        throw EInOutError(Format(Tr("Settings", "Verzeichnis '%s' existiert nicht"), {path}));
 }
 
 // Runs a step whose failure only takes away a feature; tells whether it failed.
@@ -44,7 +47,7 @@ template <typename Step> bool Guarded(Step step) {
 TRegistry OpenForWriting(std::string_view key, const RegistryRoots& roots) {
     TRegistry reg(RegistryRoot::CurrentUser, roots);
     if (!reg.OpenKey(key, true))
-        throw ERegistryException(Format("Fehler beim Erstellen des Schlüssels '%s'", {key}));
+        throw ERegistryException(Format(Tr("Settings", "Fehler beim Erstellen des Schlüssels '%s'"), {key}));
     return reg;
 }
 
@@ -56,7 +59,7 @@ TAppSettings ReadRegData(const RegistryRoots& roots) {
     const std::string pathsFile = KeyFilePath(roots, RegistryRoot::LocalMachine, RegKeyPaths);
     if (!machine.OpenKeyReadOnly(RegKeyPaths))
         throw ERegistryException(
-            Format("ReadRegData: Fehler beim Öffnen des Schlüssels '%s'", {RegKeyPaths}) +
+            Format(Tr("Settings", "ReadRegData: Fehler beim Öffnen des Schlüssels '%s'"), {RegKeyPaths}) +
             MissingKeyFileHint(pathsFile, RegKeyPaths));
 
     s.Hidden.ActReadout = Guarded([&] {
@@ -85,7 +88,8 @@ TAppSettings ReadRegData(const RegistryRoots& roots) {
     TRegistry user(RegistryRoot::CurrentUser, roots);
     if (Guarded([&] {
             if (!user.OpenKeyReadOnly(RegKeyMirel))
-                throw ERegistryException(Format("Fehler beim Öffnen des Schlüssels '%s'", {RegKeyMirel}));
+                throw ERegistryException(
+                    Format(Tr("Settings", "Fehler beim Öffnen des Schlüssels '%s'"), {RegKeyMirel}));
             s.LangId = user.ReadInteger("LANGID");
         }))
         s.LangId = 0;
@@ -93,7 +97,8 @@ TAppSettings ReadRegData(const RegistryRoots& roots) {
 
     if (Guarded([&] {
             if (!user.OpenKeyReadOnly(RegKeyVexaRead))
-                throw ERegistryException(Format("Fehler beim Öffnen des Schlüssels '%s'", {RegKeyVexaRead}));
+                throw ERegistryException(
+                    Format(Tr("Settings", "Fehler beim Öffnen des Schlüssels '%s'"), {RegKeyVexaRead}));
             ReadRequired(user, "COM", s.ComPort,
                          KeyFilePath(roots, RegistryRoot::CurrentUser, RegKeyVexaRead));
         }))
@@ -103,7 +108,7 @@ TAppSettings ReadRegData(const RegistryRoots& roots) {
 }
 
 std::string InitErrorText(std::string_view message) {
-    return Format("Fehler bein Initialisieren des Programms: '%s'", {message});
+    return Format(Tr("Settings", "Fehler beim Initialisieren des Programms: '%s'"), {message});
 }
 
 void WriteComSetting(std::string_view comPort, const RegistryRoots& roots) {

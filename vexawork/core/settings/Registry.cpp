@@ -4,6 +4,7 @@
 #include "settings/ConfText.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/Text.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <cerrno>
 #include <charconv>
@@ -172,19 +173,21 @@ std::string TRegistry::ReadString(std::string_view name) const {
 
 int32_t TRegistry::ReadInteger(std::string_view name) const {
     const std::optional<std::string> text = file_ ? FindConfValue(text_, name) : std::nullopt;
-    if (!text) throw ERegistryException(Format("Fehler beim Lesen der Daten für '%s'", {name}));
+    if (!text)
+        throw ERegistryException(Format(Tr("Settings", "Fehler beim Lesen der Daten für '%s'"), {name}));
     const std::optional<int32_t> value = ParseRegistryInteger(*text);
-    if (!value) throw ERegistryException(Format("Ungültiger Datentyp für '%s'", {name}));
+    if (!value) throw ERegistryException(Format(Tr("Settings", "Ungültiger Datentyp für '%s'"), {name}));
     return *value;
 }
 
 void TRegistry::Write(std::string_view name, std::string_view value) {
     if (!file_ || !writable_)
-        throw ERegistryException(
-            Format("Fehler beim Setzen der Daten für '%s': Schlüssel nicht zum Schreiben geöffnet", {name}));
+        throw ERegistryException(Format(
+            Tr("Settings", "Fehler beim Setzen der Daten für '%s': Schlüssel nicht zum Schreiben geöffnet"),
+            {name}));
     if (!IsStorableConfName(name) || !IsStorableConfValue(value))
         throw ERegistryException(
-            Format("Fehler beim Setzen der Daten für '%s': Wert nicht speicherbar", {name}));
+            Format(Tr("Settings", "Fehler beim Setzen der Daten für '%s': Wert nicht speicherbar"), {name}));
     // Start from the file as it is now, so that values written meanwhile by
     // another instance survive.
     std::optional<std::string> current = ReadSmallFile(*file_);

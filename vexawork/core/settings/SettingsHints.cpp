@@ -1,6 +1,7 @@
 #include "settings/SettingsHints.hpp"
 
 #include "vexa/common/Format.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <array>
 #include <pwd.h>
@@ -13,24 +14,24 @@ namespace {
 
 struct TValueMeaning {
     std::string_view Name;
-    std::string_view Meaning;
+    const char* Meaning; // German source
 };
 
 // What each value of the settings names, for "NAME=<…>" in a remedy.
 constexpr std::array<TValueMeaning, 7> kValueMeanings{{
-    {"ARCPATH", "Verzeichnis der Archivdateien"},
-    {"TEMPPATH", "Verzeichnis der Temp-Dateien"},
-    {"LOGPATH", "Verzeichnis des Tagesprotokolls"},
-    {"HEXPATH", "Verzeichnis der Vexa-Programmdateien"},
-    {"COM", "serielle Schnittstelle, z. B. ttyS0 oder /dev/ttyUSB0"},
-    {"TEMPFORMAT", "Zahl"},
-    {"TEMPNOFORMAT", "Text"},
+    {"ARCPATH", VEXA_TEXT_NOOP("Settings", "Verzeichnis der Archivdateien")},
+    {"TEMPPATH", VEXA_TEXT_NOOP("Settings", "Verzeichnis der Temp-Dateien")},
+    {"LOGPATH", VEXA_TEXT_NOOP("Settings", "Verzeichnis des Tagesprotokolls")},
+    {"HEXPATH", VEXA_TEXT_NOOP("Settings", "Verzeichnis der Vexa-Programmdateien")},
+    {"COM", VEXA_TEXT_NOOP("Settings", "serielle Schnittstelle, z. B. ttyS0 oder /dev/ttyUSB0")},
+    {"TEMPFORMAT", VEXA_TEXT_NOOP("Settings", "Zahl")},
+    {"TEMPNOFORMAT", VEXA_TEXT_NOOP("Settings", "Text")},
 }};
 
-std::string_view MeaningOf(std::string_view valueName) {
+std::string MeaningOf(std::string_view valueName) {
     for (const TValueMeaning& entry : kValueMeanings)
-        if (entry.Name == valueName) return entry.Meaning;
-    return "Wert";
+        if (entry.Name == valueName) return Tr("Settings", entry.Meaning);
+    return Tr("Settings", "Wert");
 }
 
 } // namespace
@@ -52,17 +53,19 @@ std::string KeyFilePath(const RegistryRoots& roots, RegistryRoot root, std::stri
 
 std::string MissingKeyFileRemedy(std::string_view key) {
     if (key == "\\Software\\Mirel\\Paths")
-        return "Abhilfe: das Paket vexawork installieren oder die Datei mit den Zeilen ARCPATH=, TEMPPATH=, "
-               "LOGPATH= und HEXPATH= anlegen, je mit einem Verzeichnis";
-    return "Abhilfe: die Datei anlegen";
+        return Tr("Settings",
+                  "Abhilfe: das Paket vexawork installieren oder die Datei mit den Zeilen ARCPATH=, "
+                  "TEMPPATH=, LOGPATH= und HEXPATH= anlegen, je mit einem Verzeichnis");
+    return Tr("Settings", "Abhilfe: die Datei anlegen");
 }
 
 std::string MissingKeyFileHint(const std::string& keyFile, std::string_view key) {
-    return Format(" (Datei %s fehlt oder ist nicht lesbar; %s)", {keyFile, MissingKeyFileRemedy(key)});
+    return Format(Tr("Settings", " (Datei %s fehlt oder ist nicht lesbar; %s)"),
+                  {keyFile, MissingKeyFileRemedy(key)});
 }
 
 std::string MissingValueHint(const std::string& keyFile, std::string_view valueName) {
-    return Format(" (in %s; Abhilfe: eine Zeile %s=<%s> eintragen)",
+    return Format(Tr("Settings", " (in %s; Abhilfe: eine Zeile %s=<%s> eintragen)"),
                   {keyFile, valueName, MeaningOf(valueName)});
 }
 
@@ -80,26 +83,38 @@ DirectoryState ProbeDirectory(const std::string& path, DirectoryUse use) {
 std::optional<std::string> DirectoryProblem(std::string_view valueName, const std::string& path,
                                             const std::string& keyFile, DirectoryUse use) {
     if (path.empty())
-        return Format("%s ist nicht angegeben%s", {valueName, MissingValueHint(keyFile, valueName)});
-    const std::string where = Format("Verzeichnis '%s' (%s in %s)", {path, valueName, keyFile});
+        return Format(Tr("Settings", "%s ist nicht angegeben%s"),
+                      {valueName, MissingValueHint(keyFile, valueName)});
+    const std::string where =
+        Format(Tr("Settings", "Verzeichnis '%s' (%s in %s)"), {path, valueName, keyFile});
     switch (ProbeDirectory(path, use)) {
     case DirectoryState::Usable:
         return std::nullopt;
     case DirectoryState::Missing:
-        return Format("%s existiert nicht; Abhilfe: anlegen und der Gruppe %s Schreibrecht geben "
-                      "(mkdir -p %s && chgrp %s %s && chmod 2775 %s) oder %s auf ein vorhandenes "
-                      "Verzeichnis setzen",
+        return Format(Tr("Settings",
+                         "%s existiert nicht; Abhilfe: anlegen und der Gruppe %s Schreibrecht geben "
+                         "(mkdir -p %s && chgrp %s %s && chmod 2775 %s) oder %s auf ein vorhandenes "
+                         "Verzeichnis setzen"),
                       {where, kReaderGroup, path, kReaderGroup, path, path, valueName});
     case DirectoryState::NotADirectory:
-        return Format("%s ist kein Verzeichnis; Abhilfe: %s auf ein Verzeichnis setzen", {where, valueName});
+        return Format(Tr("Settings", "%s ist kein Verzeichnis; Abhilfe: %s auf ein Verzeichnis setzen"),
+                      {where, valueName});
     case DirectoryState::NoAccess:
         break;
     }
     const std::string user = CurrentUserName();
-    return Format("%s ist für den Benutzer %s nicht %s; Abhilfe: den Benutzer in die Gruppe "
-                  "des Verzeichnisses aufnehmen (adduser %s %s, danach neu anmelden) oder ihm "
-                  "das Recht geben",
-                  {where, user, use == DirectoryUse::Write ? "beschreibbar" : "lesbar", user, kReaderGroup});
+    if (use == DirectoryUse::Write) {
+        return Format(Tr("Settings",
+                         "%s ist für den Benutzer %s nicht beschreibbar; Abhilfe: den Benutzer in die "
+                         "Gruppe des Verzeichnisses aufnehmen (adduser %s %s, danach neu anmelden) "
+                         "oder ihm das Recht geben"),
+                      {where, user, user, kReaderGroup});
+    }
+    return Format(Tr("Settings",
+                     "%s ist für den Benutzer %s nicht lesbar; Abhilfe: den Benutzer in die Gruppe "
+                     "des Verzeichnisses aufnehmen (adduser %s %s, danach neu anmelden) oder ihm "
+                     "das Recht geben"),
+                  {where, user, user, kReaderGroup});
 }
 
 void RequireWritableDirectory(std::string_view valueName, const std::string& path,

@@ -3,6 +3,8 @@
 // characters typing may enter, maximum lengths and the key each field shows.
 #pragma once
 
+#include "vexa/common/TextCatalogue.hpp"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -10,12 +12,15 @@
 
 namespace vexa {
 
-inline constexpr const char* kSetVexaCaption = "Werte im Vexa setzen";
+// German sources of the operation's texts, shown through Tr("SetValues", ...).
+inline constexpr const char* kSetVexaCaption = VEXA_TEXT_NOOP("SetValues", "Werte im Vexa setzen");
 inline constexpr int kSetVexaHelpContext = 700;
-inline constexpr const char* kConnectStepText = "Verbindungsaufbau zum Vexa";
-inline constexpr const char* kLinkLostText = "Verbindung zum Vexa abgebrochen!";
+inline constexpr const char* kConnectStepText = VEXA_TEXT_NOOP("SetValues", "Verbindungsaufbau zum Vexa");
+inline constexpr const char* kLinkLostText = VEXA_TEXT_NOOP("SetValues", "Verbindung zum Vexa abgebrochen!");
 
-// The edit fields, in the order of their numbers.
+// The edit fields, in the order of their numbers. Groups, labels, mode items
+// and buttons are the German texts of the Qt form, which translates them
+// itself.
 enum class TSetVexaField : int { Edit1, Edit2, Edit3, Edit4, Edit5, Edit6 };
 inline constexpr int kSetVexaFieldCount = 6;
 

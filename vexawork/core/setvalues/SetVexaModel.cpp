@@ -9,6 +9,7 @@
 #include "vexa/common/Exception.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/Text.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 #include "vexa/Drivers.h"
 
 #include <exception>
@@ -22,16 +23,21 @@ constexpr char32_t kEscape = 0x1B;
 constexpr char32_t kBackspace = 0x08;
 constexpr TDateTime kOneSecond = 1.0 / 86400.0;
 
+// Names and reasons are German sources, shown through Tr("SetValues", ...).
 const std::array<TSetVexaValue, 5> kOrderedValues{{
-    {"Seriennummer", "VEXASERIALNO", WV_SERIALNO, "das Vexa nimmt nur eine Zahl von 0 bis 999999999999"},
-    {"Ausleser", "VEXAREADER", WV_READER, "das Vexa nimmt höchstens 12 Zeichen"},
-    {"Zutrittscode", "VEXAZUTCODE", WV_ACCESSCODE,
-     "das Vexa nimmt nur eine Zahl von 0 bis 99999999 (höchstens 8 Ziffern)"},
-    {"I/O-Marke", "VEXAIOSIGN", WV_IOSIGN, "das Vexa nimmt nur eine Zahl von 0 bis 255"},
-    {"Rechte für Ausleser", "VEXARIGHTS", WV_RIGHTS, "das Vexa nimmt nur 0 oder 1"},
+    {VEXA_TEXT_NOOP("SetValues", "Seriennummer"), "VEXASERIALNO", WV_SERIALNO,
+     VEXA_TEXT_NOOP("SetValues", "das Vexa nimmt nur eine Zahl von 0 bis 999999999999")},
+    {VEXA_TEXT_NOOP("SetValues", "Ausleser"), "VEXAREADER", WV_READER,
+     VEXA_TEXT_NOOP("SetValues", "das Vexa nimmt höchstens 12 Zeichen")},
+    {VEXA_TEXT_NOOP("SetValues", "Zutrittscode"), "VEXAZUTCODE", WV_ACCESSCODE,
+     VEXA_TEXT_NOOP("SetValues", "das Vexa nimmt nur eine Zahl von 0 bis 99999999 (höchstens 8 Ziffern)")},
+    {VEXA_TEXT_NOOP("SetValues", "I/O-Marke"), "VEXAIOSIGN", WV_IOSIGN,
+     VEXA_TEXT_NOOP("SetValues", "das Vexa nimmt nur eine Zahl von 0 bis 255")},
+    {VEXA_TEXT_NOOP("SetValues", "Rechte für Ausleser"), "VEXARIGHTS", WV_RIGHTS,
+     VEXA_TEXT_NOOP("SetValues", "das Vexa nimmt nur 0 oder 1")},
 }};
-const TSetVexaValue kDateTimeValue{"Datum und Uhrzeit", "VEXADATE", WV_DATETIME,
-                                   "das Vexa nimmt nur ein Datum mit Uhrzeit"};
+const TSetVexaValue kDateTimeValue{VEXA_TEXT_NOOP("SetValues", "Datum und Uhrzeit"), "VEXADATE", WV_DATETIME,
+                                   VEXA_TEXT_NOOP("SetValues", "das Vexa nimmt nur ein Datum mit Uhrzeit")};
 
 // The longest text the write buffer holds, without its ending zero.
 constexpr std::size_t kLongestValue = kWriteBufferSize - 1;
@@ -40,8 +46,9 @@ constexpr std::size_t kLongestValue = kWriteBufferSize - 1;
 void CheckVexaYear(const std::string& text, TDateTime value) {
     const int year = DecodeDate(value).Year;
     if (year < kVexaFirstYear || year > kVexaLastYear) {
-        throw EConvertError(Format("'%s' liegt nicht in den Jahren %d bis %d, die das Vexa speichern kann",
-                                   {text, kVexaFirstYear, kVexaLastYear}));
+        throw EConvertError(
+            Format(Tr("SetValues", "'%s' liegt nicht in den Jahren %d bis %d, die das Vexa speichern kann"),
+                   {text, kVexaFirstYear, kVexaLastYear}));
     }
 }
 
@@ -105,7 +112,7 @@ void TSetVexaModel::TimerTick() {
         } else {
             timerEnabled_ = false;
             linkLost_ = true;
-            ShowError(kLinkLostText);
+            ShowError(Tr("SetValues", kLinkLostText));
             Close(TModalResult::Cancel);
         }
     }
@@ -173,7 +180,7 @@ bool TSetVexaModel::TypeInto(TSetVexaField field, std::string_view text) {
 }
 
 void TSetVexaModel::ShowError(const std::string& text) {
-    host_.ShowMessage(kSetVexaCaption, text, MessageKind::Error);
+    host_.ShowMessage(Tr("SetValues", kSetVexaCaption), text, MessageKind::Error);
 }
 
 void TSetVexaModel::FocusField(TSetVexaField field) {
@@ -181,7 +188,7 @@ void TSetVexaModel::FocusField(TSetVexaField field) {
     if (listener_ != nullptr) listener_->FocusRequested(field);
 }
 
-bool TSetVexaModel::CheckField(TSetVexaField field, const char* messagePattern,
+bool TSetVexaModel::CheckField(TSetVexaField field, const std::string& messagePattern,
                                const std::function<void()>& check) {
     try {
         check();
@@ -199,15 +206,16 @@ bool TSetVexaModel::CloseQuery(TModalResult result) {
     // counts as if the field had been left.
     if (focused_ == TSetVexaField::Edit2 && Text(TSetVexaField::Edit2) != entryText_) dateChanged_ = true;
 
-    return CheckField(TSetVexaField::Edit1, "Fehler in Gerätenummer: %s",
+    return CheckField(TSetVexaField::Edit1, Tr("SetValues", "Fehler in Gerätenummer: %s"),
                       [this] { StrToInt64(Text(TSetVexaField::Edit1)); }) &&
-           CheckField(TSetVexaField::Edit2, "Fehler in Datum/Uhrzeit: %s",
+           CheckField(TSetVexaField::Edit2, Tr("SetValues", "Fehler in Datum/Uhrzeit: %s"),
                       [this] {
                           const std::string& text = Text(TSetVexaField::Edit2);
                           CheckVexaYear(text, StrToDateTime(text));
                       }) &&
-           CheckField(TSetVexaField::Edit5, "Fehler in I/O-Marke: %s", [this] {
-               if (StrToInt(Text(TSetVexaField::Edit5)) > 255) throw EConvertError("Wert ist größer als 255");
+           CheckField(TSetVexaField::Edit5, Tr("SetValues", "Fehler in I/O-Marke: %s"), [this] {
+               if (StrToInt(Text(TSetVexaField::Edit5)) > 255)
+                   throw EConvertError(Tr("SetValues", "Wert ist größer als 255"));
            });
 }
 
@@ -265,14 +273,15 @@ bool TSetVexaModel::RequestClose(TModalResult result) {
 int32_t TSetVexaModel::SetValue(const std::string& name, const std::string& key, const std::string& newText,
                                 int32_t identifier) {
     if (Utf8ToCp1252(newText) == Value(key)) {
-        errorText_ = Format("Fehler beim Setzen des Wertes %s", {name});
+        errorText_ =
+            Format(Tr("SetValues", "Fehler beim Setzen des Wertes %s"), {Tr("SetValues", name.c_str())});
         return DRV_OK;
     }
     return SendValue(name, newText, identifier);
 }
 
 int32_t TSetVexaModel::SendValue(const std::string& name, const std::string& newText, int32_t identifier) {
-    errorText_ = Format("Fehler beim Setzen des Wertes %s", {name});
+    errorText_ = Format(Tr("SetValues", "Fehler beim Setzen des Wertes %s"), {Tr("SetValues", name.c_str())});
     const std::string bytes = Utf8ToCp1252(newText);
     // A value that the write buffer cannot hold is refused, never cut.
     if (bytes.size() > kLongestValue) return DRV_E_VALUE;
@@ -286,10 +295,11 @@ std::string TSetVexaModel::WriteErrorText(const TSetVexaValue& value, const std:
     std::string why = DriverErrorText(rc);
     if (rc == DRV_E_VALUE) {
         why = Utf8ToCp1252(newText).size() > kLongestValue
-                  ? Format("der Wert ist länger als %d Zeichen", {kLongestValue})
-                  : value.Holds;
+                  ? Format(Tr("SetValues", "der Wert ist länger als %d Zeichen"), {kLongestValue})
+                  : Tr("SetValues", value.Holds);
     }
-    return Format("Fehler beim Setzen des Wertes %s", {value.Name}) + ": " + why;
+    return Format(Tr("SetValues", "Fehler beim Setzen des Wertes %s: %s"),
+                  {Tr("SetValues", value.Name), why});
 }
 
 void TSetVexaModel::Close(TModalResult result) {

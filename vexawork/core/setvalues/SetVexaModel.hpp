@@ -143,7 +143,8 @@ private:
     std::string Value(std::string_view key) const;
     void ChangeText(TSetVexaField field, std::string text);
     void ShowError(const std::string& text);
-    bool CheckField(TSetVexaField field, const char* messagePattern, const std::function<void()>& check);
+    bool CheckField(TSetVexaField field, const std::string& messagePattern,
+                    const std::function<void()>& check);
     void Close(TModalResult result);
     void FocusField(TSetVexaField field);
     std::string ValueText(std::size_t order) const;

@@ -7,6 +7,7 @@
 #include "progress/ProgressDialog.hpp"
 #include "setvalues/VexaLink.hpp"
 #include "vexa/common/Format.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <exception>
 #include <optional>
@@ -50,9 +51,9 @@ TSetVexaOutcome SetVexaValues(const TSetVexaParams& params) {
     try {
         dialog.emplace(host, link, params.TickCount);
         drivers.InitDrivers(params.ProgramDir, params.ComPort, IdleProc);
-        progress.emplace(host, kSetVexaCaption);
+        progress.emplace(host, Tr("SetValues", kSetVexaCaption));
 
-        progress->ShowStep(kConnectStepText, pmTimed);
+        progress->ShowStep(Tr("SetValues", kConnectStepText), pmTimed);
         std::vector<std::string> values;
         rc = drivers.ConnectVexa(host, values);
         dialog->SetValues(std::move(values));
@@ -75,7 +76,7 @@ TSetVexaOutcome SetVexaValues(const TSetVexaParams& params) {
         outcome.ErrorText = e.what();
     } catch (...) {
         outcome.End = TSetVexaEnd::Failed;
-        outcome.ErrorText = kUnknownErrorText;
+        outcome.ErrorText = UnknownErrorText();
     }
 
     // The writes so far count also when the dialog ended by an error.
@@ -86,9 +87,11 @@ TSetVexaOutcome SetVexaValues(const TSetVexaParams& params) {
     const std::string rcText = rc != DRV_OK ? drivers.ErrorText(rc) : std::string();
     drivers.DoneDrivers();
     outcome.Result = rc;
-    if (rc != DRV_OK) host.ShowMessage(kSetVexaCaption, rcText, MessageKind::Error);
+    const std::string caption = Tr("SetValues", kSetVexaCaption);
+    if (rc != DRV_OK) host.ShowMessage(caption, rcText, MessageKind::Error);
     if (outcome.End == TSetVexaEnd::Failed)
-        host.ShowMessage(kSetVexaCaption, Format("Fehler: '%s'", {outcome.ErrorText}), MessageKind::Error);
+        host.ShowMessage(caption, Format(Tr("SetValues", "Fehler: '%s'"), {outcome.ErrorText}),
+                         MessageKind::Error);
     return outcome;
 }
 

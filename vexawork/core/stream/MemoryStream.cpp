@@ -1,6 +1,7 @@
 #include "stream/MemoryStream.hpp"
 
 #include "vexa/common/Exception.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -9,7 +10,9 @@ namespace vexa {
 
 TMemoryStream::TMemoryStream(std::string_view bytes) : bytes_(bytes.begin(), bytes.end()) {}
 
-void TMemoryStream::SetPosition(int64_t position) { position_ = std::max<int64_t>(0, position); }
+void TMemoryStream::SetPosition(int64_t position) {
+    position_ = std::max<int64_t>(0, position);
+}
 
 int64_t TMemoryStream::Read(void* buffer, int64_t count) {
     if (count <= 0 || position_ >= Size()) return 0;
@@ -20,7 +23,7 @@ int64_t TMemoryStream::Read(void* buffer, int64_t count) {
 }
 
 void TMemoryStream::ReadBuffer(void* buffer, int64_t count) {
-    if (count > 0 && Read(buffer, count) != count) throw EReadError("Stream-Read-Fehler");
+    if (count > 0 && Read(buffer, count) != count) throw EReadError(Tr("Stream", "Stream-Read-Fehler"));
 }
 
 bool TMemoryStream::ReadByte(uint8_t& byte) {
@@ -32,7 +35,7 @@ bool TMemoryStream::ReadByte(uint8_t& byte) {
 void TMemoryStream::Write(const void* bytes, int64_t count) {
     if (count <= 0) return;
     const int64_t end = position_ + count;
-    if (writeLimit_ >= 0 && end > writeLimit_) throw EWriteError("Stream-Schreibfehler");
+    if (writeLimit_ >= 0 && end > writeLimit_) throw EWriteError(Tr("Stream", "Stream-Schreibfehler"));
     if (end > Size()) bytes_.resize(static_cast<size_t>(end));
     std::memcpy(bytes_.data() + position_, bytes, static_cast<size_t>(count));
     position_ = end;
@@ -49,7 +52,9 @@ std::string_view TMemoryStream::View() const {
 
 namespace {
 
-int64_t StreamSize(void* context) { return static_cast<TMemoryStream*>(context)->Size(); }
+int64_t StreamSize(void* context) {
+    return static_cast<TMemoryStream*>(context)->Size();
+}
 
 int32_t StreamAppend(void* context, const void* bytes, int32_t count) {
     auto* stream = static_cast<TMemoryStream*>(context);
@@ -67,6 +72,8 @@ int32_t StreamAppend(void* context, const void* bytes, int32_t count) {
 
 } // namespace
 
-TDriverStream TMemoryStream::AsDriverStream() { return TDriverStream{this, &StreamSize, &StreamAppend}; }
+TDriverStream TMemoryStream::AsDriverStream() {
+    return TDriverStream{this, &StreamSize, &StreamAppend};
+}
 
 } // namespace vexa

@@ -3,7 +3,9 @@
 #include "files/UniqueNames.hpp"
 #include "hexstream/HexLineStream.hpp"
 #include "vexa/common/Convert.hpp"
+#include "vexa/common/Format.hpp"
 #include "vexa/common/Text.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <algorithm>
 
@@ -145,7 +147,7 @@ void FillTempFileData(TTempFileData& data, const std::vector<std::string>& devic
         FillFields(data, deviceData, valueStream, created, lastKey);
     } catch (const EConvertError& e) {
         if (lastKey.empty()) throw;
-        throw EConvertError(std::string(e.what()) + " (Feld " + std::string(lastKey) + ")");
+        throw EConvertError(Format(Tr("TempFile", "%s (Feld %s)"), {e.what(), lastKey}));
     }
 }
 

@@ -5,7 +5,9 @@
 #include "tempfile/NumberForms.hpp"
 #include "tempfile/TempValues.hpp"
 #include "vexa/common/Convert.hpp"
+#include "vexa/common/Format.hpp"
 #include "vexa/common/Text.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -198,7 +200,7 @@ Value TakeValue(const TTempFileData& d, int valueId, bool needNumber) {
         v = OldReal(d.FAdjCounterOld, needNumber);
         break;
     default:
-        throw ETFRError("Falsche ID für Wert");
+        throw ETFRError(Tr("TempFile", "Falsche ID für Wert"));
     }
     return v;
 }
@@ -315,16 +317,16 @@ std::string TTempFileData::BuildFile(int fileType) const {
         WriteKeyBlock(*this, CommonDataKeyTable(), bytes);
         break;
     default:
-        throw ETFRError("Ungültiger Dateityp angegeben");
+        throw ETFRError(Tr("TempFile", "Ungültiger Dateityp angegeben"));
     }
     return bytes;
 }
 
 void TTempFileData::WriteToFile(const std::string& fileName, int fileType) const {
     if (fileType < 1 || fileType > 3) {
-        throw ETFRError("Ungültiger Dateityp angegeben");
+        throw ETFRError(Tr("TempFile", "Ungültiger Dateityp angegeben"));
     }
-    const std::string exists = "Datei " + fileName + " existiert bereits";
+    const std::string exists = Format(Tr("TempFile", "Datei %s existiert bereits"), {fileName});
     std::error_code error;
     if (std::filesystem::exists(std::filesystem::symlink_status(fileName, error))) {
         throw ETFRError(exists);

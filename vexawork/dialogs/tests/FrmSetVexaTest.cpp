@@ -3,11 +3,14 @@
 // clock and the lost link. No drivers are loaded here.
 #include "FrmSetVexa.hpp"
 
+#include "GermanText.hpp"
 #include "host/ScriptedHost.hpp"
+#include "LanguageModules.hpp"
 #include "OperationActions.hpp"
 #include "RecordingLink.hpp"
 #include "SetVexaDialog.hpp"
 #include "SetVexaLayout.hpp"
+#include "TestFiles.hpp"
 #include "vexa/common/RegionalSettings.hpp"
 #include "vexa/Drivers.h"
 
@@ -449,6 +452,37 @@ private slots:
         QCOMPARE(host.Boxes().size(), std::size_t{1});
         QCOMPARE(host.Boxes()[0].Caption, std::string(kSetVexaCaption));
         QVERIFY2(BoxText(host, 0).startsWith("Fehler: '"), qPrintable(BoxText(host, 0)));
+    }
+
+    // The form's own texts come from its class context, the check's message
+    // from the core: both from the one English module.
+    void englishUsersSeeTheFormAndItsChecksInEnglish() {
+        constexpr int32_t kEnglish = 1033;
+        TLanguageSwitch language;
+        language.Install(
+            LoadLanguageModule(QString::fromStdString(testsupport::BinDir() + "/vexawork"), kEnglish));
+        QVERIFY(language.Current() != nullptr);
+        Fixture fixture;
+        TFrmSetVexa dialog(fixture.model);
+        QCOMPARE(dialog.windowTitle(), QString("Set values in the Vexa"));
+        QCOMPARE(dialog.findChild<QRadioButton*>("RadioButton2")->text(), QString("Set and read"));
+        QCOMPARE(LabelFor(dialog, dialog.Edit(TSetVexaField::Edit4))->text(), QString("Access code"));
+
+        fixture.model.SetText(TSetVexaField::Edit5, "256");
+        dialog.accept();
+        QCOMPARE(fixture.host.Boxes().size(), std::size_t{1});
+        QCOMPARE(fixture.host.Boxes()[0].Caption, std::string("Set values in the Vexa"));
+        QCOMPARE(BoxText(fixture.host, 0), QString("Error in I/O mark: value is greater than 255"));
+
+        QStringList shown{dialog.windowTitle(), BoxText(fixture.host, 0)};
+        for (const QGroupBox* group : dialog.findChildren<QGroupBox*>())
+            shown << group->title();
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            shown << label->text();
+        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            shown << button->text();
+        const std::string german = testsupport::LinesWithGerman(shown.join('\n').toStdString());
+        QVERIFY2(german.empty(), german.c_str());
     }
 };
 

@@ -315,11 +315,11 @@ void StartupTest::fatalStartErrorEndsTheStart_data() {
 
     // The system's text, then the file it looked in and what to put there.
     QTest::newRow("no Paths key") << QByteArray()
-                                  << "Fehler bein Initialisieren des Programms: 'ReadRegData: Fehler beim "
+                                  << "Fehler beim Initialisieren des Programms: 'ReadRegData: Fehler beim "
                                      "Öffnen des Schlüssels '\\Software\\Mirel\\Paths' (Datei %1 fehlt "
                                      "oder ist nicht lesbar; Abhilfe: ";
     QTest::newRow("LOGPATH empty") << QByteArray("ARCPATH=/tmp\nLOGPATH=\n")
-                                   << "Fehler bein Initialisieren des Programms: 'ReadRegData: Falsche oder "
+                                   << "Fehler beim Initialisieren des Programms: 'ReadRegData: Falsche oder "
                                       "fehlende Angabe für 'LOGPATH' (in %1; Abhilfe: eine Zeile LOGPATH=";
 }
 

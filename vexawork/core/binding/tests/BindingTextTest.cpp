@@ -1,5 +1,7 @@
 #include "binding/DriverErrorText.hpp"
 #include "binding/TextLines.hpp"
+#include "EnglishCatalogue.hpp"
+#include "GermanText.hpp"
 #include "vexa/common/SystemError.hpp"
 #include "vexa/Drivers.h"
 #include "vexa/LoadDriver.hpp"
@@ -52,6 +54,34 @@ TEST(DriverErrorText, LostLineCarriesTheSystemReasonInGerman) {
               "Verbindung zum Vexa unterbrochen: " + SystemErrorText(EIO));
     // The reason belongs to the lost line only.
     EXPECT_EQ(DriverErrorText(DRV_E_TIMEOUT, EIO), "Timeout");
+}
+
+TEST(DriverErrorText, EnglishUsersReadEveryResultInEnglish) {
+    const testsupport::EnglishCatalogue english;
+    const struct {
+        int32_t Code;
+        int32_t SystemError;
+        const char* Text;
+    } cases[] = {
+        {0, 0, "No error"},
+        {-5, 0, "Driver error"},
+        {-13, 0, "Timeout"},
+        {-14, 0, "Error in the data telegram"},
+        {-15, 0, "Checksum error"},
+        {-16, 0, "Missing telegram acknowledgement"},
+        {-24, 0, "The connection to the Vexa could not be established"},
+        {-31, 0, "Cancelled by the user"},
+        {-36, 0, "Connection to the Vexa interrupted"},
+        {-36, EIO, "Connection to the Vexa interrupted: Input/output error"},
+        {-20, 0, "Error -20 occurred"},
+        {INT32_MAX, 0, "Error 2147483647 occurred"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = DriverErrorText(c.Code, c.SystemError);
+        EXPECT_EQ(text, c.Text) << "code " << c.Code;
+        EXPECT_EQ(testsupport::GermanWordsIn(text), std::vector<std::string>{}) << text;
+    }
+    EXPECT_EQ(UnknownErrorText(), "unknown error");
 }
 
 TEST(SplitTextLines, TakesEveryKindOfLineBreakAndNoEmptyTail) {

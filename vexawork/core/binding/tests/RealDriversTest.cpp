@@ -4,6 +4,8 @@
 #include "binding/DriverBinding.hpp"
 #include "binding/UserAbort.hpp"
 #include "BindingTestSupport.hpp"
+#include "EnglishCatalogue.hpp"
+#include "GermanText.hpp"
 #include "host/CurrentHost.hpp"
 #include "host/ScriptedHost.hpp"
 #include "progress/ProgressDialog.hpp"
@@ -13,6 +15,7 @@
 
 #include <dlfcn.h>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace vexa {
@@ -138,6 +141,55 @@ TEST_F(RealDrivers, AMissingPortFailsTheSerialDriverAndAsksNothing) {
     }
     EXPECT_TRUE(host_.Questions().empty());
     ExpectNothingLoaded();
+}
+
+TEST_F(RealDrivers, EnglishUsersGetTheStartUpFailuresAndTheQuestionInEnglish) {
+    REQUIRE_SIMULATOR();
+    const testsupport::EnglishCatalogue english;
+    const struct {
+        const char* What;
+        std::function<void()> Prepare;
+        std::function<std::string()> Message; // the start of the failure's message, once prepared
+    } cases[] = {
+        {"missing port", [] {},
+         [] {
+             return std::string("Error -3 while initialising the communication driver. The port '") +
+                    kMissingPort + "' does not exist. ";
+         }},
+        {"missing protocol driver", [this] { std::filesystem::remove(ProtocolPath()); },
+         [this] {
+             return "Error '" + LoaderMessageFor(ProtocolPath()) +
+                    "' while loading the library 'protdrv32.so'";
+         }},
+        {"protocol driver without entry",
+         [this] { CopyFile(testing::FakeDriverDir() + "/noentry.so", ProtocolPath()); },
+         [] { return std::string("Function DriverProc not found in 'protdrv32.so'"); }},
+    };
+    Lines identity;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        CopyFile(BinDir() + "/protdrv32.so", ProtocolPath());
+        c.Prepare();
+        DriverBinding drivers;
+        try {
+            StartOperation(drivers, kMissingPort, identity);
+            ADD_FAILURE() << "no error";
+        } catch (const ELoadDriver& e) {
+            const std::string expected = c.Message();
+            EXPECT_EQ(std::string(e.what()).substr(0, expected.size()), expected);
+            EXPECT_EQ(testsupport::GermanWordsIn(e.what()), std::vector<std::string>{}) << e.what();
+        }
+    }
+    EXPECT_TRUE(host_.Questions().empty());
+
+    CopyFile(BinDir() + "/protdrv32.so", ProtocolPath());
+    testsupport::SimulatorProcess vexa(testsupport::ScenarioText{kScenario});
+    HostScope scope(host_);
+    host_.Script({Answer::Cancel});
+    DriverBinding drivers;
+    EXPECT_EQ(StartOperation(drivers, vexa.LinkPath(), identity), -31);
+    ASSERT_EQ(host_.Questions().size(), 1u);
+    EXPECT_EQ(host_.Questions()[0].Text, "Is the Vexa connected and ready?");
 }
 
 TEST_F(RealDrivers, ConnectsToTheVexaAndUnloadsBothAfterwards) {

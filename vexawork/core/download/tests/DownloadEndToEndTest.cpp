@@ -2,11 +2,14 @@
 #include "binding/UserAbort.hpp"
 #include "download/DownloadTexts.hpp"
 #include "DownloadFixture.hpp"
+#include "EnglishCatalogue.hpp"
+#include "GermanText.hpp"
 #include "progress/ProgressModel.hpp"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -358,6 +361,92 @@ TEST_F(DownloadTest, PortThatCannotBeOpenedIsADriverErrorWithoutQuestion) {
     EXPECT_EQ(OnlyBox().substr(0, expected.size() - 1), expected.substr(0, expected.size() - 1));
     EXPECT_FALSE(DriversLoaded());
 }
+
+// --- In English ---------------------------------------------------------------
+
+struct EnglishRun {
+    const char* Name;
+    const char* Answer;   // what the Vexa answers after the end record; "": nothing
+    std::string Program;  // the bytes of V2.HEX
+    const char* HangUpAt; // the progress text at which the line goes; none: it stays
+    bool PortMissing;
+    // The start of the one box, "kind|caption|text", for the program-file
+    // directory and the port.
+    std::function<std::string(const std::string& hexDir, const std::string& port)> Box;
+};
+
+class EnglishDownloadTest : public DownloadTest, public ::testing::WithParamInterface<EnglishRun> {};
+
+TEST_P(EnglishDownloadTest, EveryTextTheUserSeesIsEnglishWithItsValues) {
+    const EnglishRun& c = GetParam();
+    const testsupport::EnglishCatalogue english;
+    StartVexa(c.Answer);
+    WriteProgram("V2", "Version 2.0", "V2.HEX", c.Program);
+    // A Vexa that answers gets real time to do it; waiting for one that
+    // stays silent takes no time.
+    FakeClock clock;
+    if (std::string(c.Answer).empty())
+        params_.Timing = clock.Timing();
+    else
+        params_.Timing.WaitSeconds = 60;
+    if (c.PortMissing) params_.ComPort = root_.Path() + "/no-port";
+    const std::string port = params_.ComPort;
+    if (c.HangUpAt != nullptr) {
+        host_.OnProcessMessages([&] {
+            if (vexa_ && !host_.Progress().empty() && host_.Progress().back().Text == c.HangUpAt)
+                vexa_->Stop();
+        });
+    }
+
+    Run("Version 2.0");
+
+    const std::string expected = c.Box(HexDir(), port);
+    const std::string box = OnlyBox();
+    EXPECT_EQ(box.substr(0, expected.size()), expected);
+    std::string shown = box + "\n" + host_.ProgressCaption() + "\n";
+    for (const ScriptedHost::Question& question : host_.Questions())
+        shown += question.Text + "\n";
+    for (const std::string& text : ProgressTexts(host_))
+        shown += text + "\n";
+    EXPECT_EQ(testsupport::LinesWithGerman(shown), "");
+}
+
+const std::string kEnglishCaption = "Load program into the Vexa";
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, EnglishDownloadTest,
+    ::testing::Values(
+        EnglishRun{"Transferred", "OK", Joined(kProgram, "\r\n"), nullptr, false,
+                   [](const std::string&, const std::string&) {
+                       return std::string("Information|Information|The program was transferred successfully");
+                   }},
+        EnglishRun{"NoAnswer", "", Joined(kProgram, "\r\n"), nullptr, false,
+                   [](const std::string&, const std::string&) {
+                       return std::string(
+                           "Warning|Warning|The maximum waiting time was exceeded.\rThe Vexa may "
+                           "not have been programmed correctly!\rPlease repeat the operation.");
+                   }},
+        EnglishRun{
+            "ChecksumWrong", "OK", ":0400000001020304F3\r\n:00000001FF\r\n", nullptr, false,
+            [](const std::string& hexDir, const std::string&) {
+                return "Error|" + kEnglishCaption + "|Error: 'The program file " + hexDir +
+                       "/V2.HEX is not a valid Intel hex file: line 1: wrong checksum (F3 in the file, F2 "
+                       "would be right); nothing was transferred'";
+            }},
+        EnglishRun{
+            "LineLostWhileSending", "", Joined(kProgram, "\r\n"), "Line 2 of 4", false,
+            [](const std::string&, const std::string& port) {
+                return "Error|" + kEnglishCaption +
+                       "|Error: 'Connection to the Vexa interrupted: No such file or directory (port '" +
+                       port + "')'";
+            }},
+        EnglishRun{"PortMissing", "OK", Joined(kProgram, "\r\n"), nullptr, true,
+                   [](const std::string&, const std::string& port) {
+                       return "Error|" + kEnglishCaption +
+                              "|Error: 'Error -3 while initialising the communication driver. The port '" +
+                              port + "' does not exist. ";
+                   }}),
+    [](const ::testing::TestParamInfo<EnglishRun>& param) { return std::string(param.param.Name); });
 
 } // namespace
 } // namespace vexa::testing

@@ -1,5 +1,8 @@
 #include "ports/PortDiagnosis.hpp"
 
+#include "EnglishCatalogue.hpp"
+#include "GermanText.hpp"
+#include "ports/PortList.hpp"
 #include "TestFiles.hpp"
 
 #include <cstdlib>
@@ -232,6 +235,63 @@ TEST_F(UnprivilegedTest, PortHeldByAnotherUsersProcessIsInUse) {
                                                holder +
                                                ". Warten Sie, bis es fertig ist, oder beenden Sie es, und "
                                                "versuchen Sie es dann noch einmal."));
+}
+
+// --- In English ----------------------------------------------------------------
+
+struct EnglishCase {
+    const char* Name;
+    std::string Port;
+    std::string Text; // the diagnosis starts with it
+};
+
+TEST_F(PortDiagnosisTest, EnglishUsersReadEveryDiagnosisInEnglish) {
+    const testsupport::EnglishCatalogue english;
+    HoldPort();
+    const std::string holder = Program() + " (process " + std::to_string(::getpid()) + ")";
+    const std::string choose = " Choose the port the Vexa is connected to.";
+    const EnglishCase cases[] = {
+        {"missing", base_ + "/ttyUSB9", "The port '" + base_ + "/ttyUSB9' does not exist. "},
+        {"below /dev", "ttyVEXA77", "The port 'ttyVEXA77' (/dev/ttyVEXA77) does not exist. "},
+        {"stale link", base_ + "/ttyVexa-alt",
+         "The port '" + base_ + "/ttyVexa-alt' no longer exists (the link points to " + base_ +
+             "/pts-weg, which is missing). "},
+        {"file", base_ + "/datei",
+         "The port '" + base_ + "/datei' is not a serial port but a file." + choose},
+        {"directory", base_ + "/verzeichnis",
+         "The port '" + base_ + "/verzeichnis' is not a serial port but a directory." + choose},
+        {"no terminal", "/dev/null",
+         "The port '/dev/null' is not a serial port (not a terminal device)." + choose},
+        {"nothing set", "", "No serial port is set." + choose},
+        {"in use", slave_,
+         "The port '" + slave_ + "' is already used by " + holder +
+             ". Wait until it has finished, or end it, and then try again."},
+    };
+    for (const EnglishCase& c : cases) {
+        const std::string text = DiagnosePort(c.Port).Text;
+        EXPECT_EQ(text.substr(0, c.Text.size()), c.Text) << c.Name;
+        EXPECT_EQ(testsupport::GermanWordsIn(text), std::vector<std::string>{}) << c.Name << ": " << text;
+    }
+    EXPECT_EQ(PortOpenFailureText("ttyS0", EINVAL),
+              "The port 'ttyS0' (/dev/ttyS0) does not accept the line settings: Invalid argument.");
+
+    const TPortReport missing = ReportPort(base_ + "/ttyUSB9", "");
+    EXPECT_EQ(missing.AccessText, "missing");
+    EXPECT_EQ(missing.UseText, "free");
+    const TPortReport held = ReportPort(slave_, "");
+    EXPECT_EQ(held.AccessText, "may be opened");
+    EXPECT_EQ(held.UseText, "in use by " + holder);
+}
+
+TEST_F(UnprivilegedTest, EnglishUsersLearnHowToJoinTheGroup) {
+    const testsupport::EnglishCatalogue english;
+    EXPECT_EQ(
+        DiagnoseAsNobody(slave_),
+        Expected(PortProblem::NoPermission,
+                 "The port '" + slave_ +
+                     "': no permission. It belongs to the group 'dialout', and the user 'nobody' is not a "
+                     "member. An administrator adds the user with 'sudo adduser nobody dialout'; then log "
+                     "out and log in again."));
 }
 
 } // namespace

@@ -91,6 +91,34 @@ TEST(ProgressModel, DriverCountShowsTheCallersCounterAndWrapsTheBar) {
     EXPECT_EQ(model.State(), (ProgressState{pmDriverCount, "Lesen Archiv 2, Datenblock 130", 30, 100}));
 }
 
+// The archive number is fixed for the step, the driver's counter fills the
+// other number, in whichever order the template names them.
+TEST(ProgressModel, DriverCountStepKeepsItsFixedNumberUntilTheNextStep) {
+    struct BoundCase {
+        const char* Template;
+        const char* Before; // shown until the first callback
+        const char* After;  // after a callback with 130
+    };
+    const BoundCase cases[] = {
+        {"Lesen Archiv %d, Datenblock %d", "Lesen Archiv 2, Datenblock 0", "Lesen Archiv 2, Datenblock 130"},
+        {"Datenblock %1:d von Archiv %0:d", "Datenblock 0 von Archiv 2", "Datenblock 130 von Archiv 2"},
+        // A template that does not take two integers is shown as it is.
+        {"Archiv %s", "Archiv %s", "Archiv %s"},
+    };
+    for (const BoundCase& c : cases) {
+        SCOPED_TRACE(c.Template);
+        ProgressModel model;
+        model.ShowDriverCountStep(c.Template, 2);
+        EXPECT_EQ(model.State(), (ProgressState{pmDriverCount, c.Before, 0, 100}));
+        EXPECT_TRUE(model.OnCallback(130));
+        EXPECT_EQ(model.State(), (ProgressState{pmDriverCount, c.After, 30, 100}));
+        // The next step's template takes the counter alone again.
+        model.ShowStep("Block %d", pmDriverCount);
+        model.OnCallback(5);
+        EXPECT_EQ(model.State().Text, "Block 5");
+    }
+}
+
 TEST(ProgressModel, CountModesCountTheCallbacks) {
     ProgressModel model;
     model.ShowStep("Lesen %d", pmCount);

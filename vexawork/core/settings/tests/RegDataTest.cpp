@@ -1,5 +1,8 @@
 #include "settings/RegData.hpp"
 
+#include "EnglishCatalogue.hpp"
+#include "GermanText.hpp"
+#include "settings/SettingsHints.hpp"
 #include "SettingsFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -136,7 +139,7 @@ TEST_F(RegDataTest, FatalErrorsKeepTheSystemsTextAndNameTheFileAndTheFix) {
             EXPECT_NE(message.find(pathsFile), std::string::npos) << message;
             EXPECT_NE(message.find(c.remedy), std::string::npos) << message;
             EXPECT_EQ(InitErrorText(message),
-                      std::string("Fehler bein Initialisieren des Programms: '") + message + "'");
+                      std::string("Fehler beim Initialisieren des Programms: '") + message + "'");
         }
     }
 }
@@ -203,6 +206,45 @@ TEST_F(RegDataTest, AFailedWriteIsReported) {
         EXPECT_STREQ(e.what(), "Fehler beim Erstellen des Schlüssels '\\Software\\Mirel\\VexaRead'");
     }
     EXPECT_THROW(WriteLangIdSetting(1031, roots), ERegistryException);
+}
+
+TEST_F(RegDataTest, EnglishUsersReadTheSettingsFaultsAndTheirRemediesInEnglish) {
+    const testsupport::EnglishCatalogue english;
+    const std::string pathsFile = roots_.LocalMachine + "/Mirel/Paths.conf";
+    struct Case {
+        std::optional<std::string> pathsConf; // nothing: no key at all
+        std::string message;
+    };
+    const Case cases[] = {
+        {std::nullopt, "Error initialising the program: 'ReadRegData: error opening the key "
+                       "'\\Software\\Mirel\\Paths' (file " +
+                           pathsFile +
+                           " is missing or not readable; remedy: install the package vexawork or create the "
+                           "file with the lines "
+                           "ARCPATH=, TEMPPATH=, LOGPATH= and HEXPATH=, each with a directory)'"},
+        {"ARCPATH=" + arc_ + "\nTEMPPATH=" + temp_ + "\nHEXPATH=" + hex_ + "\n",
+         "Error initialising the program: 'ReadRegData: wrong or missing setting for 'LOGPATH' (in " +
+             pathsFile + "; remedy: add a line LOGPATH=<directory of the daily log>)'"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(roots_.LocalMachine + "/Mirel");
+        if (c.pathsConf) WriteKey(roots_.LocalMachine, "Mirel/Paths.conf", *c.pathsConf);
+        try {
+            ReadRegData(roots_);
+            ADD_FAILURE() << "no error for: " << c.message;
+        } catch (const ERegistryException& e) {
+            const std::string text = InitErrorText(e.what());
+            EXPECT_EQ(text, c.message);
+            EXPECT_EQ(testsupport::GermanWordsIn(text), std::vector<std::string>{}) << text;
+        }
+    }
+    const std::string missing = base_ + "/missing";
+    EXPECT_EQ(
+        DirectoryProblem("ARCPATH", missing, pathsFile),
+        "Directory '" + missing + "' (ARCPATH in " + pathsFile +
+            ") does not exist; remedy: create it and give the group dialout write permission (mkdir -p " +
+            missing + " && chgrp dialout " + missing + " && chmod 2775 " + missing +
+            ") or set ARCPATH to an existing directory");
 }
 
 } // namespace

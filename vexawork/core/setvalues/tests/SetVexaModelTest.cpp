@@ -3,12 +3,16 @@
 // real drivers and the simulated Vexa are in SetVexaEndToEndTest.
 #include "setvalues/SetVexaModel.hpp"
 
+#include "EnglishCatalogue.hpp"
+#include "GermanText.hpp"
 #include "host/ScriptedHost.hpp"
 #include "RecordingLink.hpp"
+#include "setvalues/SetVexaAssign.hpp"
 #include "vexa/common/RegionalSettings.hpp"
 #include "vexa/Drivers.h"
 
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>
@@ -385,6 +389,87 @@ TEST_F(SetVexaModelTest, ALostLinkClosesWithCancelAndWritesNothing) {
     // A close the view sends afterwards changes nothing.
     EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
     EXPECT_TRUE(link_.Writes.empty());
+}
+
+// --- In English ---------------------------------------------------------------
+
+struct EnglishCase {
+    const char* What;
+    // What the person does in the dialog, and what the Vexa answers.
+    std::function<void(TSetVexaModel&, RecordingLink&)> Act;
+    const char* Message;
+};
+
+TEST(SetVexaModelInEnglish, EveryCheckAndWriteFailureReadsEnglishWithItsValues) {
+    RegionalSettings::OverrideCurrentForTesting(RegionalSettings::FromLocale("de_DE.UTF-8"));
+    const testsupport::EnglishCatalogue english;
+    const auto ok = [](TSetVexaModel& model) { model.RequestClose(TModalResult::Ok); };
+    const EnglishCase cases[] = {
+        {"I/O mark above 255",
+         [&](TSetVexaModel& m, RecordingLink&) {
+             m.SetText(TSetVexaField::Edit5, "256");
+             ok(m);
+         },
+         "Error in I/O mark: value is greater than 255"},
+        {"a date the Vexa would store as another year",
+         [&](TSetVexaModel& m, RecordingLink&) {
+             m.SetText(TSetVexaField::Edit2, "15.03.2124 08:15:00");
+             ok(m);
+         },
+         "Error in date/time: '15.03.2124 08:15:00' is not within the years 1980 to 2079 that the Vexa can "
+         "store"},
+        {"an access code the driver refuses",
+         [&](TSetVexaModel& m, RecordingLink& link) {
+             link.FailFor[WV_ACCESSCODE] = DRV_E_VALUE;
+             m.SetText(TSetVexaField::Edit4, "geheim");
+             ok(m);
+         },
+         "Error setting the value access code: the Vexa only takes a number from 0 to 99999999 (at most 8 "
+         "digits)"},
+        {"a reader write without answer",
+         [&](TSetVexaModel& m, RecordingLink& link) {
+             link.FailFor[WV_READER] = DRV_E_TIMEOUT;
+             m.TypeInto(TSetVexaField::Edit3, "TOUR 8");
+             ok(m);
+         },
+         "Error setting the value reader: Timeout"},
+        {"a date too long for the write buffer",
+         [&](TSetVexaModel& m, RecordingLink&) {
+             m.TypeInto(TSetVexaField::Edit2, "01.02.2003                 04:05:06");
+             ok(m);
+         },
+         "Error setting the value date and time: the value is longer than 31 characters"},
+        {"the link lost",
+         [](TSetVexaModel& m, RecordingLink& link) {
+             link.CheckResults = {DRV_E_TIMEOUT};
+             m.TimerTick();
+         },
+         "Connection to the Vexa lost!"},
+    };
+    for (const EnglishCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        ScriptedHost host;
+        RecordingLink link;
+        // Past the first connection check, which is due at once.
+        TSetVexaModel model(host, link, [] { return 1000u; });
+        model.SetValues(VexaLines());
+        model.SetTimerEnabled(true);
+        model.FormShow();
+        c.Act(model, link);
+        ASSERT_EQ(host.Boxes().size(), 1u);
+        EXPECT_EQ(host.Boxes()[0].Text, c.Message);
+        EXPECT_EQ(host.Boxes()[0].Caption, "Set values in the Vexa");
+        EXPECT_EQ(testsupport::GermanWordsIn(host.Boxes()[0].Text), std::vector<std::string>{});
+    }
+
+    // The console's assignments are refused in the same language.
+    ScriptedHost host;
+    RecordingLink link;
+    TSetVexaModel model(host, link);
+    EXPECT_EQ(AssignSetting(model, "vexaswversion", "2"), "The value 'VEXASWVERSION' cannot be set");
+    EXPECT_EQ(AssignSetting(model, "VEXAIOSIGN", "1234"),
+              "'1234' is too long for VEXAIOSIGN (at most 3 characters)");
+    EXPECT_EQ(AssignSetting(model, "VEXARIGHTS", "2"), "'2' is not a valid working mode (0 or 1)");
 }
 
 } // namespace
