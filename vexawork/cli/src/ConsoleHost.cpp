@@ -2,9 +2,11 @@
 
 #include "AbortSignals.hpp"
 #include "ProgressLine.hpp"
+#include "vexa/common/Format.hpp"
 #include "vexa/common/Text.hpp"
 #include "vexa/common/TextCatalogue.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
