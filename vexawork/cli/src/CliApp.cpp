@@ -18,9 +18,6 @@
 namespace vexa::cli {
 namespace {
 
-// The language modules are named after the GUI, whose catalogue both share.
-constexpr const char* kModuleBaseName = "vexawork";
-
 int RunCommand(TCliSession& session) {
     switch (session.Options().Command) {
     case TCommand::Readout:
@@ -41,7 +38,7 @@ int RunCommand(TCliSession& session) {
 
 std::string ModuleBase() {
     try {
-        return GetProgramDir() + kModuleBaseName;
+        return LanguageModuleBase(GetProgramDir());
     } catch (const std::exception&) {
         // Without its own directory the program keeps its German texts; the
         // commands that need the directory report it.

@@ -35,6 +35,10 @@ std::optional<int32_t> LangIdOfAbbreviation(const std::string& abbreviation) {
 
 } // namespace
 
+std::string LanguageModuleBase(const std::string& programDir) {
+    return programDir + "vexawork";
+}
+
 std::optional<int32_t> LangIdOfName(std::string_view name) {
     int32_t number = 0;
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);

@@ -18,6 +18,11 @@ struct TLanguageModule;
 
 namespace vexa::cli {
 
+// The path the language modules in programDir (ending in "/") are named
+// after: they are the GUI's (vexawork.DEU, vexawork.ENU), whose catalogue
+// both programs share.
+std::string LanguageModuleBase(const std::string& programDir);
+
 // The locale id a --language value names: a known locale id ("1033") or
 // its abbreviation, three letters ("ENU") or the first two ("EN"), in any
 // case. Nothing for a value the program does not know.

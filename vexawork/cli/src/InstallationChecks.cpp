@@ -232,7 +232,7 @@ void CheckLanguageModules(const TCheckContext& context, TCheckReport& report) {
     // without a word; the system's language may lack one.
     const int32_t stored = StoredLangId(context.Roots);
     if (stored != 0 && !IsSourceLanguage(stored) && !LanguageAbbreviation(stored).empty() &&
-        !LoadLanguageModule(QString::fromStdString(context.ProgramDir + "vexawork"), stored)) {
+        !LoadLanguageModule(QString::fromStdString(LanguageModuleBase(context.ProgramDir)), stored)) {
         report.Problem(item, Format(Tr("Cli", "kein Modul für die Sprache LANGID=%d (%s), die Texte bleiben "
                                               "deutsch; %s"),
                                     {stored, LanguageAbbreviation(stored), Reinstall()}));
