@@ -19,7 +19,7 @@ std::string DefaultQuestionCaption() {
     return Tr("Cli", "Bestätigung");
 }
 
-// Whether word is one of the answers in list ("j, ja, y, yes").
+// Whether word (lower case) is one of the answers in list ("j, ja, y, yes").
 bool IsAnswer(const std::string& word, const std::string& list) {
     std::size_t start = 0;
     while (start <= list.size()) {
@@ -43,6 +43,15 @@ std::string BoxLine(const std::string& caption, const std::string& text) {
 }
 
 } // namespace
+
+std::optional<bool> YesNoAnswer(std::string_view typed) {
+    // The answers a person of the language types; German also takes the
+    // English ones, as always.
+    const std::string word = LowerCase(Trim(typed));
+    if (IsAnswer(word, Tr("Cli", "j, ja, y, yes"))) return true;
+    if (IsAnswer(word, Tr("Cli", "n, nein, no"))) return false;
+    return std::nullopt;
+}
 
 Answer PositiveAnswer(unsigned buttons) {
     if ((buttons & ButtonYes) != 0) return Answer::Yes;
@@ -121,11 +130,7 @@ std::optional<bool> TConsoleHost::PromptYesNo(const std::string& caption, const 
             if (c == '\n') break;
             answer += c;
         }
-        // The answers a person of the language types; German also takes
-        // the English ones, as always.
-        const std::string word = LowerCase(Trim(answer));
-        if (IsAnswer(word, Tr("Cli", "j, ja, y, yes"))) return true;
-        if (IsAnswer(word, Tr("Cli", "n, nein, no"))) return false;
+        if (const std::optional<bool> yes = YesNoAnswer(answer)) return yes;
         console_.Err(Tr("Cli", "Bitte mit j (Ja) oder n (Nein) antworten."));
     }
 }
