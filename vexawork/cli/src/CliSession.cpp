@@ -3,6 +3,7 @@
 #include "settings/DirectoryProblems.hpp"
 #include "version/Globals.hpp"
 #include "vexa/common/Format.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <optional>
 #include <unistd.h>
@@ -19,18 +20,19 @@ TCliSession::TCliSession(TConsole& console, TAppSettings settings, const TCliOpt
     if (!runLog_.OpenLogFile(logFile)) {
         // Where the settings are at fault, say which one and how to mend it.
         if (const std::optional<std::string> problem = LogDirectoryProblem(settings_))
-            console_.Err("Warnung: kein Tagesprotokoll: " + *problem +
-                         "; dieser Lauf wird nicht protokolliert");
+            console_.Err(
+                Format(Tr("Cli", "Warnung: kein Tagesprotokoll: %s; dieser Lauf wird nicht protokolliert"),
+                       {*problem}));
         else
             console_.Err(RunLogWarning(logFile, runLog_.OpenError()));
     }
     const TFileVersionInfo& version = ProgramVersionInfo();
-    router_.AddMessage(MSG_LOG_ONLY,
-                       Format("Programmstart %s V %s", {version.FileDescription(), version.FileVersion()}));
+    router_.AddMessage(MSG_LOG_ONLY, Format(Tr("Cli", "Programmstart %s V %s"),
+                                            {version.FileDescription(), version.FileVersion()}));
 }
 
 TCliSession::~TCliSession() {
-    router_.AddMessage(MSG_LOG_ONLY, "Programmende");
+    router_.AddMessage(MSG_LOG_ONLY, Tr("Cli", "Programmende"));
     runLog_.Close();
 }
 

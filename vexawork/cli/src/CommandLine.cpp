@@ -1,5 +1,9 @@
 #include "CommandLine.hpp"
 
+#include "CliLanguage.hpp"
+#include "vexa/common/Format.hpp"
+#include "vexa/common/TextCatalogue.hpp"
+
 #include <array>
 #include <string_view>
 #include <utility>
@@ -27,10 +31,32 @@ std::optional<TCommand> CommandOf(std::string_view word) {
     return std::nullopt;
 }
 
+constexpr std::string_view kLanguageOption = "--language";
+constexpr std::string_view kLanguagePrefix = "--language=";
+
+EUsage PortWithoutName() {
+    return EUsage(Tr("Cli", "Die Option --port braucht einen Schnittstellennamen"));
+}
+
+EUsage LanguageWithoutName() {
+    return EUsage(Tr("Cli", "Die Option --language braucht eine Sprache (z. B. 1033, ENU oder DE)"));
+}
+
 void SetPort(TCliOptions& options, std::string value) {
-    if (options.Port) throw EUsage("Die Option --port ist mehrfach angegeben");
-    if (value.empty()) throw EUsage("Die Option --port braucht einen Schnittstellennamen");
+    if (options.Port) throw EUsage(Tr("Cli", "Die Option --port ist mehrfach angegeben"));
+    if (value.empty()) throw PortWithoutName();
     options.Port = std::move(value);
+}
+
+void SetLanguage(TCliOptions& options, const std::string& value) {
+    if (options.Language) throw EUsage(Tr("Cli", "Die Option --language ist mehrfach angegeben"));
+    if (value.empty()) throw LanguageWithoutName();
+    const std::optional<int32_t> langId = LangIdOfName(value);
+    if (!langId)
+        throw EUsage(Format(Tr("Cli", "Unbekannte Sprache '%s' (bekannt sind Sprachkennungen wie 1031 "
+                                      "oder 1033 und Kürzel wie DEU, ENU, DE, EN)"),
+                            {value}));
+    options.Language = *langId;
 }
 
 void CheckArguments(const TCliOptions& options, std::string_view name) {
@@ -41,17 +67,18 @@ void CheckArguments(const TCliOptions& options, std::string_view name) {
     case TCommand::Ports:
     case TCommand::Check:
         if (count != 0)
-            throw EUsage("'" + std::string(name) + "' erwartet keine Argumente: '" +
-                         options.Arguments.front() + "'");
+            throw EUsage(
+                Format(Tr("Cli", "'%s' erwartet keine Argumente: '%s'"), {name, options.Arguments.front()}));
         break;
     case TCommand::Set:
-        if (count == 0) throw EUsage("'set' erwartet mindestens ein Argument SCHLÜSSEL=WERT");
+        if (count == 0) throw EUsage(Tr("Cli", "'set' erwartet mindestens ein Argument SCHLÜSSEL=WERT"));
         for (const std::string& pair : options.Arguments)
             if (pair.find('=') == std::string::npos || pair.front() == '=')
-                throw EUsage("'" + pair + "' ist keine Angabe der Form SCHLÜSSEL=WERT");
+                throw EUsage(Format(Tr("Cli", "'%s' ist keine Angabe der Form SCHLÜSSEL=WERT"), {pair}));
         break;
     case TCommand::Download:
-        if (count != 1) throw EUsage("'download' erwartet genau eine Beschreibung oder .PDC-Datei");
+        if (count != 1)
+            throw EUsage(Tr("Cli", "'download' erwartet genau eine Beschreibung oder .PDC-Datei"));
         break;
     case TCommand::Help:
         break;
@@ -78,18 +105,23 @@ TCliOptions ParseCommandLine(const std::vector<std::string>& args) {
             } else if (arg == "--show-code") {
                 options.ShowCode = true;
             } else if (arg == "--port" || arg == "-p") {
-                if (i + 1 >= args.size()) throw EUsage("Die Option --port braucht einen Schnittstellennamen");
+                if (i + 1 >= args.size()) throw PortWithoutName();
                 SetPort(options, args[++i]);
             } else if (arg.starts_with("--port=")) {
                 SetPort(options, arg.substr(7));
+            } else if (arg == kLanguageOption) {
+                if (i + 1 >= args.size()) throw LanguageWithoutName();
+                SetLanguage(options, args[++i]);
+            } else if (arg.starts_with(kLanguagePrefix)) {
+                SetLanguage(options, arg.substr(kLanguagePrefix.size()));
             } else {
-                throw EUsage("Unbekannte Option '" + arg + "'");
+                throw EUsage(Format(Tr("Cli", "Unbekannte Option '%s'"), {arg}));
             }
             continue;
         }
         if (!haveCommand) {
             const std::optional<TCommand> command = CommandOf(arg);
-            if (!command) throw EUsage("Unbekannter Befehl '" + arg + "'");
+            if (!command) throw EUsage(Format(Tr("Cli", "Unbekannter Befehl '%s'"), {arg}));
             options.Command = *command;
             commandName = arg;
             haveCommand = true;
@@ -102,66 +134,86 @@ TCliOptions ParseCommandLine(const std::vector<std::string>& args) {
         options.Arguments.clear();
         return options;
     }
-    if (!haveCommand) throw EUsage("Kein Befehl angegeben");
+    if (!haveCommand) throw EUsage(Tr("Cli", "Kein Befehl angegeben"));
     CheckArguments(options, commandName);
     return options;
 }
 
-const char* UsageText() {
-    return "Aufruf: vexacli [Optionen] BEFEHL [ARGUMENTE]\n"
-           "\n"
-           "Vexa auslesen und setzen, Konsolenversion. Benutzt dieselben Einstellungen\n"
-           "und dasselbe Protokoll (TRjjmmtt.LOG) wie das Programm vexawork.\n"
-           "\n"
-           "Befehle:\n"
-           "  readout                 Vexa auslesen: Archiv- und Temp-Dateien schreiben,\n"
-           "                          ausgelesene Geräte im Vexa löschen\n"
-           "  info                    Verbindung aufbauen und die Werte des Vexa\n"
-           "                          (NAME=WERT) ausgeben; der Zutrittscode erscheint\n"
-           "                          wie im Dialog als Sternchen (siehe --show-code)\n"
-           "  set SCHLÜSSEL=WERT...   Werte im Vexa setzen, mit den Prüfungen des Dialogs\n"
-           "                          \"Werte im Vexa setzen\": VEXASERIALNO, VEXAREADER,\n"
-           "                          VEXAZUTCODE, VEXAIOSIGN, VEXARIGHTS (0 nur Lesen,\n"
-           "                          1 Setzen und Lesen), VEXADATE (Datum und Uhrzeit\n"
-           "                          im Format der Ländereinstellung, Jahre 1980 bis\n"
-           "                          2079)\n"
-           "  download BESCHREIBUNG|DATEI.PDC\n"
-           "                          Programm in Vexa laden: die Programmbeschreibung\n"
-           "                          (*.PDC) im Verzeichnis HEXPATH, genannt durch ihre\n"
-           "                          Beschreibung oder ihren Dateinamen; die\n"
-           "                          Programmdatei muss im Verzeichnis HEXPATH liegen\n"
-           "                          und eine vollständige Intel-Hex-Datei sein\n"
-           "  ports                   die seriellen Schnittstellen auflisten: Name,\n"
-           "                          Beschreibung (USB-Hersteller und -Produkt, wo\n"
-           "                          bekannt), ob dieser Benutzer sie öffnen darf und\n"
-           "                          ob ein anderes Programm sie belegt\n"
-           "  check                   die Einrichtung prüfen: Einstellungsdateien und\n"
-           "                          Werte, Verzeichnisse (vorhanden, beschreibbar),\n"
-           "                          ARCHIV.DEF, Treiber, Sprachmodule, die eingestellte\n"
-           "                          Schnittstelle (oder --port) und die Ländereinstellungen;\n"
-           "                          je Punkt eine Zeile mit OK oder FEHLER und Abhilfe\n"
-           "\n"
-           "Optionen:\n"
-           "  -p, --port NAME         diese Schnittstelle für diesen Aufruf benutzen\n"
-           "                          (die Einstellung COM bleibt unverändert)\n"
-           "  -y, --yes               die Fragen nach Verbindung und Downloadmodus mit Ja\n"
-           "                          beantworten\n"
-           "      --show-code         bei info den Zutrittscode im Klartext ausgeben\n"
-           "  -h, --help              diese Hilfe\n"
-           "\n"
-           "Ohne --yes werden Fragen am Terminal gestellt (j/n); ohne Terminal gilt Nein.\n"
-           "Strg-C oder SIGTERM bricht ab wie die Schaltfläche \"Abbruch\".\n"
-           "\n"
-           "Meldungen stehen auf der Standardausgabe, Fehler auf der Standardfehlerausgabe.\n"
-           "\n"
-           "Rückgabewerte:\n"
-           "   0  erfolgreich\n"
-           "   1  fehlgeschlagen (auch: Wert abgelehnt, Programm nicht gefunden, keine\n"
-           "      Antwort \"OK\" nach dem Download)\n"
-           "   2  abgebrochen (Strg-C, SIGTERM oder Frage mit Nein beantwortet)\n"
-           "      (check: mindestens ein Punkt mit FEHLER)\n"
-           "  64  falscher Aufruf\n"
-           "  78  Einstellungen fehlen oder sind unbrauchbar\n";
+std::optional<int32_t> RequestedLanguage(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--") break;
+        // The value of --port is a name, not an option.
+        if (arg == "--port" || arg == "-p") {
+            ++i;
+        } else if (arg == kLanguageOption) {
+            return i + 1 < args.size() ? LangIdOfName(args[i + 1]) : std::nullopt;
+        } else if (arg.starts_with(kLanguagePrefix)) {
+            return LangIdOfName(std::string_view(arg).substr(kLanguagePrefix.size()));
+        }
+    }
+    return std::nullopt;
+}
+
+std::string UsageText() {
+    return Tr("Cli", "Aufruf: vexacli [Optionen] BEFEHL [ARGUMENTE]\n"
+                     "\n"
+                     "Vexa auslesen und setzen, Konsolenversion. Benutzt dieselben Einstellungen\n"
+                     "und dasselbe Protokoll (TRjjmmtt.LOG) wie das Programm vexawork.\n"
+                     "\n"
+                     "Befehle:\n"
+                     "  readout                 Vexa auslesen: Archiv- und Temp-Dateien schreiben,\n"
+                     "                          ausgelesene Geräte im Vexa löschen\n"
+                     "  info                    Verbindung aufbauen und die Werte des Vexa\n"
+                     "                          (NAME=WERT) ausgeben; der Zutrittscode erscheint\n"
+                     "                          wie im Dialog als Sternchen (siehe --show-code)\n"
+                     "  set SCHLÜSSEL=WERT...   Werte im Vexa setzen, mit den Prüfungen des Dialogs\n"
+                     "                          \"Werte im Vexa setzen\": VEXASERIALNO, VEXAREADER,\n"
+                     "                          VEXAZUTCODE, VEXAIOSIGN, VEXARIGHTS (0 nur Lesen,\n"
+                     "                          1 Setzen und Lesen), VEXADATE (Datum und Uhrzeit\n"
+                     "                          im Format der Ländereinstellung, Jahre 1980 bis\n"
+                     "                          2079)\n"
+                     "  download BESCHREIBUNG|DATEI.PDC\n"
+                     "                          Programm in Vexa laden: die Programmbeschreibung\n"
+                     "                          (*.PDC) im Verzeichnis HEXPATH, genannt durch ihre\n"
+                     "                          Beschreibung oder ihren Dateinamen; die\n"
+                     "                          Programmdatei muss im Verzeichnis HEXPATH liegen\n"
+                     "                          und eine vollständige Intel-Hex-Datei sein\n"
+                     "  ports                   die seriellen Schnittstellen auflisten: Name,\n"
+                     "                          Beschreibung (USB-Hersteller und -Produkt, wo\n"
+                     "                          bekannt), ob dieser Benutzer sie öffnen darf und\n"
+                     "                          ob ein anderes Programm sie belegt\n"
+                     "  check                   die Einrichtung prüfen: Einstellungsdateien und\n"
+                     "                          Werte, Verzeichnisse (vorhanden, beschreibbar),\n"
+                     "                          ARCHIV.DEF, Treiber, Sprachmodule, die eingestellte\n"
+                     "                          Schnittstelle (oder --port) und die Ländereinstellungen;\n"
+                     "                          je Punkt eine Zeile mit OK oder FEHLER und Abhilfe\n"
+                     "\n"
+                     "Optionen:\n"
+                     "  -p, --port NAME         diese Schnittstelle für diesen Aufruf benutzen\n"
+                     "                          (die Einstellung COM bleibt unverändert)\n"
+                     "  -y, --yes               die Fragen nach Verbindung und Downloadmodus mit Ja\n"
+                     "                          beantworten\n"
+                     "      --show-code         bei info den Zutrittscode im Klartext ausgeben\n"
+                     "      --language SPRACHE  Texte dieses Aufrufs in dieser Sprache: Sprachkennung\n"
+                     "                          (1031, 1033) oder Kürzel (DEU, ENU, DE, EN); sonst\n"
+                     "                          gilt LANGID des Benutzers, dann die des Systems\n"
+                     "  -h, --help              diese Hilfe\n"
+                     "\n"
+                     "Ohne --yes werden Fragen am Terminal gestellt (j/n); ohne Terminal gilt Nein.\n"
+                     "Strg-C oder SIGTERM bricht ab wie die Schaltfläche \"Abbruch\".\n"
+                     "\n"
+                     "Meldungen stehen auf der Standardausgabe, Fehler auf der Standardfehlerausgabe.\n"
+                     "\n"
+                     "Rückgabewerte:\n"
+                     "   0  erfolgreich\n"
+                     "   1  fehlgeschlagen (auch: Wert abgelehnt, Programm nicht gefunden, keine\n"
+                     "      Antwort \"OK\" nach dem Download; check: mindestens ein Punkt mit\n"
+                     "      FEHLER)\n"
+                     "   2  abgebrochen (Strg-C, SIGTERM oder Frage mit Nein beantwortet)\n"
+                     "  64  falscher Aufruf\n"
+                     "  78  Einstellungen fehlen oder sind unbrauchbar (auch: kein Sprachmodul für\n"
+                     "      die Sprache von --language)\n");
 }
 
 } // namespace vexa::cli

@@ -4,6 +4,7 @@
 
 #include "vexa/common/Exception.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,11 +21,13 @@ struct TCliOptions {
     bool AssumeYes = false;
     // --show-code: info prints the access code instead of asterisks.
     bool ShowCode = false;
+    // --language ID: the locale id of this run's texts (not stored).
+    std::optional<int32_t> Language;
     // set: the KEY=VALUE pairs; download: the description or .PDC file.
     std::vector<std::string> Arguments;
 };
 
-// A command line that cannot be run; the message says why (German).
+// A command line that cannot be run; the message says why.
 class EUsage : public Exception {
 public:
     using Exception::Exception;
@@ -33,7 +36,12 @@ public:
 // args: the arguments after the program name. Raises EUsage.
 TCliOptions ParseCommandLine(const std::vector<std::string>& args);
 
+// The language that --language asks for, looked for before the whole
+// command line is read so that its complaints come in that language;
+// nothing when there is no such option or its value is unknown.
+std::optional<int32_t> RequestedLanguage(const std::vector<std::string>& args);
+
 // The --help text.
-const char* UsageText();
+std::string UsageText();
 
 } // namespace vexa::cli

@@ -2,8 +2,11 @@
 
 #include "AbortSignals.hpp"
 #include "ProgressLine.hpp"
+#include "vexa/common/Format.hpp"
 #include "vexa/common/Text.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
@@ -12,7 +15,21 @@ namespace {
 
 constexpr int kConnectHelpContext = 600;
 constexpr int kDownloadHelpContext = 1000;
-constexpr const char* kDefaultQuestionCaption = "Bestätigung";
+std::string DefaultQuestionCaption() {
+    return Tr("Cli", "Bestätigung");
+}
+
+// Whether word (lower case) is one of the answers in list ("j, ja, y, yes").
+bool IsAnswer(const std::string& word, const std::string& list) {
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(',', start), list.size());
+        if (!word.empty() && LowerCase(Trim(std::string_view(list).substr(start, end - start))) == word)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
 
 // A box text may break its lines with a carriage return.
 std::string TerminalText(std::string text) {
@@ -26,6 +43,15 @@ std::string BoxLine(const std::string& caption, const std::string& text) {
 }
 
 } // namespace
+
+std::optional<bool> YesNoAnswer(std::string_view typed) {
+    // The answers a person of the language types; German also takes the
+    // English ones, as always.
+    const std::string word = LowerCase(Trim(typed));
+    if (IsAnswer(word, Tr("Cli", "j, ja, y, yes"))) return true;
+    if (IsAnswer(word, Tr("Cli", "n, nein, no"))) return false;
+    return std::nullopt;
+}
 
 Answer PositiveAnswer(unsigned buttons) {
     if ((buttons & ButtonYes) != 0) return Answer::Yes;
@@ -74,18 +100,18 @@ Answer TConsoleHost::Ask(const std::string& caption, const std::string& question
     if (AbortSignalReceived()) return NegativeAnswer(buttons);
     if (options_.AssumeYes && AnsweredByYesOption(helpContext)) return PositiveAnswer(buttons);
     if (!options_.Interactive) {
-        console_.Err(BoxLine(caption.empty() ? kDefaultQuestionCaption : caption, question) +
-                     " -> Nein (kein Terminal)");
+        console_.Err(Format(Tr("Cli", "%s -> Nein (kein Terminal)"),
+                            {BoxLine(caption.empty() ? DefaultQuestionCaption() : caption, question)}));
         return NegativeAnswer(buttons);
     }
     const std::optional<bool> yes =
-        PromptYesNo(caption.empty() ? kDefaultQuestionCaption : caption, question);
+        PromptYesNo(caption.empty() ? DefaultQuestionCaption() : caption, question);
     return yes.value_or(false) ? PositiveAnswer(buttons) : NegativeAnswer(buttons);
 }
 
 std::optional<bool> TConsoleHost::PromptYesNo(const std::string& caption, const std::string& question) {
     while (true) {
-        console_.Prompt(BoxLine(caption, question) + " [j/n] ");
+        console_.Prompt(Format(Tr("Cli", "%s [j/n] "), {BoxLine(caption, question)}));
         std::string answer;
         char c = 0;
         while (true) {
@@ -104,10 +130,8 @@ std::optional<bool> TConsoleHost::PromptYesNo(const std::string& caption, const 
             if (c == '\n') break;
             answer += c;
         }
-        const std::string word = LowerCase(Trim(answer));
-        if (word == "j" || word == "ja" || word == "y" || word == "yes") return true;
-        if (word == "n" || word == "nein" || word == "no") return false;
-        console_.Err("Bitte mit j (Ja) oder n (Nein) antworten.");
+        if (const std::optional<bool> yes = YesNoAnswer(answer)) return yes;
+        console_.Err(Tr("Cli", "Bitte mit j (Ja) oder n (Nein) antworten."));
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vexa::cli {
 
@@ -48,6 +49,10 @@ private:
     TConsoleHostOptions options_;
     std::string caption_;
 };
+
+// What a person typed at a question: true Yes, false No, nothing when it is
+// neither in the language in effect (any case, blanks around ignored).
+std::optional<bool> YesNoAnswer(std::string_view typed);
 
 // The Yes (or OK) and the No (or Cancel) answer that the buttons offer.
 Answer PositiveAnswer(unsigned buttons);

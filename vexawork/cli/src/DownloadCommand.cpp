@@ -4,6 +4,8 @@
 #include "ExitCodes.hpp"
 #include "settings/DirectoryProblems.hpp"
 #include "settings/ProgramDir.hpp"
+#include "vexa/common/Format.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 #include "vexa/Drivers.h"
 
 #include <filesystem>
@@ -29,7 +31,7 @@ int FindEntry(const std::vector<TProgramFileEntry>& entries, const std::string& 
 
 int RunDownload(TCliSession& session) {
     if (session.Settings().Hidden.ActProgDL) {
-        session.Console().Err("Programm in Vexa laden ist nicht möglich:");
+        session.Console().Err(Tr("Cli", "Programm in Vexa laden ist nicht möglich:"));
         for (const std::string& problem : DownloadDirectoryProblems(session.Settings()))
             session.Console().Err("  " + problem);
         return kExitConfig;
@@ -46,8 +48,8 @@ int RunDownload(TCliSession& session) {
             const int selected = FindEntry(entries, params.HexPath, wanted);
             if (selected >= 0) return {true, selected};
             notFound = true;
-            session.Console().Err(std::string(kDownloadCaption) + ": keine Programmbeschreibung '" + wanted +
-                                  "' in " + params.HexPath);
+            session.Console().Err(Format(Tr("Cli", "%s: keine Programmbeschreibung '%s' in %s"),
+                                         {Tr("Download", kDownloadCaption), wanted, params.HexPath}));
             for (const TProgramFileEntry& entry : entries)
                 session.Console().Err("  " + entry.Description + " (" +
                                       std::filesystem::path(entry.DescriptionFile).filename().string() + ")");

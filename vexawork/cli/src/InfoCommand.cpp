@@ -7,6 +7,7 @@
 #include "progress/ProgressDialog.hpp"
 #include "settings/ProgramDir.hpp"
 #include "vexa/common/Text.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <optional>
 #include <string_view>
@@ -15,7 +16,9 @@
 namespace vexa::cli {
 namespace {
 
-constexpr const char* kInfoCaption = "Vexa-Werte lesen";
+std::string InfoCaption() {
+    return Tr("Cli", "Vexa-Werte lesen");
+}
 constexpr std::string_view kAccessCodeKey = "VEXAZUTCODE=";
 
 // The access code as the dialog shows it: one asterisk per character.
@@ -39,8 +42,8 @@ int RunInfo(TCliSession& session) {
         DriverBinding drivers;
         drivers.InitDrivers(GetProgramDir(), session.Port(), IdleProc);
         std::optional<ProgressDialog> progress;
-        progress.emplace(session.Host(), kInfoCaption);
-        progress->ShowStep("Verbindungsaufbau zum Vexa", pmTimed);
+        progress.emplace(session.Host(), InfoCaption());
+        progress->ShowStep(Tr("Cli", "Verbindungsaufbau zum Vexa"), pmTimed);
         rc = drivers.ConnectVexa(session.Host(), values);
         drivers.SetIdleFunction(nullptr);
         progress.reset();
@@ -48,7 +51,7 @@ int RunInfo(TCliSession& session) {
         drivers.DoneDrivers();
     }
     if (rc != DRV_OK) {
-        session.Console().Err(std::string(kInfoCaption) + ": " + rcText);
+        session.Console().Err(InfoCaption() + ": " + rcText);
         return rc == DRV_E_ABORT ? kExitCancelled : kExitFailed;
     }
     for (const std::string& line : values)

@@ -1,11 +1,14 @@
 #include "InstallationChecks.hpp"
 
 #include "archive/IniFile.hpp"
+#include "CliLanguage.hpp"
+#include "LanguageModules.hpp"
 #include "PortCheck.hpp"
 #include "settings/RegData.hpp"
 #include "settings/SettingsHints.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/RegionalSettings.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 #include "vexa/LoadDriver.hpp"
 
 #include <algorithm>
@@ -26,8 +29,14 @@ constexpr std::array<std::string_view, 4> kPathValues{"ARCPATH", "TEMPPATH", "LO
 constexpr std::array<unsigned char, 16> kQmMagic{0x3C, 0xB8, 0x64, 0x18, 0xCA, 0xEF, 0x9C, 0x95,
                                                  0xCD, 0x21, 0x1C, 0xBF, 0x60, 0xA1, 0xBD, 0xDD};
 
-constexpr std::string_view kReinstall = "Abhilfe: das Paket vexawork neu installieren "
-                                        "(apt-get install --reinstall vexawork)";
+std::string Reinstall() {
+    return Tr("Cli", "Abhilfe: das Paket vexawork neu installieren (apt-get install --reinstall vexawork)");
+}
+
+// "Einstellungen <file>": the item of a settings file.
+std::string SettingsItem(const std::string& file) {
+    return Format(Tr("Cli", "Einstellungen %s"), {file});
+}
 
 std::string Joined(const std::vector<std::string>& items) {
     std::string text;
@@ -40,10 +49,11 @@ std::string Joined(const std::vector<std::string>& items) {
 // as read (empty where missing), or nothing when the key cannot be read.
 std::optional<std::vector<std::string>> CheckPathsKey(const TCheckContext& context, TCheckReport& report) {
     const std::string file = KeyFilePath(context.Roots, RegistryRoot::LocalMachine, RegKeyPaths);
-    const std::string item = "Einstellungen " + file;
+    const std::string item = SettingsItem(file);
     TRegistry reg(RegistryRoot::LocalMachine, context.Roots);
     if (!reg.OpenKeyReadOnly(RegKeyPaths)) {
-        report.Problem(item, "fehlt oder ist nicht lesbar; " + MissingKeyFileRemedy(RegKeyPaths));
+        report.Problem(
+            item, Format(Tr("Cli", "fehlt oder ist nicht lesbar; %s"), {MissingKeyFileRemedy(RegKeyPaths)}));
         return std::nullopt;
     }
     std::vector<std::string> paths;
@@ -53,10 +63,11 @@ std::optional<std::vector<std::string>> CheckPathsKey(const TCheckContext& conte
         if (paths.back().empty()) missing.emplace_back(name);
     }
     if (missing.empty()) {
-        report.Ok(item, "ARCPATH, TEMPPATH, LOGPATH und HEXPATH gesetzt");
+        report.Ok(item, Tr("Cli", "ARCPATH, TEMPPATH, LOGPATH und HEXPATH gesetzt"));
     } else {
         for (const std::string& name : missing)
-            report.Problem(item, name + " fehlt oder ist leer" + MissingValueHint(file, name));
+            report.Problem(item, Format(Tr("Cli", "%s fehlt oder ist leer"), {name}) +
+                                     MissingValueHint(file, name));
     }
     return paths;
 }
@@ -65,19 +76,20 @@ std::optional<std::vector<std::string>> CheckPathsKey(const TCheckContext& conte
 // silently falls back to its default.
 void CheckVexaReadKey(const TCheckContext& context, TCheckReport& report) {
     const std::string file = KeyFilePath(context.Roots, RegistryRoot::LocalMachine, RegKeyVexaRead);
-    const std::string item = "Einstellungen " + file;
+    const std::string item = SettingsItem(file);
     TRegistry reg(RegistryRoot::LocalMachine, context.Roots);
     if (!reg.OpenKeyReadOnly(RegKeyVexaRead)) {
-        report.Ok(item, "nicht vorhanden; es gelten TEMPFORMAT=0 und TEMPNOFORMAT=N");
+        report.Ok(item, Tr("Cli", "nicht vorhanden; es gelten TEMPFORMAT=0 und TEMPNOFORMAT=N"));
         return;
     }
     std::string tempFormat = "0";
     if (reg.ValueExists("TEMPFORMAT")) {
         tempFormat = reg.ReadString("TEMPFORMAT");
         if (!ParseRegistryInteger(tempFormat)) {
-            report.Problem(item, Format("TEMPFORMAT=%s ist keine Zahl, es gilt 0; Abhilfe: eine ganze Zahl "
-                                        "eintragen (0 = Standard) oder die Zeile löschen",
-                                        {tempFormat}));
+            report.Problem(item,
+                           Format(Tr("Cli", "TEMPFORMAT=%s ist keine Zahl, es gilt 0; Abhilfe: eine "
+                                            "ganze Zahl eintragen (0 = Standard) oder die Zeile löschen"),
+                                  {tempFormat}));
             return;
         }
     }
@@ -86,21 +98,20 @@ void CheckVexaReadKey(const TCheckContext& context, TCheckReport& report) {
     report.Ok(item, Format("TEMPFORMAT=%s, TEMPNOFORMAT=%s", {tempFormat, tempNoFormat}));
 }
 
-// Mirel.conf of the user: the language of the GUI.
+// Mirel.conf of the user: the language of the GUI and of vexacli.
 void CheckLanguageKey(const TCheckContext& context, TCheckReport& report) {
     const std::string file = KeyFilePath(context.Roots, RegistryRoot::CurrentUser, RegKeyMirel);
-    const std::string item = "Einstellungen " + file;
+    const std::string item = SettingsItem(file);
     TRegistry reg(RegistryRoot::CurrentUser, context.Roots);
     if (!reg.OpenKeyReadOnly(RegKeyMirel) || !reg.ValueExists("LANGID")) {
-        report.Ok(item, "LANGID nicht gesetzt; es gilt die Sprache des Systems");
+        report.Ok(item, Tr("Cli", "LANGID nicht gesetzt; es gilt die Sprache des Systems"));
         return;
     }
     const std::string langId = reg.ReadString("LANGID");
     if (!ParseRegistryInteger(langId)) {
-        report.Problem(item,
-                       Format("LANGID=%s ist keine Zahl; Abhilfe: die Zeile löschen oder die Sprache im "
-                              "Info-Fenster von vexawork wählen",
-                              {langId}));
+        report.Problem(item, Format(Tr("Cli", "LANGID=%s ist keine Zahl; Abhilfe: die Zeile löschen oder die "
+                                              "Sprache im Info-Fenster von vexawork wählen"),
+                                    {langId}));
         return;
     }
     report.Ok(item, "LANGID=" + langId);
@@ -113,12 +124,13 @@ void CheckDirectories(const TCheckContext& context, const std::vector<std::strin
         const std::string_view name = kPathValues[i];
         // The program files are only read; everything else is written.
         const DirectoryUse use = name == "HEXPATH" ? DirectoryUse::Read : DirectoryUse::Write;
-        const std::string item = "Verzeichnis " + std::string(name);
+        const std::string item = Format(Tr("Cli", "Verzeichnis %s"), {name});
         if (std::optional<std::string> problem = DirectoryProblem(name, paths[i], file, use))
             report.Problem(item, *problem);
         else
-            report.Ok(item, paths[i] + (use == DirectoryUse::Write ? " vorhanden, beschreibbar"
-                                                                   : " vorhanden, lesbar"));
+            report.Ok(item, Format(use == DirectoryUse::Write ? Tr("Cli", "%s vorhanden, beschreibbar")
+                                                              : Tr("Cli", "%s vorhanden, lesbar"),
+                                   {paths[i]}));
     }
 }
 
@@ -137,14 +149,13 @@ std::vector<std::string> SectionNames(const std::string& file) {
 
 void CheckArchivDef(const TCheckContext& context, TCheckReport& report) {
     const std::string file = context.ProgramDir + "ARCHIV.DEF";
-    const std::string item = "Archivdefinitionen " + file;
+    const std::string item = Format(Tr("Cli", "Archivdefinitionen %s"), {file});
     std::ifstream probe(file, std::ios::binary);
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error) || !probe) {
-        report.Problem(item,
-                       "fehlt oder ist nicht lesbar; Abhilfe: die Archivdefinitionen unter diesem Namen "
-                       "ablegen (Abschnitt [KYTO20] mit ARCHIVS=<Anzahl>, je Archiv ein Abschnitt "
-                       "[ARCHIVTYPEn])");
+        report.Problem(item, Tr("Cli", "fehlt oder ist nicht lesbar; Abhilfe: die Archivdefinitionen unter "
+                                       "diesem Namen ablegen (Abschnitt [KYTO20] mit ARCHIVS=<Anzahl>, je "
+                                       "Archiv ein Abschnitt [ARCHIVTYPEn])"));
         return;
     }
     const TIniFile ini(file);
@@ -152,36 +163,37 @@ void CheckArchivDef(const TCheckContext& context, TCheckReport& report) {
     std::vector<std::string> archiveTypes;
     for (const std::string& section : SectionNames(file)) {
         if (const int32_t archives = ini.ReadInteger(section, "ARCHIVS", 0); archives != 0)
-            devices.push_back(Format("%s (%d Archive)", {section, archives}));
+            devices.push_back(Format(Tr("Cli", "%s (%d Archive)"), {section, archives}));
         else if (ini.ReadInteger(section, "TYPE", 0) != 0)
             archiveTypes.push_back(section);
     }
     if (devices.empty() || archiveTypes.empty()) {
-        report.Problem(item,
-                       Format("%s; Abhilfe: je Gerätetyp einen Abschnitt wie [KYTO20] mit "
-                              "ARCHIVS=<Anzahl> und je Archiv einen Abschnitt [ARCHIVTYPEn] mit TYPE= "
-                              "und COLS= eintragen",
-                              {devices.empty() ? "kein Gerätetyp definiert" : "kein Archivtyp definiert"}));
+        report.Problem(item, Format(Tr("Cli", "%s; Abhilfe: je Gerätetyp einen Abschnitt wie [KYTO20] mit "
+                                              "ARCHIVS=<Anzahl> und je Archiv einen Abschnitt [ARCHIVTYPEn] "
+                                              "mit TYPE= und COLS= eintragen"),
+                                    {devices.empty() ? Tr("Cli", "kein Gerätetyp definiert")
+                                                     : Tr("Cli", "kein Archivtyp definiert")}));
         return;
     }
-    report.Ok(item, "Gerätetypen " + Joined(devices) + "; Archivtypen " + Joined(archiveTypes));
+    report.Ok(item,
+              Format(Tr("Cli", "Gerätetypen %s; Archivtypen %s"), {Joined(devices), Joined(archiveTypes)}));
 }
 
 void CheckDriver(const TCheckContext& context, const char* fileName, int32_t identity, TCheckReport& report) {
-    const std::string item = "Treiber " + context.ProgramDir + fileName;
+    const std::string item = Format(Tr("Cli", "Treiber %s%s"), {context.ProgramDir, fileName});
     try {
         const DriverLibrary library = LoadDriver(context.ProgramDir, fileName);
         int32_t len = 0;
         int32_t aux = 0;
         const int32_t result = library.Proc()(DRV_IDENT, nullptr, &len, &aux);
         if (result != DRV_OK || aux != identity) {
-            report.Problem(item, Format("meldet sich mit Ergebnis %d und Kennung %d statt %d; %s",
-                                        {result, aux, identity, kReinstall}));
+            report.Problem(item, Format(Tr("Cli", "meldet sich mit Ergebnis %d und Kennung %d statt %d; %s"),
+                                        {result, aux, identity, Reinstall()}));
             return;
         }
-        report.Ok(item, Format("geladen, Kennung %d", {aux}));
+        report.Ok(item, Format(Tr("Cli", "geladen, Kennung %d"), {aux}));
     } catch (const ELoadDriver& e) {
-        report.Problem(item, std::string(e.what()) + "; " + std::string(kReinstall));
+        report.Problem(item, std::string(e.what()) + "; " + Reinstall());
     }
 }
 
@@ -193,9 +205,11 @@ bool IsTranslationFile(const std::filesystem::path& path) {
                       [](char a, unsigned char b) { return static_cast<unsigned char>(a) == b; });
 }
 
-// The GUI's language modules beside it (vexawork.DEU, vexawork.ENU, ...).
+// The language modules beside the programs (vexawork.DEU, vexawork.ENU,
+// ...), which the GUI and vexacli share, and the one this run takes its
+// texts from.
 void CheckLanguageModules(const TCheckContext& context, TCheckReport& report) {
-    const std::string item = "Sprachmodule " + context.ProgramDir + "vexawork.*";
+    const std::string item = Format(Tr("Cli", "Sprachmodule %svexawork.*"), {context.ProgramDir});
     std::vector<std::string> good;
     std::vector<std::string> bad;
     std::error_code error;
@@ -210,15 +224,32 @@ void CheckLanguageModules(const TCheckContext& context, TCheckReport& report) {
     }
     std::sort(good.begin(), good.end());
     if (!bad.empty()) {
-        report.Problem(item,
-                       Joined(bad) + " ist keine lesbare Übersetzungsdatei; " + std::string(kReinstall));
+        report.Problem(item, Format(Tr("Cli", "%s ist keine lesbare Übersetzungsdatei; %s"),
+                                    {Joined(bad), Reinstall()}));
+        return;
+    }
+    // A language the user chose that has no module leaves the texts German
+    // without a word; the system's language may lack one.
+    const int32_t stored = StoredLangId(context.Roots);
+    if (stored != 0 && !IsSourceLanguage(stored) && !LanguageAbbreviation(stored).empty() &&
+        !LoadLanguageModule(QString::fromStdString(LanguageModuleBase(context.ProgramDir)), stored)) {
+        report.Problem(item, Format(Tr("Cli", "kein Modul für die Sprache LANGID=%d (%s), die Texte bleiben "
+                                              "deutsch; %s"),
+                                    {stored, LanguageAbbreviation(stored), Reinstall()}));
         return;
     }
     if (good.empty()) {
-        report.Ok(item, "keine gefunden; die Oberfläche bleibt deutsch");
+        report.Ok(item, Tr("Cli", "keine gefunden; die Texte bleiben deutsch"));
         return;
     }
-    report.Ok(item, Joined(good));
+    if (context.LanguageModule.empty())
+        report.Ok(item, Format(Tr("Cli", "%s; in Gebrauch: keines (die deutschen Texte des Programms)"),
+                               {Joined(good)}));
+    else
+        report.Ok(item,
+                  Format(Tr("Cli", "%s; in Gebrauch: %s (Sprache %d)"),
+                         {Joined(good), std::filesystem::path(context.LanguageModule).filename().string(),
+                          context.LangId}));
 }
 
 // The locale name that setlocale takes for a category, as it looks it up.
@@ -231,24 +262,26 @@ std::string LocaleFromEnvironment(const char* categoryName) {
 }
 
 void CheckRegionalSettings(TCheckReport& report) {
-    const std::string item = "Ländereinstellungen";
+    const std::string item = Tr("Cli", "Ländereinstellungen");
     for (const char* name : {"LC_TIME", "LC_NUMERIC"}) {
         const std::string wanted = LocaleFromEnvironment(name);
         const locale_t probe = ::newlocale(LC_ALL_MASK, wanted.c_str(), static_cast<locale_t>(nullptr));
         if (probe == static_cast<locale_t>(nullptr)) {
-            report.Problem(item, Format("das Gebietsschema '%s' (%s) ist nicht installiert, es gelten die "
-                                        "Formate des C-Gebietsschemas; Abhilfe: es in /etc/locale.gen "
-                                        "freischalten und locale-gen ausführen (dpkg-reconfigure locales)",
+            report.Problem(item, Format(Tr("Cli", "das Gebietsschema '%s' (%s) ist nicht installiert, es "
+                                                  "gelten die Formate des C-Gebietsschemas; Abhilfe: es in "
+                                                  "/etc/locale.gen freischalten und locale-gen ausführen "
+                                                  "(dpkg-reconfigure locales)"),
                                         {wanted, name}));
             return;
         }
         ::freelocale(probe);
     }
     const RegionalSettings& regional = RegionalSettings::Current();
-    report.Ok(item, Format("%s: Datum %s, Zeit %s, Dezimaltrennzeichen '%s', Tausendertrennzeichen '%s'",
-                           {LocaleFromEnvironment("LC_TIME"), regional.ShortDateFormat,
-                            regional.LongTimeFormat, std::string(1, regional.DecimalSeparator),
-                            std::string(1, regional.ThousandSeparator)}));
+    report.Ok(
+        item,
+        Format(Tr("Cli", "%s: Datum %s, Zeit %s, Dezimaltrennzeichen '%s', Tausendertrennzeichen '%s'"),
+               {LocaleFromEnvironment("LC_TIME"), regional.ShortDateFormat, regional.LongTimeFormat,
+                std::string(1, regional.DecimalSeparator), std::string(1, regional.ThousandSeparator)}));
 }
 
 } // namespace

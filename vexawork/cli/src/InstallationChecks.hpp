@@ -5,6 +5,7 @@
 
 #include "settings/Registry.hpp"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,11 +33,14 @@ private:
 };
 
 // What the checks look at: the settings roots, the program's directory
-// (ending in "/") and the port named on the command line, if any.
+// (ending in "/"), the port named on the command line, if any, and the
+// language of this run with its module (empty: the program's own German).
 struct TCheckContext {
     RegistryRoots Roots;
     std::string ProgramDir;
     std::string PortOverride;
+    int32_t LangId = 0;
+    std::string LanguageModule;
 };
 
 // All items in the order a person fixes them: settings, directories,

@@ -4,6 +4,7 @@
 #include "settings/RegData.hpp"
 #include "settings/SettingsHints.hpp"
 #include "vexa/common/Format.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 namespace vexa::cli {
 
@@ -15,24 +16,24 @@ void CheckConfiguredPort(const RegistryRoots& roots, const std::string& portOver
         if (reg.OpenKeyReadOnly(RegKeyVexaRead)) port = reg.ReadString("COM");
     }
     if (port.empty()) {
-        report.Problem("Schnittstelle",
-                       Format("keine eingestellt (COM in %s); Abhilfe: mit 'vexacli ports' die "
-                              "Schnittstellen zeigen und eine als COM=NAME eintragen, in "
-                              "vexawork unter Extras/Einstellungen wählen oder --port NAME "
-                              "angeben",
+        report.Problem(Tr("Cli", "Schnittstelle"),
+                       Format(Tr("Cli", "keine eingestellt (COM in %s); Abhilfe: mit 'vexacli ports' die "
+                                        "Schnittstellen zeigen und eine als COM=NAME eintragen, in "
+                                        "vexawork unter Extras/Einstellungen wählen oder --port NAME "
+                                        "angeben"),
                               {file}));
         return;
     }
     // Exists, this user may open it, no other process holds it; a usable
     // port is not opened, so its modem lines stay as they are.
     const TPortDiagnosis diagnosis = DiagnosePort(port);
-    const std::string item = "Schnittstelle " + diagnosis.DevicePath;
+    const std::string item = Format(Tr("Cli", "Schnittstelle %s"), {diagnosis.DevicePath});
     if (diagnosis.Problem == PortProblem::None) {
-        report.Ok(item, "vorhanden, darf geöffnet werden, frei");
+        report.Ok(item, Tr("Cli", "vorhanden, darf geöffnet werden, frei"));
         return;
     }
     std::string text = diagnosis.Text;
-    if (portOverride.empty()) text += Format(" (eingestellt als COM in %s)", {file});
+    if (portOverride.empty()) text += Format(Tr("Cli", " (eingestellt als COM in %s)"), {file});
     report.Problem(item, text);
 }
 

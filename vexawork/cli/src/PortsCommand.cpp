@@ -1,6 +1,7 @@
 #include "Commands.hpp"
 #include "ExitCodes.hpp"
 #include "ports/PortList.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 namespace vexa::cli {
 
@@ -15,8 +16,8 @@ int RunPorts(TConsole& console) {
 
 bool CheckPort(TCliSession& session, int& exitCode) {
     if (!session.Port().empty()) return true;
-    session.Console().Err("Keine serielle Schnittstelle eingestellt (COM in Mirel/VexaRead.conf); "
-                          "bitte mit --port NAME angeben");
+    session.Console().Err(Tr("Cli", "Keine serielle Schnittstelle eingestellt (COM in Mirel/VexaRead.conf); "
+                                    "bitte mit --port NAME angeben"));
     exitCode = kExitConfig;
     return false;
 }

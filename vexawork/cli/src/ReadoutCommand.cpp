@@ -4,6 +4,7 @@
 #include "readout/VexaReadOut.hpp"
 #include "settings/DirectoryProblems.hpp"
 #include "settings/ProgramDir.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 #include "vexa/Drivers.h"
 
 namespace vexa::cli {
@@ -11,7 +12,7 @@ namespace vexa::cli {
 int RunReadout(TCliSession& session) {
     if (session.Settings().Hidden.ActReadout) {
         // The GUI hides the action; here the person learns why and what to do.
-        session.Console().Err("Vexa auslesen ist nicht möglich:");
+        session.Console().Err(Tr("Cli", "Vexa auslesen ist nicht möglich:"));
         for (const std::string& problem : ReadoutDirectoryProblems(session.Settings()))
             session.Console().Err("  " + problem);
         return kExitConfig;

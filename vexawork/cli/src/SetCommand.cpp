@@ -5,11 +5,20 @@
 #include "setvalues/SetVexaAssign.hpp"
 #include "setvalues/SetVexaValues.hpp"
 #include "vexa/common/Format.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 #include "vexa/Drivers.h"
 
 #include <string>
 
 namespace vexa::cli {
+namespace {
+
+// The caption of the dialog whose checks apply.
+std::string SetVexaCaption() {
+    return Tr("SetValues", kSetVexaCaption);
+}
+
+} // namespace
 
 int RunSet(TCliSession& session) {
     int exitCode = kExitSuccess;
@@ -26,7 +35,7 @@ int RunSet(TCliSession& session) {
             const std::size_t equals = pair.find('=');
             const std::string why = AssignSetting(model, pair.substr(0, equals), pair.substr(equals + 1));
             if (!why.empty()) {
-                session.Console().Err(std::string(kSetVexaCaption) + ": " + why);
+                session.Console().Err(SetVexaCaption() + ": " + why);
                 refused = true;
                 model.RequestClose(TModalResult::Cancel);
                 return;
@@ -42,7 +51,8 @@ int RunSet(TCliSession& session) {
     const TSetVexaOutcome outcome = SetVexaValues(params);
     switch (outcome.End) {
     case TSetVexaEnd::Closed:
-        session.Console().Out(Format("%s: %d Wert(e) geschrieben", {kSetVexaCaption, outcome.WriteCount}));
+        session.Console().Out(
+            Format(Tr("Cli", "%s: %d Wert(e) geschrieben"), {SetVexaCaption(), outcome.WriteCount}));
         return kExitSuccess;
     case TSetVexaEnd::Cancelled:
         return refused ? kExitFailed : kExitCancelled;

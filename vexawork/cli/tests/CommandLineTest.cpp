@@ -91,8 +91,47 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"set_without_pairs", {"set"}, "mindestens ein"},
                       UsageCase{"set_without_equals", {"set", "VEXAREADER"}, "'VEXAREADER'"},
                       UsageCase{"set_without_key", {"set", "=5"}, "'=5'"},
-                      UsageCase{"download_two", {"download", "a", "b"}, "genau eine"}),
+                      UsageCase{"download_two", {"download", "a", "b"}, "genau eine"},
+                      UsageCase{"language_unknown_abbreviation", {"--language=XYZ", "ports"}, "'XYZ'"},
+                      UsageCase{"language_unknown_id", {"--language", "1234", "ports"}, "'1234'"},
+                      UsageCase{"language_id_with_junk", {"--language=1033x", "ports"}, "'1033x'"},
+                      UsageCase{"language_without_value", {"ports", "--language"}, "--language"},
+                      UsageCase{"language_empty", {"--language=", "ports"}, "--language"},
+                      UsageCase{"language_twice", {"--language=EN", "ports", "--language=DE"}, "mehrfach"}),
     [](const ::testing::TestParamInfo<UsageCase>& param) { return std::string(param.param.Name); });
+
+struct LanguageCase {
+    const char* Name;
+    std::vector<std::string> Args;
+    std::optional<int32_t> Language;  // what the whole command line sets
+    std::optional<int32_t> Requested; // what is seen before it is read
+};
+
+class LanguageOptionTest : public ::testing::TestWithParam<LanguageCase> {};
+
+// The option names a locale by id or by the abbreviation of its module file,
+// in any case; the early look sees the same language and nothing else.
+TEST_P(LanguageOptionTest, NamesALocaleByIdOrAbbreviation) {
+    const LanguageCase& c = GetParam();
+    EXPECT_EQ(RequestedLanguage(c.Args), c.Requested);
+    EXPECT_EQ(ParseCommandLine(c.Args).Language, c.Language);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LanguageOptionTest,
+    ::testing::Values(
+        LanguageCase{"none", {"ports"}, std::nullopt, std::nullopt},
+        LanguageCase{"id", {"--language=1033", "ports"}, 1033, 1033},
+        LanguageCase{"id_as_next_word", {"ports", "--language", "1031"}, 1031, 1031},
+        LanguageCase{"abbreviation", {"--language=ENU", "ports"}, 1033, 1033},
+        LanguageCase{"lower_case", {"--language=deu", "ports"}, 1031, 1031},
+        LanguageCase{"two_letters", {"--language=en", "ports"}, 1033, 1033},
+        LanguageCase{"two_letters_german", {"--language", "DE", "ports"}, 1031, 1031},
+        LanguageCase{"regional_abbreviation", {"--language=DES", "ports"}, 2055, 2055},
+        LanguageCase{
+            "port_named_like_the_option", {"--port", "--language=ENU", "ports"}, std::nullopt, std::nullopt},
+        LanguageCase{"after_dash_dash", {"download", "--", "--language=ENU"}, std::nullopt, std::nullopt}),
+    [](const ::testing::TestParamInfo<LanguageCase>& param) { return std::string(param.param.Name); });
 
 } // namespace
 } // namespace vexa::cli

@@ -1,0 +1,99 @@
+#include "CliLanguage.hpp"
+
+#include "LanguageModules.hpp"
+#include "settings/RegData.hpp"
+#include "vexa/common/SystemError.hpp"
+#include "vexa/common/Text.hpp"
+
+#include <charconv>
+#include <exception>
+#include <QLocale>
+
+namespace vexa::cli {
+namespace {
+
+constexpr std::size_t kAbbreviationLength = 3;
+constexpr std::size_t kShortAbbreviationLength = 2;
+
+// The locale ids behind the Qt locales, where the program has an
+// abbreviation for them: the one table of ids stays in the language library.
+std::optional<int32_t> LangIdOfAbbreviation(const std::string& abbreviation) {
+    std::optional<int32_t> found;
+    for (const QLocale& locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const int32_t id = LocaleIdOf(locale);
+        if (id == 0) continue;
+        const std::string known = LanguageAbbreviation(id);
+        // "EN" stands for the language's first id, as the module vexawork.EN
+        // stands for all of its locales.
+        if (known == abbreviation ||
+            (abbreviation.size() == kShortAbbreviationLength && known.starts_with(abbreviation)))
+            if (!found || id < *found) found = id;
+    }
+    return found;
+}
+
+} // namespace
+
+std::string LanguageModuleBase(const std::string& programDir) {
+    return programDir + "vexawork";
+}
+
+std::optional<int32_t> LangIdOfName(std::string_view name) {
+    int32_t number = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (error == std::errc() && end == name.data() + name.size()) {
+        if (LanguageAbbreviation(number).empty()) return std::nullopt;
+        return number;
+    }
+    const std::string abbreviation = UpperCase(name);
+    if (abbreviation.size() != kAbbreviationLength && abbreviation.size() != kShortAbbreviationLength)
+        return std::nullopt;
+    return LangIdOfAbbreviation(abbreviation);
+}
+
+int32_t StoredLangId(const RegistryRoots& roots) {
+    try {
+        TRegistry user(RegistryRoot::CurrentUser, roots);
+        if (!user.OpenKeyReadOnly(RegKeyMirel)) return 0;
+        return user.ReadInteger("LANGID");
+    } catch (const std::exception&) {
+        // Unreadable or no number: the GUI takes the system's language too.
+        return 0;
+    }
+}
+
+bool IsSourceLanguage(int32_t langId) {
+    return LanguageAbbreviation(langId).starts_with("DE");
+}
+
+TCliLanguage::TCliLanguage(std::string programFile) : programFile_(std::move(programFile)) {}
+
+TCliLanguage::~TCliLanguage() {
+    if (module_) InstallTextCatalogue(nullptr);
+}
+
+bool TCliLanguage::Select(int32_t langId) {
+    if (langId == langId_ && (module_ || IsSourceLanguage(langId))) return true;
+    std::unique_ptr<TLanguageModule> module =
+        LoadLanguageModule(QString::fromStdString(programFile_), langId);
+    if (!module && !IsSourceLanguage(langId)) return false;
+    // German needs no module: without one the program's own texts are shown.
+    InstallTextCatalogue(module.get());
+    module_ = std::move(module);
+    langId_ = langId;
+    // System texts inside the messages follow the language of the messages.
+    if (const std::string localeName = SystemTextLocaleName(langId); !localeName.empty())
+        SetSystemTextLocale(localeName);
+    return true;
+}
+
+std::string TCliLanguage::ExpectedModuleFile(int32_t langId) const {
+    return programFile_ + "." + LanguageAbbreviation(langId);
+}
+
+std::string TCliLanguage::ModuleFile() const {
+    return module_ ? module_->FileName.toStdString() : std::string();
+}
+
+} // namespace vexa::cli
