@@ -392,6 +392,10 @@ Rückgabewerte:
         <source>%s: %d Wert(e) geschrieben</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Vexa auslesen und setzen (Konsole)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Common</name>

@@ -450,6 +450,10 @@ Exit codes:
         <source>%s: %d Wert(e) geschrieben</source>
         <translation>%s: %d value(s) written</translation>
     </message>
+    <message>
+        <source>Vexa auslesen und setzen (Konsole)</source>
+        <translation>Vexa read-out and settings (console)</translation>
+    </message>
 </context>
 <context>
     <name>Common</name>

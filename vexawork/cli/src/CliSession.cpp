@@ -27,8 +27,12 @@ TCliSession::TCliSession(TConsole& console, TAppSettings settings, const TCliOpt
             console_.Err(RunLogWarning(logFile, runLog_.OpenError()));
     }
     const TFileVersionInfo& version = ProgramVersionInfo();
+    // The version block's description as the user's language names the program.
+    [[maybe_unused]] static constexpr const char* kDescription =
+        VEXA_TEXT_NOOP("Cli", "Vexa auslesen und setzen (Konsole)");
+    const std::string description = version.FileDescription();
     router_.AddMessage(MSG_LOG_ONLY, Format(Tr("Cli", "Programmstart %s V %s"),
-                                            {version.FileDescription(), version.FileVersion()}));
+                                            {Tr("Cli", description.c_str()), version.FileVersion()}));
 }
 
 TCliSession::~TCliSession() {
