@@ -4,10 +4,10 @@
 // and free of German. The same for the errors of the units whose messages
 // the readout passes on.
 #include "archive/ArchivDef.hpp"
+#include "EnglishCatalogue.hpp"
 #include "files/OutputFile.hpp"
 #include "GermanText.hpp"
 #include "hexstream/HexLineStream.hpp"
-#include "LanguageModules.hpp"
 #include "ReadoutFixture.hpp"
 #include "records/HexToText.hpp"
 #include "runlog/RunLog.hpp"
@@ -33,32 +33,6 @@ namespace {
 
 using testsupport::GermanWordsIn;
 using testsupport::LinesWithGerman;
-
-constexpr int32_t kEnglish = 1033;
-constexpr int32_t kGerman = 1031;
-
-// The English module as the front ends install it, system texts included;
-// German again afterwards for the other tests of the program.
-class EnglishModule {
-public:
-    EnglishModule()
-        : module_(LoadLanguageModule(QString::fromStdString(testsupport::BinDir() + "/vexawork"), kEnglish)) {
-        if (module_ == nullptr) return;
-        InstallTextCatalogue(module_.get());
-        SetSystemTextLocale(SystemTextLocaleName(kEnglish));
-    }
-    ~EnglishModule() {
-        InstallTextCatalogue(nullptr);
-        SetSystemTextLocale(SystemTextLocaleName(kGerman));
-    }
-    EnglishModule(const EnglishModule&) = delete;
-    EnglishModule& operator=(const EnglishModule&) = delete;
-
-    bool Loaded() const { return module_ != nullptr; }
-
-private:
-    std::unique_ptr<TLanguageModule> module_;
-};
 
 constexpr const char* kCaption = "Reading out the Vexa";
 
@@ -209,8 +183,7 @@ protected:
 
 TEST_P(ReadoutInEnglish, ShowsEveryTextInEnglishWithItsValues) {
     const EnglishRun& run = GetParam();
-    EnglishModule english;
-    ASSERT_TRUE(english.Loaded()) << "vexawork.ENU not built in " << testsupport::BinDir();
+    const testsupport::EnglishCatalogue english;
     Prepare(run.Prepare);
     StartVexa(DataFile(run.Scenario));
     const TReadoutOutcome outcome = RunReadout({Answer::Yes, Answer::Yes});
@@ -401,8 +374,7 @@ const UnitError kUnitErrors[] = {
 };
 
 TEST(UnitErrorsInEnglish, CarryTheirValuesAndNoGerman) {
-    EnglishModule english;
-    ASSERT_TRUE(english.Loaded()) << "vexawork.ENU not built in " << testsupport::BinDir();
+    const testsupport::EnglishCatalogue english;
     for (const UnitError& c : kUnitErrors) {
         SCOPED_TRACE(c.Name);
         testsupport::TempDir dir;
