@@ -54,7 +54,7 @@ int RunCli(const std::vector<std::string>& args) {
     // when no module fits. A --language option decides before the command
     // line is read, so that even its complaints come in that language.
     TCliLanguage language(ModuleBase());
-    const int32_t storedLangId = StoredLangId(RegistryRoots::FromEnvironment());
+    const int32_t storedLangId = ReadLangIdSetting();
     language.Select(storedLangId != 0 ? storedLangId : SystemDefaultLangId());
     if (const std::optional<int32_t> requested = RequestedLanguage(args)) language.Select(*requested);
 

@@ -1,37 +1,16 @@
 #include "CliLanguage.hpp"
 
 #include "LanguageModules.hpp"
-#include "settings/RegData.hpp"
 #include "vexa/common/SystemError.hpp"
 #include "vexa/common/Text.hpp"
 
 #include <charconv>
-#include <exception>
-#include <QLocale>
 
 namespace vexa::cli {
 namespace {
 
 constexpr std::size_t kAbbreviationLength = 3;
 constexpr std::size_t kShortAbbreviationLength = 2;
-
-// The locale ids behind the Qt locales, where the program has an
-// abbreviation for them: the one table of ids stays in the language library.
-std::optional<int32_t> LangIdOfAbbreviation(const std::string& abbreviation) {
-    std::optional<int32_t> found;
-    for (const QLocale& locale :
-         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
-        const int32_t id = LocaleIdOf(locale);
-        if (id == 0) continue;
-        const std::string known = LanguageAbbreviation(id);
-        // "EN" stands for the language's first id, as the module vexawork.EN
-        // stands for all of its locales.
-        if (known == abbreviation ||
-            (abbreviation.size() == kShortAbbreviationLength && known.starts_with(abbreviation)))
-            if (!found || id < *found) found = id;
-    }
-    return found;
-}
 
 } // namespace
 
@@ -49,18 +28,9 @@ std::optional<int32_t> LangIdOfName(std::string_view name) {
     const std::string abbreviation = UpperCase(name);
     if (abbreviation.size() != kAbbreviationLength && abbreviation.size() != kShortAbbreviationLength)
         return std::nullopt;
-    return LangIdOfAbbreviation(abbreviation);
-}
-
-int32_t StoredLangId(const RegistryRoots& roots) {
-    try {
-        TRegistry user(RegistryRoot::CurrentUser, roots);
-        if (!user.OpenKeyReadOnly(RegKeyMirel)) return 0;
-        return user.ReadInteger("LANGID");
-    } catch (const std::exception&) {
-        // Unreadable or no number: the GUI takes the system's language too.
-        return 0;
-    }
+    const int32_t langId = LangIdOfAbbreviation(abbreviation);
+    if (langId == 0) return std::nullopt;
+    return langId;
 }
 
 bool IsSourceLanguage(int32_t langId) {

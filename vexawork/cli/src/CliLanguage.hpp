@@ -4,8 +4,6 @@
 // sets it for one call without storing it.
 #pragma once
 
-#include "settings/Registry.hpp"
-
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -27,10 +25,6 @@ std::string LanguageModuleBase(const std::string& programDir);
 // its abbreviation, three letters ("ENU") or the first two ("EN"), in any
 // case. Nothing for a value the program does not know.
 std::optional<int32_t> LangIdOfName(std::string_view name);
-
-// LANGID of the current user (Mirel.conf), 0 when it is missing or no
-// number, as the GUI reads it.
-int32_t StoredLangId(const RegistryRoots& roots);
 
 // Whether the program's own texts are in this language, so it needs no
 // module.

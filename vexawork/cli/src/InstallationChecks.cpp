@@ -230,7 +230,7 @@ void CheckLanguageModules(const TCheckContext& context, TCheckReport& report) {
     }
     // A language the user chose that has no module leaves the texts German
     // without a word; the system's language may lack one.
-    const int32_t stored = StoredLangId(context.Roots);
+    const int32_t stored = ReadLangIdSetting(context.Roots);
     if (stored != 0 && !IsSourceLanguage(stored) && !LanguageAbbreviation(stored).empty() &&
         !LoadLanguageModule(QString::fromStdString(LanguageModuleBase(context.ProgramDir)), stored)) {
         report.Problem(item, Format(Tr("Cli", "kein Modul für die Sprache LANGID=%d (%s), die Texte bleiben "

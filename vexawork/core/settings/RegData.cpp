@@ -85,15 +85,9 @@ TAppSettings ReadRegData(const RegistryRoots& roots) {
         machine.CloseKey();
     });
 
+    s.LangId = ReadLangIdSetting(roots);
+
     TRegistry user(RegistryRoot::CurrentUser, roots);
-    if (Guarded([&] {
-            if (!user.OpenKeyReadOnly(RegKeyMirel))
-                throw ERegistryException(
-                    Format(Tr("Settings", "Fehler beim Öffnen des Schlüssels '%s'"), {RegKeyMirel}));
-            s.LangId = user.ReadInteger("LANGID");
-        }))
-        s.LangId = 0;
-    user.CloseKey();
 
     if (Guarded([&] {
             if (!user.OpenKeyReadOnly(RegKeyVexaRead))
@@ -113,6 +107,16 @@ std::string InitErrorText(std::string_view message) {
 
 void WriteComSetting(std::string_view comPort, const RegistryRoots& roots) {
     OpenForWriting(RegKeyVexaRead, roots).WriteString("COM", comPort);
+}
+
+int32_t ReadLangIdSetting(const RegistryRoots& roots) {
+    int32_t langId = 0;
+    TRegistry user(RegistryRoot::CurrentUser, roots);
+    if (Guarded([&] {
+            if (user.OpenKeyReadOnly(RegKeyMirel)) langId = user.ReadInteger("LANGID");
+        }))
+        return 0;
+    return langId;
 }
 
 void WriteLangIdSetting(int32_t langId, const RegistryRoots& roots) {

@@ -42,6 +42,11 @@ TAppSettings ReadRegData(const RegistryRoots& roots = RegistryRoots::FromEnviron
 // The text of the fatal start error box for an error's message.
 std::string InitErrorText(std::string_view message);
 
+// LANGID of the current user ("\Software\Mirel"); 0 when the key or the
+// value is missing or no number, and the front end takes the system's
+// language.
+int32_t ReadLangIdSetting(const RegistryRoots& roots = RegistryRoots::FromEnvironment());
+
 // Store COM under "\Software\Mirel\VexaRead" and LANGID under
 // "\Software\Mirel" of the current user, creating the key when missing.
 // Raise ERegistryException when the key cannot be opened or created or the

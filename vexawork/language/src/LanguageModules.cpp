@@ -68,6 +68,18 @@ std::string LanguageAbbreviation(int32_t langId) {
     return {};
 }
 
+int32_t LangIdOfAbbreviation(std::string_view abbreviation) {
+    constexpr std::size_t kShortLength = 2;
+    int32_t found = 0;
+    for (const LocaleEntry& entry : kLocales) {
+        const std::string_view known = entry.Abbreviation;
+        const bool matches =
+            known == abbreviation || (abbreviation.size() == kShortLength && known.starts_with(abbreviation));
+        if (matches && (found == 0 || entry.Id < found)) found = entry.Id;
+    }
+    return found;
+}
+
 int32_t LocaleIdOf(const QLocale& locale) {
     for (const LocaleEntry& entry : kLocales)
         if (entry.Language == locale.language() && entry.Territory == locale.territory()) return entry.Id;

@@ -11,12 +11,19 @@
 #include <QString>
 #include <QTranslator>
 #include <string>
+#include <string_view>
 
 namespace vexa {
 
 // The three-letter abbreviation of a locale id (1031 -> "DEU",
 // 1033 -> "ENU"); empty for an id the table does not know.
 std::string LanguageAbbreviation(int32_t langId);
+
+// The locale id of an abbreviation in upper case: three letters ("ENU"
+// -> 1033), or the first two, which stand for the language's first id
+// ("EN" -> 1033, as vexawork.EN stands for all its locales); 0 when the
+// table does not know it.
+int32_t LangIdOfAbbreviation(std::string_view abbreviation);
 
 // The locale id of a Qt locale (de_DE -> 1031); a locale whose territory
 // the table lacks takes the first id of its language; 0 when the language
