@@ -196,7 +196,10 @@ int32_t Rs232Driver::Read(void* data, int32_t len, int32_t& aux) {
     if (data == nullptr) return EFAULT;
     auto* buffer = static_cast<uint8_t*>(data);
 
-    const auto wait = static_cast<uint32_t>(std::max(internalWaitMs_, 0));
+    // With an idle function the caller is looked at in short slices, so that
+    // a cancel ends a long silence at once whatever the internal wait is.
+    const int32_t slice = idleFunc_ != nullptr ? std::min(internalWaitMs_, kIdleSliceMs) : internalWaitMs_;
+    const auto wait = static_cast<uint32_t>(std::max(slice, 0));
     int64_t deadline = clock_.NowMs() + receiveTimeoutMs_;
     int32_t result = DRV_OK;
     while (aux < len) {

@@ -24,6 +24,10 @@ public:
     // Defaults of a freshly loaded driver.
     static constexpr int32_t kDefaultInternalWaitMs = 100;
     static constexpr int32_t kOpenReceiveTimeoutMs = 500;
+    // Longest wait of one single-byte read while an idle function is set:
+    // the idle function runs between reads, and a cancel it reports must
+    // end the wait well within the 200 ms a person waits for a reaction.
+    static constexpr int32_t kIdleSliceMs = 20;
 
 private:
     int32_t Dispatch(int32_t command, void* data, int32_t& len, int32_t& aux);

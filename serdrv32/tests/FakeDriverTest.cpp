@@ -154,19 +154,34 @@ int32_t CountingIdle() {
     return 0;
 }
 
-TEST_F(FakeDriverTest, IdleFunctionRunsOncePerRead) {
+TEST_F(FakeDriverTest, IdleFunctionRunsOncePerReadInShortSlices) {
     InitAndOpen("ttyS0:4800,N,8,1,TO300");
     g_idleCalls = 0;
     ASSERT_EQ(Call(SER_SETPARAM, reinterpret_cast<void*>(&CountingIdle), OPT_IDLEFUNC).result, DRV_OK);
     std::vector<uint8_t> buffer(1);
     EXPECT_EQ(Receive(buffer).result, DRV_E_TIMEOUT);
     EXPECT_EQ(g_idleCalls, port.ByteReads());
-    EXPECT_EQ(g_idleCalls, 4) << "300 ms of silence in reads of 100 ms, and the one that passes it";
+    EXPECT_EQ(port.LastReadWait(), static_cast<uint32_t>(Rs232Driver::kIdleSliceMs))
+        << "the internal wait of 100 ms is cut into slices while someone waits for a cancel";
+    EXPECT_EQ(g_idleCalls, 300 / Rs232Driver::kIdleSliceMs + 1)
+        << "300 ms of silence in reads of one slice, and the one that passes it";
 
     ASSERT_EQ(Call(DRV_INIT).result, DRV_OK);
     ASSERT_EQ(Open("ttyS0:4800,N,8,1,TO300").result, DRV_OK);
+    const int callsBefore = g_idleCalls;
     EXPECT_EQ(Receive(buffer).result, DRV_E_TIMEOUT);
-    EXPECT_EQ(g_idleCalls, 4) << "command 0 removes the idle function";
+    EXPECT_EQ(g_idleCalls, callsBefore) << "command 0 removes the idle function";
+    EXPECT_EQ(port.LastReadWait(), static_cast<uint32_t>(Rs232Driver::kDefaultInternalWaitMs))
+        << "without an idle function a read waits the whole internal wait";
+}
+
+TEST_F(FakeDriverTest, AShorterInternalWaitThanTheSliceIsKept) {
+    InitAndOpen("ttyS0:4800,N,8,1,TO100");
+    ASSERT_EQ(SetOption(OPT_INTERNALTO, 5).result, DRV_OK);
+    ASSERT_EQ(Call(SER_SETPARAM, reinterpret_cast<void*>(&CountingIdle), OPT_IDLEFUNC).result, DRV_OK);
+    std::vector<uint8_t> buffer(1);
+    EXPECT_EQ(Receive(buffer).result, DRV_E_TIMEOUT);
+    EXPECT_EQ(port.LastReadWait(), 5u);
 }
 
 int32_t AbortingOnThirdCall() {
