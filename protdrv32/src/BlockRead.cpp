@@ -5,12 +5,17 @@
 namespace vexa::prot {
 
 int32_t BlockRead(TelegramLayer& telegrams, std::span<const KeyEntry> table, int32_t timeoutMs,
-                  const RegionalSettings& rs, NameValueLines& lines) {
+                  const RegionalSettings& rs, NameValueLines& lines, TDriverProc progress) {
     Telegram block;
     char lastLetter = 0;
+    int32_t blockCounter = 0;
     for (const KeyEntry& entry : table) {
         if (entry.letter != lastLetter) {
             lastLetter = entry.letter;
+            if (progress != nullptr) {
+                if (const int32_t stopped = CallProgress(progress, ++blockCounter); stopped != DRV_OK)
+                    return stopped;
+            }
             int32_t result = telegrams.RequestBlock(entry.letter, timeoutMs, block);
             if (result == DRV_OK && block.IsStatus()) result = RD_BLOCK_STATUS(block.StatusDigit());
             if (result != DRV_OK) return result;

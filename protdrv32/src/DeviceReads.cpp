@@ -19,9 +19,11 @@ int32_t Deliver(const BoundedText& text, char* buffer, int32_t result) {
 }
 
 int32_t ReadBlocksInto(TelegramLayer& telegrams, std::span<const KeyEntry> table, int32_t timeoutMs,
-                       std::string_view initialText, char* buffer, std::size_t capacity) {
+                       std::string_view initialText, char* buffer, std::size_t capacity,
+                       TDriverProc progress = nullptr) {
     NameValueLines lines(initialText);
-    const int32_t result = BlockRead(telegrams, table, timeoutMs, RegionalSettings::Current(), lines);
+    const int32_t result =
+        BlockRead(telegrams, table, timeoutMs, RegionalSettings::Current(), lines, progress);
     BoundedText text(capacity);
     text.Assign(lines.ToText());
     return Deliver(text, buffer, result);
@@ -39,8 +41,8 @@ int32_t ReadDevice(TelegramLayer& telegrams, bool& kyto20, TDriverProc progress,
     kyto20 = false;
     if (buffer == nullptr) return RD_NOMORE;
 
-    const int32_t result =
-        ReadBlocksInto(telegrams, Kyto10DataTable(), kDeviceDataTimeout, kKyto10Class, buffer, capacity);
+    const int32_t result = ReadBlocksInto(telegrams, Kyto10DataTable(), kDeviceDataTimeout, kKyto10Class,
+                                          buffer, capacity, progress);
     if (result != RD_BLOCK_STATUS(1)) return result;
 
     // E1 to "A" or "I": no Kyto-10 record here; ask for a Kyto-20 list.

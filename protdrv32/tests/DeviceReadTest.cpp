@@ -250,6 +250,21 @@ TEST_F(DeviceReadTest, CancelledArchiveKeepsLinesReceivedBefore) {
     ExpectScriptFollowed();
 }
 
+TEST_F(DeviceReadTest, Kyto10DeviceBlocksAskTheProgressCallbackBeforeEachBlock) {
+    // A cancel after the "A" block: the "I" block is never asked for.
+    g_cancelAt = 2;
+    serial.Letter('A').Incoming(Kyto10ABlock());
+    EXPECT_EQ(Read(RD_DEVICE, readBuffer.data(), &CancellingProgress), DRV_E_ABORT);
+    ExpectScriptFollowed();
+    EXPECT_NE(Text().find("DEVICE-CUR=000000004711"), std::string::npos) << "the lines so far stay";
+
+    // A cancel before the first block asks the Vexa nothing.
+    g_cancelAt = 1;
+    const std::string sent = WrittenSinceConnect();
+    EXPECT_EQ(Read(RD_DEVICE, readBuffer.data(), &CancellingProgress), DRV_E_ABORT);
+    EXPECT_EQ(WrittenSinceConnect(), sent);
+}
+
 // ---- Buffer limits ----
 
 TEST_F(DeviceReadTest, ListLongerThanTheReadBufferIsCutAndReported) {
