@@ -11,18 +11,32 @@ namespace {
 // thread uses it.
 ProgressDialog* currentDialog = nullptr;
 
-int32_t Callback(int32_t counter) noexcept {
+enum class CallbackKind { Progress, Idle };
+
+// Updates the window and lets the host process its input; false when the
+// front end failed.
+bool UpdateAndProcess(CallbackKind kind, int32_t counter) noexcept {
     try {
         ProgressDialog* dialog = currentDialog;
-        if (dialog != nullptr) dialog->OnCallback(counter);
+        if (dialog != nullptr) {
+            if (kind == CallbackKind::Progress)
+                dialog->OnCallback(counter);
+            else
+                dialog->OnIdle();
+        }
         OperationHost* host = CurrentHost();
         if (host == nullptr && dialog != nullptr) host = &dialog->Host();
         if (host != nullptr) host->ProcessMessages();
+        return true;
     } catch (...) {
-        // Nothing may cross the driver's C frames; stopping the transfer is
-        // the only safe answer left.
-        return DRV_E_ABORT;
+        return false;
     }
+}
+
+int32_t Callback(CallbackKind kind, int32_t counter) noexcept {
+    // Nothing may cross the driver's C frames; stopping the transfer is the
+    // only safe answer left when the front end fails.
+    if (!UpdateAndProcess(kind, counter)) return DRV_E_ABORT;
     // Read last, so a cancel handled while processing input counts at once.
     return UserAbort() ? DRV_E_ABORT : DRV_OK;
 }
@@ -56,16 +70,27 @@ void ProgressDialog::OnCallback(int32_t counter) {
     if (model_.OnCallback(counter)) host_.ShowProgress(model_.State());
 }
 
+void ProgressDialog::OnIdle() {
+    if (model_.OnIdle()) host_.ShowProgress(model_.State());
+}
+
 ProgressDialog* CurrentProgressDialog() {
     return currentDialog;
 }
 
 extern "C" int32_t ProgressProc(int32_t /*command*/, void* /*data*/, int32_t* len, int32_t* /*aux*/) {
-    return Callback(len != nullptr ? *len : 0);
+    return Callback(CallbackKind::Progress, len != nullptr ? *len : 0);
 }
 
 extern "C" int32_t IdleProc(void) {
-    return Callback(0);
+    return Callback(CallbackKind::Idle, 0);
+}
+
+extern "C" int32_t IdleProcWithoutCancel(void) {
+    // A failing front end cannot stop this wait either; the operation meets
+    // the failure again at its next step.
+    UpdateAndProcess(CallbackKind::Idle, 0);
+    return DRV_OK;
 }
 
 } // namespace vexa

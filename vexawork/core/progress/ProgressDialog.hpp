@@ -36,6 +36,8 @@ public:
 
     // One driver callback: updates the model and redraws when it changed.
     void OnCallback(int32_t counter);
+    // One call of the idle function (ProgressModel::OnIdle).
+    void OnIdle();
 
     const ProgressModel& Model() const { return model_; }
     OperationHost& Host() const { return host_; }
@@ -57,7 +59,18 @@ ProgressDialog* CurrentProgressDialog();
 // command, data and aux are not used.
 extern "C" int32_t ProgressProc(int32_t command, void* data, int32_t* len, int32_t* aux);
 
-// The idle function for the serial driver: ProgressProc with a counter of 0.
+// The idle function for the serial driver, called between received bytes
+// and in every slice of a silent line: steps the timed bar (the counting
+// modes are left to ProgressProc), lets the current host process its input
+// and returns DRV_E_ABORT (-31) when UserAbort is set, else 0. It stays
+// installed while an operation talks to the Vexa, so that a cancel ends any
+// wait for the Vexa at once, a silent Vexa included.
 extern "C" int32_t IdleProc(void);
+
+// The idle function for a wait that must not be cut short (the Vexa's own
+// deletion of a logger, which it finishes whatever the host does): the
+// window stays alive and the cancel button is taken, but the wait goes on;
+// always 0.
+extern "C" int32_t IdleProcWithoutCancel(void);
 
 } // namespace vexa

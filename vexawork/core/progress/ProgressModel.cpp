@@ -94,6 +94,10 @@ bool ProgressModel::OnCallback(int32_t counter) {
     }
 }
 
+bool ProgressModel::OnIdle() {
+    return mode_ == pmTimed && OnCallback(0);
+}
+
 void ProgressModel::SetCountedPosition(int64_t value) {
     position_ = Wrap(value, maximum_);
 }

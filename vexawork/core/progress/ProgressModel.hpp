@@ -38,6 +38,13 @@ public:
     // pmDriverCount). Returns whether the window needs a redraw.
     bool OnCallback(int32_t counter);
 
+    // One call of the serial driver's idle function, which comes between
+    // any two received bytes and in every slice of a silent line: it steps
+    // the timed bar as a callback does, but leaves the counting modes
+    // alone, which count telegrams and blocks, not bytes. Returns whether
+    // the window needs a redraw.
+    bool OnIdle();
+
     ProgressState State() const;
     ProgressMode Mode() const { return mode_; }
     const std::string& Template() const { return template_; }

@@ -59,10 +59,50 @@ TEST_F(ProgressCallbacks, DriverCountReadsTheCounterThroughTheLenPointer) {
               (ProgressState{pmDriverCount, "Lesen Archiv 2, Datenblock 130", 30, 100}));
     EXPECT_EQ(host_.ProcessMessagesCalls(), 2);
 
-    // The idle function is the same with a counter of 0.
+    // The idle function comes between bytes: it leaves the block count
+    // alone, but still takes the input.
+    const std::size_t redraws = host_.Progress().size();
     EXPECT_EQ(kIdle(), DRV_OK);
-    EXPECT_EQ(host_.Progress().back(),
-              (ProgressState{pmDriverCount, "Lesen Archiv 2, Datenblock 0", 0, 100}));
+    EXPECT_EQ(host_.Progress().size(), redraws);
+    EXPECT_EQ(dialog.Model().State(),
+              (ProgressState{pmDriverCount, "Lesen Archiv 2, Datenblock 130", 30, 100}));
+    EXPECT_EQ(host_.ProcessMessagesCalls(), 3);
+}
+
+TEST_F(ProgressCallbacks, TheIdleFunctionStepsOnlyTheTimedBar) {
+    struct Case {
+        ProgressMode Mode;
+        int32_t Position; // after two progress callbacks and three idle calls
+    };
+    // The clock stands still: the timed bar steps once, at the first call.
+    const Case cases[] = {{pmTimed, 10}, {pmCount, 2}, {pmCountTenths, 0}, {pmDriverCount, 2}, {pmText, 0}};
+    for (const Case& c : cases) {
+        ProgressDialog dialog(host_, "Auslesen Vexa", [] { return uint64_t{5000}; });
+        dialog.ShowStep("Lesen", c.Mode);
+        if (c.Mode != pmTimed) {
+            EXPECT_EQ(CallProgress(1), DRV_OK);
+            EXPECT_EQ(CallProgress(2), DRV_OK);
+        }
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(kIdle(), DRV_OK);
+        EXPECT_EQ(dialog.Model().State().Position, c.Position) << "mode " << c.Mode;
+    }
+}
+
+TEST_F(ProgressCallbacks, TheIdleFunctionWithoutCancelKeepsTheWindowAliveButNeverEndsTheWait) {
+    ProgressDialog dialog(host_, "Auslesen Vexa", [] { return uint64_t{5000}; });
+    dialog.ShowStep("Gerät 4711 wird im Vexa gelöscht", pmTimed);
+    host_.OnProcessMessages([this] { host_.SetUserAbort(true); });
+    const TIdleFunc withoutCancel = IdleProcWithoutCancel;
+    EXPECT_EQ(withoutCancel(), DRV_OK);
+    EXPECT_TRUE(UserAbort()) << "the button was taken";
+    EXPECT_EQ(dialog.Model().State().Position, 10);
+    EXPECT_EQ(host_.ProcessMessagesCalls(), 2);
+    // The ordinary idle function reports the same cancel at once.
+    EXPECT_EQ(kIdle(), DRV_E_ABORT);
+
+    host_.OnProcessMessages([] { throw std::runtime_error("front end gone"); });
+    EXPECT_EQ(withoutCancel(), DRV_OK);
 }
 
 TEST_F(ProgressCallbacks, AModeWithoutCallbackWorkDoesNotRedraw) {
@@ -92,8 +132,9 @@ TEST_F(ProgressCallbacks, ACancelPressedBetweenCallbacksEndsTheNextOne) {
     EXPECT_TRUE(UserAbort());
     EXPECT_EQ(CallProgress(2), DRV_E_ABORT);
     EXPECT_EQ(kIdle(), DRV_E_ABORT);
-    // The window still counted: the update comes before the flag is read.
-    EXPECT_EQ(host_.Progress().back().Text, "Lesen 3");
+    // The window still counted: the update comes before the flag is read
+    // (the idle function counts nothing).
+    EXPECT_EQ(host_.Progress().back().Text, "Lesen 2");
     host_.SetUserAbort(false);
     EXPECT_EQ(CallProgress(4), DRV_OK);
 }
