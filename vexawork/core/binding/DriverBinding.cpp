@@ -2,6 +2,7 @@
 
 #include "binding/DriverErrorText.hpp"
 #include "binding/TextLines.hpp"
+#include "binding/UserAbort.hpp"
 #include "ports/PortDiagnosis.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/TextCatalogue.hpp"
@@ -118,9 +119,13 @@ int32_t DriverBinding::ConnectVexa(OperationHost& host, std::vector<std::string>
 
     int32_t len = 0;
     int32_t aux = 0;
-    const int32_t rc = CallProtocol(DRV_OPEN, buffer.data(), len, aux);
+    int32_t rc = CallProtocol(DRV_OPEN, buffer.data(), len, aux);
     const std::string_view text = BufferText(buffer.data(), buffer.size());
     if (!text.empty()) lines = SplitTextLines(text);
+    // The handshake counts a cancel reported by the idle function as a
+    // missed probe and ends with -24; the person asked for the end, so the
+    // connection ends as cancelled.
+    if (rc != DRV_OK && UserAbort()) rc = DRV_E_ABORT;
     return rc;
 }
 

@@ -55,7 +55,8 @@ public:
     // Help at context 600). Cancel returns -31 without calling a driver;
     // Yes connects (protocol DRV_OPEN) and puts the Vexa's NAME=VALUE lines
     // into lines (whatever the result, when the driver wrote any). Returns
-    // the driver's result.
+    // the driver's result, or -31 when it failed while UserAbort was set
+    // (the handshake reports the cancel as "no Vexa", -24).
     int32_t ConnectVexa(OperationHost& host, std::vector<std::string>& lines);
 
     // Installs idleFunc (or none) in the serial driver; the driver's result.

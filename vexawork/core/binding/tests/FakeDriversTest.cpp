@@ -2,6 +2,7 @@
 // arguments and order, the messages of each failing step, the connection
 // question, and that nothing stays loaded.
 #include "binding/DriverBinding.hpp"
+#include "binding/UserAbort.hpp"
 #include "BindingTestSupport.hpp"
 #include "host/ScriptedHost.hpp"
 #include "progress/ProgressDialog.hpp"
@@ -212,6 +213,28 @@ TEST_F(FakeConnect, AFailedConnectStillListsWhatTheDriverWrote) {
     Lines lines;
     EXPECT_EQ(drivers_.ConnectVexa(host_, lines), -24);
     EXPECT_EQ(lines, (Lines{"VEXASERIALNO=000000012345", "VEXASWVERSION=0123"}));
+}
+
+TEST_F(FakeConnect, AConnectThatFailsAfterTheCancelEndsAsCancelled) {
+    struct Case {
+        const char* Failure; // VEXA_FAKE_DRIVER_FAIL, empty for none
+        int32_t Result;
+    };
+    // The handshake reports a cancelled probe as "no Vexa" (-24); a
+    // connection that succeeded all the same stays a success, and the
+    // operation's own loop sees the cancel.
+    const Case cases[] = {{"protocol:2:-24", DRV_E_ABORT}, {"protocol:2:-13", DRV_E_ABORT}, {"", DRV_OK}};
+    for (const Case& c : cases) {
+        if (c.Failure[0] != '\0')
+            ::setenv("VEXA_FAKE_DRIVER_FAIL", c.Failure, 1);
+        else
+            ::unsetenv("VEXA_FAKE_DRIVER_FAIL");
+        host_.Script({Answer::Yes});
+        SetUserAbort(true);
+        Lines lines;
+        EXPECT_EQ(drivers_.ConnectVexa(host_, lines), c.Result) << c.Failure;
+        SetUserAbort(false);
+    }
 }
 
 TEST_F(FakeConnect, SetIdleFunctionUsesTheIdleOption) {

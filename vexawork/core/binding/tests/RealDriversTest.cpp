@@ -266,8 +266,10 @@ TEST_F(RealDrivers, TheIdleFunctionKeepsTheHostAliveAndCancelsTheWait) {
     Lines identity;
     const int32_t rc = StartOperation(drivers, line.SlavePath(), identity);
     EXPECT_GT(host_.ProcessMessagesCalls(), 0);
-    // The handshake counts a cancelled probe as unanswered.
-    EXPECT_EQ(rc, DRV_E_NOTOPEN);
+    // The handshake counts a cancelled probe as unanswered (-24), but the
+    // person asked for the end: the connection ends as cancelled.
+    EXPECT_EQ(Status(drivers, true).second, DRV_E_NOTOPEN);
+    EXPECT_EQ(rc, DRV_E_ABORT);
 }
 
 } // namespace
