@@ -204,7 +204,9 @@ void TReadoutRun::EndRun(const TReadoutDecision& decision) {
         // A cancel that a driver reported cut a transfer short: the Vexa
         // learns it from the abort mark.
         if (Result == DRV_E_ABORT) SendAbortMark();
-        RemoveLoggerFiles();
+        // Once the deletion was asked for, the Vexa may have deleted the
+        // logger: its files stay, as after any other end of the deletion.
+        if (Place != TReadoutPlace::Deletion) RemoveLoggerFiles();
         End = TReadoutEnd::Cancelled;
         EndText =
             Format(Tr("Readout", "%s; %d Gerät(e) ausgelesen"), {DriverErrorText(DRV_E_ABORT), DeviceCount});

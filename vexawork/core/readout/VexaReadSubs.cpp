@@ -25,8 +25,9 @@ int32_t TReadoutRun::ConnectStep() {
         Host().AddMessage(1,
                           Format(Tr("Readout", "Auszulesendes Vexa: %s V %s"), {VexaSerialNo, VexaVersion}));
     }
-    // From here on the protocol driver reports through ProgressProc.
-    Drivers.SetIdleFunction(nullptr);
+    // The idle function stays installed for the whole run: the protocol
+    // driver reports progress through ProgressProc between telegrams, but
+    // only the idle function can end a wait for a Vexa that fell silent.
     return rc;
 }
 
@@ -98,9 +99,20 @@ int32_t TReadoutRun::ReadArchiveData() {
 }
 
 int32_t TReadoutRun::ClearDevice() {
+    // The Vexa finishes a deletion it has begun whatever the host does; a
+    // host that stopped waiting could not tell whether the logger is gone.
+    // So this one wait is not cut short: the window says so, and a cancel
+    // takes effect once the Vexa has answered.
+    ShowStep(Format(Tr("Readout", "Gerät %s wird im Vexa gelöscht; ein Abbruch wirkt erst, wenn das Vexa "
+                                  "das Löschen beendet hat"),
+                    {ToDisplayText(DeviceNo)}),
+             pmTimed);
+    Drivers.SetIdleFunction(IdleProcWithoutCancel);
     int32_t len = 0;
     int32_t aux = 0;
-    return Drivers.CallProtocol(PROT_CLEARDEVICE, nullptr, len, aux);
+    const int32_t rc = Drivers.CallProtocol(PROT_CLEARDEVICE, nullptr, len, aux);
+    Drivers.SetIdleFunction(IdleProc);
+    return rc;
 }
 
 } // namespace vexa

@@ -152,13 +152,20 @@ TEST_F(Readout, AKyto20LoggerBecomesOneArchiveFilePerArchive) {
 
     // The progress steps: connecting, the common data, then per archive its
     // information and its records, and the fourth information read that
-    // ends the logger, then the common data read that finds none left.
+    // ends the logger, the deletion (timed: the Vexa takes its time), then
+    // the common data read that finds none left.
     std::vector<ProgressMode> modes;
     for (const ProgressState& state : host_.Progress())
         if (modes.empty() || modes.back() != state.Mode) modes.push_back(state.Mode);
-    EXPECT_EQ(modes,
-              (std::vector<ProgressMode>{pmTimed, pmCount, pmText, pmCount, pmDriverCount, pmText, pmCount,
-                                         pmDriverCount, pmText, pmCount, pmDriverCount, pmText, pmCount}));
+    EXPECT_EQ(modes, (std::vector<ProgressMode>{pmTimed, pmCount, pmText, pmCount, pmDriverCount, pmText,
+                                                pmCount, pmDriverCount, pmText, pmCount, pmDriverCount,
+                                                pmText, pmCount, pmTimed, pmCount}));
+    const Lines texts = ProgressTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        "Gerät 4712 wird im Vexa gelöscht; ein Abbruch wirkt erst, wenn das Vexa das "
+                        "Löschen beendet hat"),
+              texts.end())
+        << ::testing::PrintToString(texts);
 }
 
 TEST_F(Readout, SeveralLoggersAreCountedAsTheVexaDeletesThem) {
@@ -406,6 +413,51 @@ TEST_P(ReadoutLineFault, KeepsTheLoggerAndLeavesNoFileOfIt) {
     EXPECT_EQ(DirectoryEntries(TempDir()), Lines{"TEMP.000"});
     ExpectNoFilesIn(ArcDir());
 }
+
+// The cancel button pressed while the Vexa has fallen silent (it still
+// reads, but sends nothing): the idle function ends the wait, and the run
+// ends as cancelled instead of waiting for the time-out.
+struct SilentCancel {
+    const char* name;
+    const char* point; // where the Vexa falls silent
+    int completed;     // loggers read and deleted before it
+};
+
+void PrintTo(const SilentCancel& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReadoutSilentCancel : public Readout, public ::testing::WithParamInterface<SilentCancel> {};
+
+TEST_P(ReadoutSilentCancel, EndsAsCancelledAndKeepsTheLoggerWithoutFiles) {
+    StartVexa(DataFile("mixed.json"), {"--silence-at", GetParam().point});
+    // The button is pressed once the journal shows that the Vexa fell silent:
+    // the readout is then waiting for a byte that does not come.
+    host_.OnProcessMessages([this] {
+        if (!UserAbort() && JournalHas(vexa_->Journal(), "SILENT")) SetUserAbort(true);
+    });
+    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
+    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Cancelled, GetParam().completed);
+    ExpectSummaryText(CancelSummary(GetParam().completed));
+    EXPECT_EQ(outcome.Result, DRV_E_ABORT);
+    // The Vexa learns of the cancel from the abort mark and answers again.
+    EXPECT_TRUE(JournalHas(journal, "ABORT")) << ::testing::PrintToString(journal);
+    // Only the completed loggers left files: the Kyto-10 before (TEMP.000),
+    // and for the Kyto-20 whose read was cut short none at all.
+    EXPECT_EQ(DirectoryEntries(TempDir()).size(), static_cast<std::size_t>(GetParam().completed > 0 ? 1 : 0));
+    ExpectNoFilesIn(ArcDir());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPhase, ReadoutSilentCancel,
+                         ::testing::Values(SilentCancel{"Kyto10DeviceBlock", "1:A", 0},
+                                           SilentCancel{"Kyto10SecondBlock", "1:I", 0},
+                                           SilentCancel{"Kyto10Records", "1:B@2", 0},
+                                           SilentCancel{"Kyto20DeviceList", "2:K@2", 1},
+                                           SilentCancel{"Kyto20ArchiveInfo", "2:L2", 1},
+                                           SilentCancel{"Kyto20Records", "2:M1@2", 1}),
+                         [](const ::testing::TestParamInfo<SilentCancel>& param) {
+                             return std::string(param.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(
     MidArchive, ReadoutLineFault,
