@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <stdexcept>
 
 using namespace vexa;
@@ -181,6 +182,7 @@ private slots:
     void cancelInTheQuestionEndsTheOperation_data();
     void cancelInTheQuestionEndsTheOperation();
     void cancelWhileWaitingForTheVexaEndsTheWait();
+    void cancelWhileTheVexaIsSilentEndsTheReadout();
     void readoutEmptiesTheVexa_data();
     void readoutEmptiesTheVexa();
     void readoutErrorIsTheCoresText();
@@ -274,15 +276,48 @@ void OperationsTest::cancelWhileWaitingForTheVexaEndsTheWait() {
 
     QVERIFY(UserAbort());
     // Each probe of the handshake ends at once; the protocol driver counts
-    // them as misses and gives up on the connection. The readout shows the
-    // driver's text as it stands.
-    QCOMPARE(f.dialogs.Messages.size(), 1);
-    QCOMPARE(f.dialogs.Messages[0].Caption, QStringLiteral("Auslesen Vexa"));
-    QCOMPARE(f.dialogs.Messages[0].Text,
-             QStringLiteral("Verbindung zum Vexa konnte nicht hergestellt werden"));
-    QVERIFY(f.dialogs.Messages[0].Kind == MessageKind::Error);
+    // them as misses and gives up on the connection, but the person asked
+    // for the end: the readout ends without a word, as after Cancel in the
+    // question, not with "no connection".
+    QCOMPARE(f.dialogs.Messages.size(), 0);
     QCOMPARE(f.NewMessages(), QStringList());
     f.ExpectIdleAgain();
+}
+
+void OperationsTest::cancelWhileTheVexaIsSilentEndsTheReadout() {
+    // The Vexa falls silent in the middle of the Kyto-20's first archive
+    // (it still reads): "Abbruch" must end the wait for the next record.
+    testsupport::SimulatorProcess vexa(testsupport::ScenarioText{ReadoutScenario("mixed.json")},
+                                       {"--silence-at", "2:M1@2"});
+    OperationFixture f(vexa.LinkPath());
+    QVERIFY(f.Start());
+    f.dialogs.Script({Answer::Yes});
+    // The timer runs whenever the readout lets the window handle its input;
+    // it presses the button once the journal shows that the Vexa is silent.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        TFrmProgress* progress = f.main->FrmProgress();
+        if (progress == nullptr || !testsupport::JournalHas(vexa.Journal(), "SILENT")) return;
+        watch.stop();
+        progress->Button1()->click();
+    });
+    watch.start(10);
+    f.Action("ActReadout")->trigger();
+    watch.stop();
+
+    QVERIFY(UserAbort());
+    QCOMPARE(f.dialogs.Messages.size(), 1);
+    QCOMPARE(f.dialogs.Messages[0].Caption, QStringLiteral("Auslesen Vexa"));
+    QCOMPARE(f.dialogs.Messages[0].Text, QStringLiteral("Abbruch durch den Anwender; 1 Gerät(e) ausgelesen"));
+    QVERIFY(f.dialogs.Messages[0].Kind == MessageKind::Information);
+    // The Kyto-10 before is complete; nothing of the Kyto-20 is written, and
+    // it stays in the Vexa, which learns of the cancel from the abort mark.
+    QCOMPARE(QDir(f.settings.DataDir("temp")).entryList(QDir::Files).size(), 1);
+    QCOMPARE(QDir(f.settings.DataDir("archive")).entryList(QDir::Files).size(), 0);
+    f.ExpectIdleAgain();
+    const std::vector<std::string> journal = vexa.WaitForJournalPrefix("END");
+    QCOMPARE(LinesStartingWith(journal, "DELETE "), 1);
+    QVERIFY(testsupport::JournalHas(journal, "ABORT"));
 }
 
 void OperationsTest::readoutEmptiesTheVexa_data() {
