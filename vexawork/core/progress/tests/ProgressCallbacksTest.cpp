@@ -85,7 +85,7 @@ TEST_F(ProgressCallbacks, TheIdleFunctionStepsOnlyTheTimedBar) {
         }
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(kIdle(), DRV_OK);
-        EXPECT_EQ(dialog.Model().State().Position, c.Position) << "mode " << c.Mode;
+        EXPECT_EQ(dialog.Model().State().Position, c.Position) << "mode " << static_cast<int>(c.Mode);
     }
 }
 
