@@ -909,6 +909,10 @@ Rückgabewerte:
         <source>Lesen Archiv %d, Datenblock %d</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Gerät %s wird im Vexa gelöscht; ein Abbruch wirkt erst, wenn das Vexa das Löschen beendet hat</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Records</name>

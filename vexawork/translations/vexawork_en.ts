@@ -967,6 +967,10 @@ Exit codes:
         <source>Lesen Archiv %d, Datenblock %d</source>
         <translation>Reading archive %d, data block %d</translation>
     </message>
+    <message>
+        <source>Gerät %s wird im Vexa gelöscht; ein Abbruch wirkt erst, wenn das Vexa das Löschen beendet hat</source>
+        <translation>The Vexa is deleting device %s; a cancel takes effect only once the Vexa has finished deleting</translation>
+    </message>
 </context>
 <context>
     <name>Records</name>
