@@ -6,6 +6,7 @@
 #include "files/OutputFile.hpp"
 #include "progress/ProgressModel.hpp"
 #include "ReadoutFixture.hpp"
+#include "vexa/Drivers.h"
 
 #include <algorithm>
 #include <cerrno>
