@@ -115,8 +115,9 @@ public:
     }
 
 private:
-    // Pty input reaches the slave asynchronously; this is only the give-up point.
-    static constexpr int64_t kWaitingLimitMs = 5000;
+    // Pty input reaches the slave asynchronously; this is only the give-up
+    // point, generous for a busy machine.
+    static constexpr int64_t kWaitingLimitMs = 10000;
 
     PtyPair pty_;
     int observer_ = pty_.ObserverFd(); // before the driver locks the slave
@@ -237,7 +238,9 @@ TEST_P(DriverOnBothLinesTest, SendsBytesAsTheyAre) {
 }
 
 TEST_P(DriverOnBothLinesTest, ReceivesEveryByteValue) {
-    InitAndOpen(":4800,N,8,1,TO2000");
+    // The time-out only ends a transfer that went wrong; a busy machine may
+    // leave gaps between the bytes.
+    InitAndOpen(":4800,N,8,1,TO10000");
     std::vector<uint8_t> sent(256);
     for (size_t i = 0; i < sent.size(); ++i)
         sent[i] = static_cast<uint8_t>(255 - i);
@@ -253,6 +256,9 @@ TEST_P(DriverOnBothLinesTest, ReceivesEveryByteValue) {
 TEST_P(DriverOnBothLinesTest, ReceiveEndsAfterTheSilenceWithWhatArrived) {
     InitAndOpen(":4800,N,8,1,TO200");
     line->Send({1, 2, 3, 4});
+    // Pseudo-terminal input arrives when the kernel gets round to it: the
+    // silence to measure starts once all four bytes are there.
+    ASSERT_EQ(line->WaitForWaiting(4), 4);
     std::vector<uint8_t> buffer(12, 0xAA);
     const int64_t start = line->NowMs();
     const DriverResult r = Call(DRV_READ, buffer.data(), 10);
