@@ -121,7 +121,6 @@ int32_t ProtocolDriver::Attach(void* entry) {
 
 int32_t ProtocolDriver::Open(char* buffer, int32_t flags) {
     if ((state_.state & (ST_INIT | ST_ATTACHED)) != (ST_INIT | ST_ATTACHED)) return DRV_E_NOLOWER;
-    if (buffer == nullptr) return DRV_E_ARGUMENT;
     LowerDriver lower = Lower();
     if (!(flags & OPEN_KEEPBAUD)) {
         lower.SetOption(OPT_BAUD, kOpenBaud);

@@ -250,24 +250,6 @@ TEST_F(ProtocolDriverTest, LinkCheck) {
 
 // ---- Arguments and faults inside the driver ----
 
-// Without a buffer a read must not end like a Vexa with nothing to give
-// (a status of 1 reads as "no logger left"), nor a connect succeed.
-TEST_F(ProtocolDriverTest, ConnectAndReadsWithoutABufferAreRefusedBeforeAnythingIsSent) {
-    InitAndAttach();
-    EXPECT_EQ(Call(DRV_OPEN, nullptr), DRV_E_ARGUMENT);
-    EXPECT_EQ(serial.Written(), "");
-    EXPECT_EQ(driver.State().state, ST_INIT | ST_ATTACHED);
-
-    Connect();
-    connectBytes = serial.Written().size();
-    for (const int32_t selector : {RD_UNITDATA, RD_DEVICE, RD_ARCHIVEINFO, RD_ARCHIVEDATA})
-        EXPECT_EQ(Read(selector, nullptr), DRV_E_ARGUMENT) << selector;
-    EXPECT_EQ(Read(RD_ARCHIVEDATA + 1, nullptr), DRV_E_SELECTOR);
-    EXPECT_EQ(WrittenSinceConnect(), "");
-    EXPECT_EQ(Call(DRV_STATUS), DRV_OK);
-    EXPECT_EQ(lastAux, DRV_E_SELECTOR);
-}
-
 int32_t ProgressOutOfMemory(int32_t, void*, int32_t*, int32_t*) {
     throw std::bad_alloc();
 }

@@ -234,7 +234,7 @@ typedef struct TDriverStream {
 
 /* Argument checks and faults inside a driver. Nothing is sent or read. */
 /* serial DRV_WRITE, DRV_READ: no data where bytes are to go, or a negative
- * length; protocol DRV_OPEN, DRV_READ: no buffer or stream */
+ * length; protocol DRV_READ: no buffer or stream */
 #define DRV_E_ARGUMENT (-38)
 /* serial SER_SETPARAM options 0, 2, 3, 4: the port did not take the line
  * setting (a value it cannot do, or the port could not be read); the port
