@@ -6,7 +6,6 @@
 #include "vexa/DriverCall.hpp"
 
 #include <cstring>
-#include <exception>
 #include <string_view>
 
 namespace vexa::prot {
@@ -40,9 +39,9 @@ int32_t ProtocolDriver::Call(int32_t command, void* data, int32_t* len, int32_t*
     int32_t result = DRV_OK;
     try {
         result = Dispatch(command & DRIVER_COMMAND_MASK, data, lenRef, auxRef);
-    } catch (const std::exception&) {
+    } catch (...) {
         // Nothing may leave the library as an exception.
-        result = DRV_E_COMMAND;
+        result = DRV_E_INTERNAL;
     }
     if (result != DRV_OK) state_.lastError = result;
     return result;
@@ -153,6 +152,9 @@ int32_t ProtocolDriver::Write(const char* value, int32_t index) {
 
 int32_t ProtocolDriver::Read(void* data, int32_t selector, int32_t* aux) {
     if (!Connected()) return DRV_E_NOTOPEN;
+    if (selector < RD_UNITDATA || selector > RD_ARCHIVEDATA) return DRV_E_SELECTOR;
+    // Without a buffer a read would end as if the Vexa had nothing to give.
+    if (data == nullptr) return DRV_E_ARGUMENT;
     LowerDriver lower = Lower();
     TelegramLayer telegrams(lower);
     const TDriverProc progress = ProgressCallback(aux);

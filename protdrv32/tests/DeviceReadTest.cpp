@@ -115,12 +115,17 @@ TEST_F(DeviceReadTest, Kyto20ListEndingWithE1GivesTwo) {
     EXPECT_FALSE(driver.State().kyto20);
 }
 
-TEST_F(DeviceReadTest, NoBufferMeansNoLogger) {
-    EXPECT_EQ(Read(RD_DEVICE, nullptr), 1);
-    EXPECT_EQ(Read(RD_ARCHIVEINFO, nullptr), 1);
-    EXPECT_EQ(Read(RD_ARCHIVEDATA, nullptr), DRV_OK);
-    EXPECT_EQ(Read(RD_UNITDATA, nullptr), DRV_OK);
+// Without a buffer a read must not end like a Vexa with nothing to give (1
+// reads as "no logger left", 0 as an empty archive): it is refused, before
+// anything is sent and without touching the logger's state.
+TEST_F(DeviceReadTest, NoBufferIsRefusedNotTakenForNoLogger) {
+    ReadKyto20Device();
+    connectBytes = serial.Written().size();
+    for (const int32_t selector : {RD_UNITDATA, RD_DEVICE, RD_ARCHIVEINFO, RD_ARCHIVEDATA})
+        EXPECT_EQ(Read(selector, nullptr), DRV_E_ARGUMENT) << selector;
+    EXPECT_EQ(Read(RD_ARCHIVEDATA + 1, nullptr), DRV_E_SELECTOR) << "an unknown selector is named first";
     EXPECT_EQ(WrittenSinceConnect(), "");
+    EXPECT_TRUE(driver.State().kyto20);
 }
 
 TEST_F(DeviceReadTest, UnknownSelector) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 
 namespace vexa::prot::test {
 namespace {
@@ -245,6 +246,28 @@ TEST_F(ProtocolDriverTest, LinkCheck) {
     }
     serial.FailWrite(DRV_E_LINE);
     EXPECT_EQ(Call(PROT_LINKCHECK), DRV_E_LINK);
+}
+
+// ---- Arguments and faults inside the driver ----
+
+int32_t ProgressOutOfMemory(int32_t, void*, int32_t*, int32_t*) {
+    throw std::bad_alloc();
+}
+int32_t ProgressThrowingAnything(int32_t, void*, int32_t*, int32_t*) {
+    throw 42;
+}
+
+TEST_F(ProtocolDriverTest, FaultInsideTheDriverIsItsOwnCodeNotAnUnknownCommand) {
+    TDriverStream stream{nullptr, [](void*) -> int64_t { return 0; },
+                         [](void*, const void*, int32_t) -> int32_t { return 0; }};
+    serial.lenient = true; // the end marks of DRV_INIT are not scripted
+    for (const TDriverProc progress : {&ProgressOutOfMemory, &ProgressThrowingAnything}) {
+        Connect();
+        serial.Letter('B');
+        EXPECT_EQ(Read(RD_ARCHIVEDATA, &stream, progress), DRV_E_INTERNAL);
+        EXPECT_EQ(Call(DRV_STATUS), DRV_OK) << "the busy flag is free again";
+        EXPECT_EQ(lastAux, DRV_E_INTERNAL);
+    }
 }
 
 // ---- Busy flag ----

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <new>
 #include <string>
 
 namespace vexa::serial {
@@ -59,10 +58,10 @@ int32_t Rs232Driver::Call(int32_t command, void* data, int32_t* len, int32_t* au
     try {
         return Dispatch(command & DRIVER_COMMAND_MASK, data, len != nullptr ? *len : localLen,
                         aux != nullptr ? *aux : localAux);
-    } catch (const std::bad_alloc&) {
-        return ENOMEM;
     } catch (...) {
-        return EIO;
+        // Nothing may leave the library as an exception; a positive number
+        // would read as a system error, a count or line error flags.
+        return DRV_E_INTERNAL;
     }
 }
 
@@ -168,8 +167,7 @@ int32_t Rs232Driver::Open(const char* parameters) {
 
 int32_t Rs232Driver::Write(const void* data, int32_t len, int32_t& aux) {
     if (!IsOpen()) return DRV_E_NOTOPEN;
-    if (len < 0) return EINVAL;
-    if (len > 0 && data == nullptr) return EFAULT;
+    if (len < 0 || (len > 0 && data == nullptr)) return DRV_E_ARGUMENT;
     const auto* bytes = static_cast<const uint8_t*>(data);
     const auto count = static_cast<size_t>(len);
     if (count > 0) trace_.WriteSent(bytes, count);
@@ -192,8 +190,7 @@ int32_t Rs232Driver::Read(void* data, int32_t len, int32_t& aux) {
     if (!IsOpen()) return DRV_E_NOTOPEN;
     // Nothing asked, nothing read; no byte may land in the caller's buffer.
     if (len == 0) return DRV_OK;
-    if (len < 0) return EINVAL;
-    if (data == nullptr) return EFAULT;
+    if (len < 0 || data == nullptr) return DRV_E_ARGUMENT;
     auto* buffer = static_cast<uint8_t*>(data);
 
     // With an idle function the caller is looked at in short slices, so that
@@ -313,7 +310,7 @@ int32_t Rs232Driver::DrainOutput(int32_t baudRate) {
 
 int32_t Rs232Driver::ChangeLineSetting(int32_t option, int32_t value) {
     LineSettings settings;
-    if (const int error = port_.GetSettings(settings)) return error;
+    if (port_.GetSettings(settings) != 0) return DRV_E_SETTING;
     int32_t result = DrainOutput(settings.baudRate);
 
     switch (option) {
@@ -331,10 +328,10 @@ int32_t Rs232Driver::ChangeLineSetting(int32_t option, int32_t value) {
         break;
     }
     trace_.WriteLine(SettingsLine(settings));
-    if (const int error = port_.SetSettings(settings)) {
+    if (port_.SetSettings(settings) != 0) {
+        // Neither success nor line error flags: the setting was not made.
         lineErrors_ = port_.TakeErrors();
-        // A refusal must not read as success when no error flag is set.
-        result = lineErrors_ != 0 ? static_cast<int32_t>(lineErrors_) : error;
+        result = DRV_E_SETTING;
     }
     port_.SetDtr(true);
     port_.SetRts(true);

@@ -46,6 +46,9 @@ private:
     bool IsOpen() const;
     bool IsLineError(uint32_t flags) const;
     int32_t CheckControlLines();
+    // Options 0, 2, 3, 4: 0; the line error flags met while the output
+    // drained (the setting is made all the same); DRV_E_SETTING when the
+    // port did not take it.
     int32_t ChangeLineSetting(int32_t option, int32_t value);
     // Waits while the output queue still holds bytes; the error flags of a
     // line error met while waiting, else 0.

@@ -115,8 +115,9 @@ public:
     }
 
 private:
-    // Pty input reaches the slave asynchronously; this is only the give-up point.
-    static constexpr int64_t kWaitingLimitMs = 5000;
+    // Pty input reaches the slave asynchronously; this is only the give-up
+    // point, generous for a busy machine.
+    static constexpr int64_t kWaitingLimitMs = 10000;
 
     PtyPair pty_;
     int observer_ = pty_.ObserverFd(); // before the driver locks the slave
@@ -237,7 +238,9 @@ TEST_P(DriverOnBothLinesTest, SendsBytesAsTheyAre) {
 }
 
 TEST_P(DriverOnBothLinesTest, ReceivesEveryByteValue) {
-    InitAndOpen(":4800,N,8,1,TO2000");
+    // The time-out only ends a transfer that went wrong; a busy machine may
+    // leave gaps between the bytes.
+    InitAndOpen(":4800,N,8,1,TO10000");
     std::vector<uint8_t> sent(256);
     for (size_t i = 0; i < sent.size(); ++i)
         sent[i] = static_cast<uint8_t>(255 - i);
@@ -253,6 +256,9 @@ TEST_P(DriverOnBothLinesTest, ReceivesEveryByteValue) {
 TEST_P(DriverOnBothLinesTest, ReceiveEndsAfterTheSilenceWithWhatArrived) {
     InitAndOpen(":4800,N,8,1,TO200");
     line->Send({1, 2, 3, 4});
+    // Pseudo-terminal input arrives when the kernel gets round to it: the
+    // silence to measure starts once all four bytes are there.
+    ASSERT_EQ(line->WaitForWaiting(4), 4);
     std::vector<uint8_t> buffer(12, 0xAA);
     const int64_t start = line->NowMs();
     const DriverResult r = Call(DRV_READ, buffer.data(), 10);
@@ -276,7 +282,9 @@ TEST_P(DriverOnBothLinesTest, OpenSetsTheReceiveTimeoutTo500) {
     EXPECT_GE(line->NowMs() - again, 50);
 }
 
-TEST_P(DriverOnBothLinesTest, ZeroLengthOrNullBufferReadsNothing) {
+// Argument faults have a negative code of their own: a positive result of a
+// read is the system error number of a failing port.
+TEST_P(DriverOnBothLinesTest, ZeroLengthReadsNothingAndBadArgumentsAreRefused) {
     InitAndOpen(":4800,N,8,1,TO100");
     line->Send({0x42});
     ASSERT_EQ(line->WaitForWaiting(1), 1);
@@ -285,12 +293,25 @@ TEST_P(DriverOnBothLinesTest, ZeroLengthOrNullBufferReadsNothing) {
     EXPECT_EQ(r.result, DRV_OK);
     EXPECT_EQ(r.aux, 0);
     EXPECT_EQ(sentinel, 0xAA);
-    r = Call(DRV_READ, nullptr, 5, 9);
-    EXPECT_EQ(r.result, EFAULT);
-    EXPECT_EQ(r.aux, 0);
-    EXPECT_EQ(Call(DRV_READ, &sentinel, -1).result, EINVAL);
+
+    const struct {
+        const char* name;
+        int32_t command;
+        bool withData;
+        int32_t len;
+    } refused[] = {{"read without buffer", DRV_READ, false, 5},
+                   {"read of a negative length", DRV_READ, true, -1},
+                   {"write without data", DRV_WRITE, false, 3},
+                   {"write of a negative length", DRV_WRITE, true, -1}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        r = Call(c.command, c.withData ? &sentinel : nullptr, c.len, 9);
+        EXPECT_EQ(r.result, DRV_E_ARGUMENT);
+        EXPECT_EQ(sentinel, 0xAA);
+    }
+    EXPECT_EQ(Call(DRV_READ, nullptr, 5, 9).aux, 0) << "nothing was read";
     EXPECT_EQ(Call(SER_INQUEUE).result, 1) << "the waiting byte is still there";
-    EXPECT_EQ(Call(DRV_WRITE, nullptr, 3).result, EFAULT);
+    EXPECT_EQ(Call(DRV_WRITE, nullptr, 0).result, DRV_OK) << "nothing to send needs no data";
 }
 
 TEST_P(DriverOnBothLinesTest, LostLineEndsAReceiveWithASystemError) {
@@ -381,9 +402,10 @@ TEST_P(DriverOnBothLinesTest, RefusedOptionLeavesThePortAsItWas) {
     EXPECT_EQ(SetOption(OPT_DATABITS, 7).result, DRV_OK);
     EXPECT_EQ(SetOption(OPT_STOPBITS, STOPBITS_TWO).result, DRV_OK);
     const std::string before = line->PortSettings();
-    EXPECT_EQ(SetOption(OPT_STOPBITS, STOPBITS_ONE5).result, EINVAL);
-    EXPECT_EQ(SetOption(OPT_DATABITS, 9).result, EINVAL);
-    EXPECT_EQ(SetOption(OPT_PARITY, 7).result, EINVAL);
+    EXPECT_EQ(SetOption(OPT_STOPBITS, STOPBITS_ONE5).result, DRV_E_SETTING);
+    EXPECT_EQ(SetOption(OPT_DATABITS, 9).result, DRV_E_SETTING);
+    EXPECT_EQ(SetOption(OPT_PARITY, 7).result, DRV_E_SETTING);
+    EXPECT_EQ(SetOption(OPT_BAUD, 0).result, DRV_E_SETTING);
     EXPECT_EQ(line->PortSettings(), before) << "a refusal is not a success and changes nothing";
 }
 

@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <new>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -398,11 +400,46 @@ TEST_F(FakeDriverTest, EmptyOutputQueueMeansNoWait) {
     EXPECT_EQ(tail, (std::vector<std::string>{"dtr 1", "rts 1"}));
 }
 
-TEST_F(FakeDriverTest, RefusedOptionIsNotReportedAsSuccess) {
+// A refusal is its own negative code, whatever error flags the port shows
+// with it: a positive result of these options means "made, with line errors".
+TEST_F(FakeDriverTest, RefusedOptionIsNeitherSuccessNorLineErrorFlags) {
+    const struct {
+        const char* name;
+        uint32_t flagsWithRefusal;
+    } cases[] = {
+        {"no flags", 0}, {"parity and break", LINE_E_RXPARITY | LINE_E_BREAK}, {"frame", LINE_E_FRAME}};
     InitAndOpen("p:4800,N,8,1");
-    port.RefuseWhen([](const LineSettings& s) { return s.baudRate == 1200; });
-    EXPECT_EQ(SetOption(OPT_BAUD, 1200).result, EINVAL);
-    EXPECT_EQ(port.Settings(), (LineSettings{4800, 8, PARITY_NONE, STOPBITS_ONE, true}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        port.RefuseWhen([&](const LineSettings& s) {
+            if (s.baudRate != 1200) return false;
+            port.RaiseErrors(c.flagsWithRefusal);
+            return true;
+        });
+        EXPECT_EQ(SetOption(OPT_BAUD, 1200).result, DRV_E_SETTING);
+        EXPECT_EQ(port.Settings(), (LineSettings{4800, 8, PARITY_NONE, STOPBITS_ONE, true}));
+        EXPECT_EQ(Call(DRV_STATUS).aux, static_cast<int32_t>(c.flagsWithRefusal))
+            << "the flags stay readable";
+    }
+}
+
+TEST_F(FakeDriverTest, FaultInsideTheDriverIsItsOwnCodeAndLeavesItUsable) {
+    InitAndOpen("p:4800,N,8,1");
+    const struct {
+        const char* name;
+        std::function<void()> fault;
+    } cases[] = {{"out of memory", [] { throw std::bad_alloc(); }},
+                 {"not a std::exception", [] { throw 42; }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        port.RefuseWhen([&](const LineSettings&) -> bool {
+            c.fault();
+            return false;
+        });
+        EXPECT_EQ(SetOption(OPT_BAUD, 9600).result, DRV_E_INTERNAL);
+        port.RefuseWhen(nullptr);
+        EXPECT_EQ(SetOption(OPT_BAUD, 9600).result, DRV_OK) << "the busy flag is free again";
+    }
 }
 
 // ---- Trace lines -------------------------------------------------------------------

@@ -1,16 +1,21 @@
 #include "HostPort.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 namespace vexa::testsupport {
 
 namespace {
+
+// How often a line that is closed but not yet hung up is looked at again.
+constexpr std::chrono::milliseconds kHangUpStep{1};
 
 speed_t SpeedCode(uint32_t baud) {
     switch (baud) {
@@ -123,10 +128,25 @@ void HostPort::Sync() {
 }
 
 bool HostPort::HungUp(std::chrono::milliseconds wait) {
-    pollfd in{fd_, POLLIN, 0};
-    if (::poll(&in, 1, static_cast<int>(wait.count())) <= 0 || (in.revents & POLLHUP) == 0) return false;
-    uint8_t byte = 0;
-    if (::read(fd_, &byte, 1) != 0) return false;
+    // Closing the far end first marks the line as closed and wakes us (poll
+    // reports POLLHUP, a read fails with EIO), and only then hangs it up
+    // (end of file, writes fail). On a busy machine the test can run in
+    // between: wait for the hang-up itself, not for its first sign.
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd in{fd_, POLLIN, 0};
+        const int ready = ::poll(&in, 1, static_cast<int>(std::max<int64_t>(left.count(), 0)));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0 || (in.revents & POLLHUP) == 0) return false;
+        uint8_t byte = 0;
+        const ssize_t n = ::read(fd_, &byte, 1);
+        if (n == 0) break;                                           // hung up
+        if (n > 0 || (errno != EIO && errno != EINTR)) return false; // the line still delivers
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(kHangUpStep); // closed, the hang-up under way
+    }
     const uint8_t probe = 0x02;
     return ::write(fd_, &probe, 1) < 0 && errno == EIO;
 }

@@ -42,7 +42,9 @@ public:
     // A probe answered with "+": proves everything sent before was handled.
     void Sync();
     // What a host sees of a pulled adapter: poll reports POLLHUP within
-    // `wait`, a read gives end of file and a write fails with EIO.
+    // `wait`, a read gives end of file and a write fails with EIO. A line
+    // that is closed but whose hang-up is still under way (reads fail with
+    // EIO) is waited for, within the same `wait`.
     bool HungUp(std::chrono::milliseconds wait = kAnswerWait);
 
     // Generous, so a slow machine never fails a test by waiting too little.

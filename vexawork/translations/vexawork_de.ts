@@ -586,10 +586,6 @@ Rückgabewerte:
         <translation type="unfinished">Timeout</translation>
     </message>
     <message>
-        <source>Fehler im Datentelegramm</source>
-        <translation type="unfinished">Fehler im Datentelegramm</translation>
-    </message>
-    <message>
         <source>Fehler in Prüfsumme</source>
         <translation type="unfinished">Fehler in Prüfsumme</translation>
     </message>
@@ -623,6 +619,22 @@ Rückgabewerte:
     </message>
     <message>
         <source>unbekannter Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler im Datentelegramm (die Daten sind länger, als das Programm annehmen kann: 4096 Zeichen je Gerät; ein Gerät mit längeren Daten kann nie ausgelesen werden und hält die Geräte dahinter im Vexa zurück)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungültiger Aufruf des Treibers (Daten fehlen oder Länge negativ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Schnittstelle nimmt die Leitungseinstellung nicht an</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interner Fehler im Treiber</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

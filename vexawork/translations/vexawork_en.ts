@@ -644,10 +644,6 @@ Exit codes:
         <translation>Timeout</translation>
     </message>
     <message>
-        <source>Fehler im Datentelegramm</source>
-        <translation>Error in the data telegram</translation>
-    </message>
-    <message>
         <source>Fehler in Prüfsumme</source>
         <translation>Checksum error</translation>
     </message>
@@ -682,6 +678,22 @@ Exit codes:
     <message>
         <source>unbekannter Fehler</source>
         <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>Fehler im Datentelegramm (die Daten sind länger, als das Programm annehmen kann: 4096 Zeichen je Gerät; ein Gerät mit längeren Daten kann nie ausgelesen werden und hält die Geräte dahinter im Vexa zurück)</source>
+        <translation>Error in the data telegram (the data is longer than the program can take: 4096 characters per device; a device with longer data can never be read out and holds back the devices behind it in the Vexa)</translation>
+    </message>
+    <message>
+        <source>Ungültiger Aufruf des Treibers (Daten fehlen oder Länge negativ)</source>
+        <translation>Invalid call of the driver (data missing or length negative)</translation>
+    </message>
+    <message>
+        <source>Die Schnittstelle nimmt die Leitungseinstellung nicht an</source>
+        <translation>The port does not take the line setting</translation>
+    </message>
+    <message>
+        <source>Interner Fehler im Treiber</source>
+        <translation>Internal error in the driver</translation>
     </message>
 </context>
 <context>

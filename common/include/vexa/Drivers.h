@@ -5,11 +5,20 @@
  * Both driver libraries export one entry point of the shape TDriverProc.
  * Only the low seven bits of a command number count (command & 127).
  * len and aux always point to valid integers, also where a command does not
- * use them. Results: 0 success, negative the driver's own errors (DRV_E_*),
- * positive a system error number (serial driver only), a count or a status
- * from the Vexa. The protocol driver never passes a system error number up:
- * a failing line ends its call with DRV_E_LINELOST, and PROT_LINEERROR
- * tells the system error number behind it.
+ * use them. Results: 0 success, negative the driver's own errors (DRV_E_*,
+ * each with one meaning, listed at the end), positive values only where a
+ * command names them:
+ *   serial DRV_OPEN        a system error number: the port refused the
+ *                          settings of the parameter string
+ *   serial DRV_READ        a system error number: the port read failed
+ *   serial SER_SETPARAM    options 0, 2, 3, 4: the line error flags
+ *                          (LINE_E_*) met while the output drained; the
+ *                          setting was made all the same
+ *   serial SER_INQUEUE     the number of bytes waiting
+ *   protocol DRV_READ      a status answer of the Vexa (RD_*)
+ * The protocol driver never passes a system error number up: a failing line
+ * ends its call with DRV_E_LINELOST, and PROT_LINEERROR tells the system
+ * error number behind it.
  *
  * This header is plain C so that it can be included from either side of the
  * library boundary.
@@ -163,33 +172,77 @@ typedef struct TDriverStream {
 #define ST_ATTACHED 4
 #define ST_OPEN 8
 
-/* ---- Result codes ------------------------------------------------------- */
+/* ---- Result codes ---------------------------------------------------------
+ * One meaning per code, in both drivers; the commands that return it. */
 
 #define DRV_OK 0
+/* protocol PROT_LINKCHECK: the Vexa did not answer the link check */
 #define DRV_E_LINK (-1)
+/* serial DRV_OPEN: the port cannot be opened (none named, missing, in use) */
 #define DRV_E_PORT (-3)
+/* serial DRV_READ, passed on by the protocol driver: no byte arrived within
+ * the receive time-out */
 #define DRV_E_TIMEOUT (-13)
-#define DRV_E_TELEGRAM (-14) /* reserved; no driver returns it */
+/* protocol DRV_OPEN and DRV_READ with selectors 0 to 2: the text read is
+ * longer than the caller's buffer (PROT_OPEN_BUFSIZE, PROT_READ_BUFSIZE less
+ * its terminating zero). The buffer holds what fits; the Vexa's answer was
+ * read to its end. A logger whose data is longer can never be read out, and
+ * it stays in the Vexa in front of the loggers behind it. */
+#define DRV_E_TELEGRAM (-14)
+/* protocol: a received telegram's checksum was wrong in every attempt */
 #define DRV_E_CHECKSUM (-15)
+/* protocol: a sent telegram was not acknowledged, or the Vexa did not
+ * confirm a deletion */
 #define DRV_E_NOACK (-16)
+/* both: the driver is inside another call (a callback called back in) */
 #define DRV_E_BUSY (-20)
+/* both: no such command; protocol PROT_CLEARDEVICE with a len other than 0,
+ * a form of the command that does not exist */
 #define DRV_E_COMMAND (-21)
+/* protocol DRV_READ: unknown selector */
 #define DRV_E_SELECTOR (-22)
+/* both: the driver is not initialised */
 #define DRV_E_NOTINIT (-23)
+/* serial: the port is not open; protocol: no connection with the Vexa, or
+ * the Vexa did not answer the handshake */
 #define DRV_E_NOTOPEN (-24)
+/* protocol: no serial driver attached */
 #define DRV_E_NOLOWER (-25)
+/* protocol DRV_ATTACH: the serial driver is not ready (not initialised,
+ * port not open, or line errors pending) */
 #define DRV_E_LOWERSTATE (-26)
+/* protocol DRV_DETACH, DRV_DONE: a connection is still open */
 #define DRV_E_STILLOPEN (-28)
+/* protocol DRV_ATTACH: no entry point given */
 #define DRV_E_NOENTRY (-29)
+/* serial DRV_WRITE, DRV_READ, SER_PURGE, SER_INQUEUE: a line error reported
+ * by the port, or a buffer that cannot be cleared; protocol DRV_READ: the
+ * program's stream refused bytes */
 #define DRV_E_LINE (-30)
+/* serial DRV_READ (idle function), protocol DRV_READ (progress callback):
+ * the user cancelled */
 #define DRV_E_ABORT (-31)
+/* protocol DRV_WRITE: the value cannot be converted, or no such value index */
 #define DRV_E_VALUE (-32)
+/* serial DRV_READ: CTS, DSR or RLSD required but not present */
 #define DRV_E_CTS (-33)
 #define DRV_E_DSR (-34)
 #define DRV_E_RLSD (-35)
 /* protocol: the serial driver reported a system error (hang-up, port gone);
  * PROT_LINEERROR tells which */
 #define DRV_E_LINELOST (-36)
+
+/* Argument checks and faults inside a driver. Nothing is sent or read. */
+/* serial DRV_WRITE, DRV_READ: no data where bytes are to go, or a negative
+ * length; protocol DRV_READ: no buffer or stream */
+#define DRV_E_ARGUMENT (-38)
+/* serial SER_SETPARAM options 0, 2, 3, 4: the port did not take the line
+ * setting (a value it cannot do, or the port could not be read); the port
+ * keeps its settings, DRV_STATUS tells the error flags read afterwards */
+#define DRV_E_SETTING (-39)
+/* both: a fault inside the driver (out of memory, an unexpected exception);
+ * the command did not finish */
+#define DRV_E_INTERNAL (-40)
 
 #ifdef __cplusplus
 }

@@ -11,12 +11,15 @@
 namespace vexa {
 
 // 0 "Kein Fehler"; -1 to -12 "Treiberfehler"; -13 "Timeout";
-// -14 "Fehler im Datentelegramm"; -15 "Fehler in Prüfsumme";
+// -14 "Fehler im Datentelegramm" and why such a logger blocks the readout
+// (data longer than the program's buffer); -15 "Fehler in Prüfsumme";
 // -16 "Fehlende Telegrammbestätigung";
 // -24 "Verbindung zum Vexa konnte nicht hergestellt werden";
 // -31 "Abbruch durch den Anwender";
 // -36 "Verbindung zum Vexa unterbrochen" and, when systemError (the
 // protocol driver's PROT_LINEERROR) is not 0, ": " and the system's text;
+// -38 an invalid driver call, -39 a line setting the port does not take,
+// -40 an internal fault of a driver;
 // any other code "Fehler %d aufgetreten".
 std::string DriverErrorText(int32_t code, int32_t systemError = 0);
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace vexa {
 
@@ -22,9 +23,16 @@ bool IsDecimalDigit(uint8_t byte) {
     return byte >= '0' && byte <= '9';
 }
 
-// Line numbers are gathered in 64 bits and stop growing here, so a longer
-// digit string still ends in a line error and never overflows.
-constexpr int64_t LineNumberCap = 1'000'000'000'000'000'000;
+// Line numbers are gathered in 64 bits with checked arithmetic: a digit
+// string beyond that range stays at the largest number, which no line can
+// carry, so it ends in a line error and never wraps round to the number
+// expected.
+constexpr int64_t LineNumberLimit = std::numeric_limits<int64_t>::max();
+
+int64_t AppendDecimalDigit(int64_t number, int digit) {
+    if (number > (LineNumberLimit - digit) / 10) return LineNumberLimit;
+    return number * 10 + digit;
+}
 
 // One decoding run over a hex line stream.
 class HexLineDecoder {
@@ -65,7 +73,7 @@ int32_t HexLineDecoder::ReadNextValue() {
         case State::LineNumber:
             byte = ReadByte();
             if (IsDecimalDigit(byte)) {
-                if (number < LineNumberCap) number = number * 10 + (byte - '0');
+                number = AppendDecimalDigit(number, byte - '0');
             } else {
                 state_ = State::CheckSeparator;
             }

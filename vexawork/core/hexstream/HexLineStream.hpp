@@ -18,7 +18,8 @@ public:
     using Exception::Exception;
 };
 
-// "Falsche Zeilenreihenfolge. Erwartet: %d  Gelesen:%d"
+// "Falsche Zeilenreihenfolge. Erwartet: %d  Gelesen:%d"; a line number
+// beyond the 64-bit range is read as 9223372036854775807.
 class ESTIALineError : public ESTIAError {
 public:
     using ESTIAError::ESTIAError;

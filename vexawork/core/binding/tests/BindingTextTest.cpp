@@ -26,11 +26,18 @@ TEST(DriverErrorText, EveryRowOfTheTable) {
         {-5, "Treiberfehler"},
         {-12, "Treiberfehler"},
         {-13, "Timeout"},
-        {-14, "Fehler im Datentelegramm"},
+        // A logger whose data does not fit: why it blocks the readout.
+        {-14, "Fehler im Datentelegramm (die Daten sind länger, als das Programm annehmen kann: 4096 Zeichen "
+              "je Gerät; "
+              "ein Gerät mit längeren Daten kann nie ausgelesen werden und hält die Geräte dahinter im Vexa "
+              "zurück)"},
         {-15, "Fehler in Prüfsumme"},
         {-16, "Fehlende Telegrammbestätigung"},
         {-24, "Verbindung zum Vexa konnte nicht hergestellt werden"},
         {-31, "Abbruch durch den Anwender"},
+        {-38, "Ungültiger Aufruf des Treibers (Daten fehlen oder Länge negativ)"},
+        {-39, "Die Schnittstelle nimmt die Leitungseinstellung nicht an"},
+        {-40, "Interner Fehler im Treiber"},
         // Everything else is the code itself.
         {-17, "Fehler -17 aufgetreten"},
         {-20, "Fehler -20 aufgetreten"},
@@ -39,6 +46,7 @@ TEST(DriverErrorText, EveryRowOfTheTable) {
         {-25, "Fehler -25 aufgetreten"},
         {-30, "Fehler -30 aufgetreten"},
         {-32, "Fehler -32 aufgetreten"},
+        {-41, "Fehler -41 aufgetreten"},
         {1, "Fehler 1 aufgetreten"},
         {6, "Fehler 6 aufgetreten"},
         {INT32_MIN, "Fehler -2147483648 aufgetreten"},
@@ -66,13 +74,19 @@ TEST(DriverErrorText, EnglishUsersReadEveryResultInEnglish) {
         {0, 0, "No error"},
         {-5, 0, "Driver error"},
         {-13, 0, "Timeout"},
-        {-14, 0, "Error in the data telegram"},
+        {-14, 0,
+         "Error in the data telegram (the data is longer than the program can take: 4096 characters per "
+         "device; a device with longer data can never be read out and holds back the devices behind it in "
+         "the Vexa)"},
         {-15, 0, "Checksum error"},
         {-16, 0, "Missing telegram acknowledgement"},
         {-24, 0, "The connection to the Vexa could not be established"},
         {-31, 0, "Cancelled by the user"},
         {-36, 0, "Connection to the Vexa interrupted"},
         {-36, EIO, "Connection to the Vexa interrupted: Input/output error"},
+        {-38, 0, "Invalid call of the driver (data missing or length negative)"},
+        {-39, 0, "The port does not take the line setting"},
+        {-40, 0, "Internal error in the driver"},
         {-20, 0, "Error -20 occurred"},
         {INT32_MAX, 0, "Error 2147483647 occurred"},
     };
