@@ -3,6 +3,8 @@
 // program that loaded the driver.
 #pragma once
 
+#include "vexa/Drivers.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -76,7 +78,7 @@ std::string DefaultTraceSettingsPath();
 // the trace file, written as OpenForRun writes it, in place of TRRS232.TXT.
 // Read once, when the library is loaded (vexacli --trace, the GUI's trace
 // setting).
-inline constexpr const char* kRunTraceVariable = "VEXA_SERIAL_TRACE";
+inline constexpr const char* kRunTraceVariable = SER_TRACE_ENV;
 
 // Opens the trace for this process: the run's trace when the environment
 // asks for one, else the settings file beside the program.
