@@ -68,10 +68,12 @@ void SetFileOption(std::optional<std::string>& target, std::string value, std::s
 
 // --trace belongs to the commands that talk to the Vexa, --output to support.
 void CheckFileOptions(const TCliOptions& options, std::string_view name) {
-    const bool talksToVexa = options.Command == TCommand::Readout || options.Command == TCommand::Info ||
-                             options.Command == TCommand::Set || options.Command == TCommand::Download;
-    if (options.TracePath && !talksToVexa)
-        throw EUsage(Format(Tr("Cli", "Die Option --trace gilt nur für readout, info, set und download, nicht für '%s'"),
+    // Support takes the trace into its archive.
+    const bool traced = options.Command == TCommand::Readout || options.Command == TCommand::Info ||
+                        options.Command == TCommand::Set || options.Command == TCommand::Download ||
+                        options.Command == TCommand::Support;
+    if (options.TracePath && !traced)
+        throw EUsage(Format(Tr("Cli", "Die Option --trace gilt nur für readout, info, set, download und support, nicht für '%s'"),
                             {std::string(name)}));
     if (options.OutputPath && options.Command != TCommand::Support)
         throw EUsage(Format(Tr("Cli", "Die Option --output gilt nur für support, nicht für '%s'"), {std::string(name)}));
@@ -215,7 +217,7 @@ std::string UsageText() {
                      "                          ARCHIV.DEF, Treiber, Sprachmodule, die eingestellte\n"
                      "                          Schnittstelle (oder --port) und die Ländereinstellungen;\n"
                      "                          je Punkt eine Zeile mit OK oder FEHLER und Abhilfe\n"
-                     "  support                 ein Archiv (.tar.gz) für den Support schreiben:\n"
+                     "  support                 ein ZIP-Archiv für den Support schreiben:\n"
                      "                          Protokolle der letzten 7 Tage, Einstellungen,\n"
                      "                          Ausgabe von check, ARCHIV.DEF, Versionen,\n"
                      "                          Ländereinstellungen und die letzten Mitschnitte;\n"
@@ -233,9 +235,10 @@ std::string UsageText() {
                      "      --trace DATEI       bei readout, info, set und download den Verkehr\n"
                      "                          auf der Schnittstelle in DATEI mitschneiden\n"
                      "                          (Format des Schnittstellentreibers, nur für den\n"
-                     "                          Besitzer lesbar); TRRS232.TXT bleibt unverändert\n"
+                     "                          Besitzer lesbar); TRRS232.TXT bleibt unverändert;\n"
+                     "                          bei support: diesen Mitschnitt ins Archiv nehmen\n"
                      "      --output DATEI      bei support das Archiv an diese Stelle schreiben\n"
-                     "                          (sonst vexa-support-JJJJMMTT-hhmmss.tar.gz im\n"
+                     "                          (sonst vexa-support-JJJJMMTT-hhmmss.zip im\n"
                      "                          aktuellen Verzeichnis)\n"
                      "  -h, --help              diese Hilfe\n"
                      "\n"
