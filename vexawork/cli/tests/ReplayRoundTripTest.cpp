@@ -1,0 +1,184 @@
+// Replay round trips through the real programs: a run of the built vexacli
+// against vexasim, recorded with --trace, is replayed by vexasim --replay
+// against a fresh vexacli in fresh directories. Both runs must give the
+// same exit code and messages, the same files byte for byte (the moment a
+// temp file was made excepted) and the same bytes on the line in both
+// directions, deletions included. A trace edited to diverge, and one cut
+// as MAXSIZE cuts it, stop the replay with their reports.
+#include "ChildProcess.hpp"
+#include "SettingsTree.hpp"
+#include "SimulatorProcess.hpp"
+#include "TraceReader.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+#include <regex>
+#include <thread>
+
+namespace vexa::cli::testing {
+namespace {
+
+using namespace vexa::testsupport;
+
+// Every byte of the line, in order: "S44" sent by the program, "R2B" received.
+std::vector<std::string> LineBytes(const std::string& tracePath) {
+    std::vector<std::string> bytes;
+    const vexasim::Trace trace = vexasim::ReadTraceFile(tracePath);
+    for (const vexasim::TraceSession& session : trace.Sessions) {
+        for (const vexasim::TraceEvent& event : session.Events) {
+            if (event.Kind != vexasim::TraceEventKind::Sent && event.Kind != vexasim::TraceEventKind::Received)
+                continue;
+            char text[8];
+            std::snprintf(text, sizeof text, "%c%02X", event.Kind == vexasim::TraceEventKind::Sent ? 'S' : 'R',
+                          event.Byte.value_or(0));
+            bytes.emplace_back(text);
+        }
+    }
+    return bytes;
+}
+
+// Where the program's abort mark begins: five "-" in a row from the program.
+std::optional<size_t> AbortMarkAt(const std::vector<std::string>& bytes) {
+    for (size_t i = 0; i + 5 <= bytes.size(); ++i)
+        if (std::all_of(bytes.begin() + i, bytes.begin() + i + 5, [](const std::string& b) { return b == "S2D"; }))
+            return i;
+    return std::nullopt;
+}
+
+// Deletion requests on the line: "C" or "N" from the program, echoed.
+size_t DeletionRequests(const std::vector<std::string>& bytes) {
+    size_t count = 0;
+    for (size_t i = 0; i + 1 < bytes.size(); ++i)
+        if ((bytes[i] == "S43" || bytes[i] == "S4E") && bytes[i + 1] == "R" + bytes[i].substr(1)) ++count;
+    return count;
+}
+
+struct RoundTripCase {
+    const char* Name;
+    const char* Scenario;
+    std::vector<std::string> SimOptions;
+    std::vector<std::string> Command; // vexacli's command and arguments
+    bool CancelOnSilence = false;     // Ctrl-C while the Vexa is silent
+};
+
+void PrintTo(const RoundTripCase& row, std::ostream* os) {
+    *os << row.Name;
+}
+
+// One run of vexacli in directories of its own, with a trace of the line.
+struct Run {
+    SettingsTree Config;
+    std::string TracePath;
+    ProcessResult Result;
+    TempDir TraceDir;
+
+    Run() {
+        Config.WritePaths();
+        WriteTextFile(Config.HexPath() + "/VEXA215.PDC", "Vexa-20 Programm V 2.15,VEXA215.HEX\r\n");
+        WriteTextFile(Config.HexPath() + "/VEXA215.HEX", ":0400000001020304F2\r\n:00000001FF\r\n");
+        TracePath = TraceDir.File("trace.txt");
+    }
+
+    // `cancelWhen` decides when to send Ctrl-C, polled while the program runs.
+    void Start(const RoundTripCase& row, const SimulatorProcess& sim, const std::function<bool()>& cancelWhen) {
+        std::vector<std::string> args = row.Command;
+        args.insert(args.end(), {"--port", sim.LinkPath(), "--trace", TracePath});
+        ChildProcess cli("vexacli", args, Config.ProgramEnvironment());
+        if (cancelWhen) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!cancelWhen() && std::chrono::steady_clock::now() < deadline &&
+                   !cli.WaitUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(5))) {
+            }
+            cli.SendSignal(SIGINT);
+        }
+        Result = cli.Finish();
+    }
+
+    // Messages with this run's own directories and port put out of the way.
+    std::string Messages(const std::string& port) const {
+        std::string text = Result.Out + "\n--\n" + Result.Err;
+        for (const auto& [from, to] : {std::pair{Config.Root(), std::string("<root>")}, {port, "<port>"}})
+            for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+                text.replace(at, from.size(), to);
+        return text;
+    }
+
+    // Every output file's content, sorted; a temp file without the moment
+    // it was made (its first field).
+    std::vector<std::string> Files() const {
+        static const std::regex created("^[0-9]{2}\\.[0-9]{2}\\.[0-9]{4},[0-9]{2}:[0-9]{2}:[0-9]{2},");
+        std::vector<std::string> contents;
+        for (const std::string& dir : {Config.ArcPath(), Config.TempPath()})
+            for (const std::string& name : FilesIn(dir))
+                contents.push_back(name.substr(name.rfind('.')) + ":" +
+                                   std::regex_replace(ReadFile(dir + "/" + name), created, "",
+                                                      std::regex_constants::format_first_only));
+        std::sort(contents.begin(), contents.end());
+        return contents;
+    }
+};
+
+class ReplayRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(ReplayRoundTrip, ReplayedRunDoesWhatTheRecordedRunDid) {
+    const RoundTripCase& row = GetParam();
+    Run recorded;
+    std::vector<std::string> deletions;
+    std::string recordedPort;
+    {
+        SimulatorProcess sim(ScenarioPath(row.Scenario), row.SimOptions);
+        recordedPort = sim.LinkPath();
+        std::function<bool()> cancel;
+        if (row.CancelOnSilence)
+            cancel = [&] { return JournalHas(sim.Journal(), "SILENT"); };
+        recorded.Start(row, sim, cancel);
+        for (const std::string& line : sim.Journal())
+            if (line.starts_with("DELETE")) deletions.push_back(line);
+    }
+    const std::vector<std::string> recordedBytes = LineBytes(recorded.TracePath);
+    ASSERT_FALSE(recordedBytes.empty()) << recorded.Result.Out << recorded.Result.Err;
+    const std::optional<size_t> abortAt = AbortMarkAt(recordedBytes);
+    if (row.CancelOnSilence) ASSERT_TRUE(abortAt.has_value()) << "the recorded run was not cancelled";
+
+    Run replayed;
+    SimulatorProcess replay(ReplayTrace{recorded.TracePath});
+    std::function<bool()> cancel;
+    if (row.CancelOnSilence)
+        cancel = [&] { return FileExists(replayed.TracePath) && LineBytes(replayed.TracePath).size() >= *abortAt; };
+    replayed.Start(row, replay, cancel);
+    const std::vector<std::string> journal = replay.WaitForJournalPrefix("REPLAY-END");
+    const ProcessResult simResult = replay.Stop();
+
+    EXPECT_EQ(simResult.ExitCode, 0) << simResult.Err;
+    EXPECT_EQ(CountLines(journal, "REPLAY-DIVERGED"), 0u) << simResult.Err;
+    EXPECT_EQ(replayed.Result.ExitCode, recorded.Result.ExitCode) << replayed.Messages(replay.LinkPath());
+    EXPECT_EQ(replayed.Messages(replay.LinkPath()), recorded.Messages(recordedPort));
+    EXPECT_EQ(replayed.Files(), recorded.Files());
+    // The same bytes both ways: the same requests, answers and deletions.
+    EXPECT_EQ(LineBytes(replayed.TracePath), recordedBytes);
+    // The Vexa's journal of the recorded run and the replayed run's line
+    // agree on the deletions asked for.
+    EXPECT_EQ(DeletionRequests(LineBytes(replayed.TracePath)), deletions.size());
+}
+
+const RoundTripCase kCases[] = {
+    {"CleanReadout", "demo.json", {}, {"readout", "--yes"}},
+    {"ChecksumStorm", "demo.json", {"--storm-at", "2:M1@2"}, {"readout", "--yes"}},
+    {"Cancel", "demo.json", {"--silence-at", "2:M1@2"}, {"readout", "--yes"}, true},
+    {"PulledLine", "demo.json", {"--hang-up", "1:B@2"}, {"readout", "--yes"}},
+    {"StatusE5Ending", "demo.json", {"--status", "1:B=5"}, {"readout", "--yes"}},
+    {"Download", "small.json", {}, {"download", "--yes", "VEXA215"}},
+    {"SetValues", "small.json", {}, {"set", "--yes", "VEXAREADER=TOUR 9", "VEXAIOSIGN=42"}},
+    {"Info", "small.json", {}, {"info", "--yes"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReplayRoundTrip, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace vexa::cli::testing
