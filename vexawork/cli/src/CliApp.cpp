@@ -6,7 +6,7 @@
 #include "Commands.hpp"
 #include "ExitCodes.hpp"
 #include "LanguageModules.hpp"
-#include "RunTrace.hpp"
+#include "binding/RunTrace.hpp"
 #include "settings/ProgramDir.hpp"
 #include "settings/RegData.hpp"
 #include "version/Globals.hpp"

@@ -6,12 +6,15 @@
 #include "OperationActions.hpp"
 #include "readout/VexaReadOut.hpp"
 #include "Resources.hpp"
+#include "binding/RunTrace.hpp"
 #include "settings/DirectoryProblems.hpp"
 #include "ui_FrmMain.h"
 #include "UiText.hpp"
 #include "UserDialogs.hpp"
 #include "version/Globals.hpp"
+#include "vexa/common/Format.hpp"
 #include "vexa/common/SystemError.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <algorithm>
 #include <QCloseEvent>
@@ -106,6 +109,7 @@ bool TFrmMain::FormCreate() {
     if (!logOpen && !LogDirectoryProblem(settings_, context_.Roots))
         AddMessage(MSG_MEMO_ONLY, RunLogWarning(logFile, runLog_.OpenError()));
     restoreInstalled_ = true;
+    StartRunTrace();
 
     startupCheck_ = true;
     if (std::find(serialPorts_.begin(), serialPorts_.end(), settings_.ComPort) == serialPorts_.end())
@@ -114,6 +118,19 @@ bool TFrmMain::FormCreate() {
 
     ShowPathLines();
     return true;
+}
+
+void TFrmMain::StartRunTrace() {
+    // TRACEFILE: support asked for a trace of the line; every driver load of
+    // this run appends its session to that file.
+    const std::string trace = ReadRunTraceSetting(context_.Roots);
+    if (trace.empty()) return;
+    try {
+        PrepareRunTrace(trace);
+        AddMessage(MSG_MEMO_ONLY, Format(Tr("Driver", "Die Schnittstelle wird mitgeschnitten in '%s'"), {trace}));
+    } catch (const ERunTrace& e) {
+        AddMessage(MSG_MEMO_ONLY, e.what());
+    }
 }
 
 void TFrmMain::ReadRegData() {

@@ -1,5 +1,7 @@
 #include "RunTrace.hpp"
 
+#include "settings/RegData.hpp"
+#include "settings/Registry.hpp"
 #include "vexa/Drivers.h"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/SystemError.hpp"
@@ -12,12 +14,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace vexa::cli {
+namespace vexa {
 
 namespace {
 
 ERunTrace TraceError(const std::string& path, const std::string& cause) {
-    return ERunTrace(Format(Tr("Cli", "Der Mitschnitt '%s' kann nicht geschrieben werden: %s"), {path, cause}));
+    return ERunTrace(Format(Tr("Driver", "Der Mitschnitt '%s' kann nicht geschrieben werden: %s"), {path, cause}));
 }
 
 } // namespace
@@ -29,14 +31,14 @@ void PrepareRunTrace(const std::string& path) {
                           0600);
     if (fd < 0) {
         const int error = errno;
-        if (error == ELOOP) throw TraceError(path, Tr("Cli", "an dieser Stelle steht ein symbolischer Link"));
+        if (error == ELOOP) throw TraceError(path, Tr("Driver", "an dieser Stelle steht ein symbolischer Link"));
         throw TraceError(path, SystemErrorText(error));
     }
     struct stat st {};
     const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     const int chmodError = regular && ::fchmod(fd, 0600) != 0 ? errno : 0;
     ::close(fd);
-    if (!regular) throw TraceError(path, Tr("Cli", "das ist keine gewöhnliche Datei"));
+    if (!regular) throw TraceError(path, Tr("Driver", "das ist keine gewöhnliche Datei"));
     if (chmodError != 0) throw TraceError(path, SystemErrorText(chmodError));
 
     std::error_code ignored;
@@ -44,4 +46,14 @@ void PrepareRunTrace(const std::string& path) {
     ::setenv(SER_TRACE_ENV, (absolute.empty() ? std::filesystem::path(path) : absolute).c_str(), 1);
 }
 
-} // namespace vexa::cli
+std::string ReadRunTraceSetting(const RegistryRoots& roots) {
+    try {
+        TRegistry user(RegistryRoot::CurrentUser, roots);
+        if (!user.OpenKeyReadOnly(RegKeyVexaRead)) return {};
+        return user.ReadString("TRACEFILE");
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+} // namespace vexa

@@ -1,13 +1,13 @@
-// vexacli --trace FILE: a serial trace of this one run, handed to the serial
-// driver through its environment variable (SER_TRACE_ENV in Drivers.h), so
-// that TRRS232.TXT stays as it is.
+// A serial trace of this one run (vexacli --trace FILE, the GUI's setting
+// TRACEFILE), handed to the serial driver through its environment variable
+// (SER_TRACE_ENV in Drivers.h), so that TRRS232.TXT stays as it is.
 #pragma once
 
 #include "vexa/common/Exception.hpp"
 
 #include <string>
 
-namespace vexa::cli {
+namespace vexa {
 
 // The trace file cannot be used; the message names it and the cause.
 class ERunTrace : public Exception {
@@ -20,4 +20,9 @@ public:
 // variable to the absolute path. Call before any driver is loaded.
 void PrepareRunTrace(const std::string& path);
 
-} // namespace vexa::cli
+struct RegistryRoots;
+// TRACEFILE of the current user's "\Software\Mirel\VexaRead"; empty when
+// it is not set or cannot be read.
+std::string ReadRunTraceSetting(const RegistryRoots& roots);
+
+} // namespace vexa
