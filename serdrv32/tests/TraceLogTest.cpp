@@ -402,7 +402,8 @@ TEST_F(TraceLogTest, ATraceOfOneRunHasCounterStampsAsMicrosecondDifferences) {
     counter_ = 2007500;
     log.WriteSent(reinterpret_cast<const uint8_t*>("D"), 1);
     log.Close();
-    EXPECT_EQ(ReadTrace(), kHeader + kTickLine + "0000000002:Opening:/dev/ttyS0\r\n" + "0000002000: D   (44)\r\n");
+    EXPECT_EQ(ReadTrace(),
+              kHeader + kTickLine + "0000000002:Opening:/dev/ttyS0\r\n" + "0000002000: D   (44)\r\n");
 }
 
 TEST_F(TraceLogTest, TheEnvironmentTraceOfOneRunTakesThePlaceOfTheSettingsFile) {

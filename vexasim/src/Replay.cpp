@@ -57,11 +57,7 @@ TraceReplay::TraceReplay(const Trace& trace, size_t sessionIndex, Line& line, Jo
     : trace_(trace),
       session_(sessionIndex < trace.Sessions.size() ? trace.Sessions[sessionIndex]
                                                     : throw std::invalid_argument("no such session")),
-      sessionIndex_(sessionIndex),
-      line_(line),
-      journal_(journal),
-      options_(options),
-      report_(report) {
+      sessionIndex_(sessionIndex), line_(line), journal_(journal), options_(options), report_(report) {
     if (!(options_.Speed > 0)) throw std::invalid_argument("--speed must be above 0");
 }
 
@@ -77,8 +73,8 @@ TraceReplay::TimePoint TraceReplay::DueTime(const TraceEvent& event) const {
     const int64_t gapUs = std::max<int64_t>(0, event.AtUs - anchorUs_);
     // Long pauses are the ones a time-out of the program measures (a silent
     // Vexa, a slow deletion): they stay as recorded whatever the speed.
-    const double scaled = gapUs < internalWaitUs_ ? static_cast<double>(gapUs) / options_.Speed
-                                                  : static_cast<double>(gapUs);
+    const double scaled =
+        gapUs < internalWaitUs_ ? static_cast<double>(gapUs) / options_.Speed : static_cast<double>(gapUs);
     return anchorReal_ + std::chrono::microseconds(static_cast<int64_t>(std::min(scaled, 1e13)));
 }
 
@@ -219,12 +215,13 @@ void TraceReplay::ReportDivergence(const TraceEvent& event, const std::string& r
     const std::string expected = ExpectedRun(next_);
     journal_.Write("REPLAY-DIVERGED line=" + std::to_string(event.LineNumber) + " expected=" + expected +
                    " received=" + received);
-    std::fprintf(report_,
-                 "vexasim: replay stopped: the program sent something else than the recording at trace line %zu "
-                 "(session %zu)\n  expected from the program: %s\n  received from the program: %s\n  trace "
-                 "lines around it:\n%s",
-                 event.LineNumber, sessionIndex_ + 1, expected.c_str(), received.c_str(),
-                 TraceLinesAround(trace_, event.LineNumber, kContextLines).c_str());
+    std::fprintf(
+        report_,
+        "vexasim: replay stopped: the program sent something else than the recording at trace line %zu "
+        "(session %zu)\n  expected from the program: %s\n  received from the program: %s\n  trace "
+        "lines around it:\n%s",
+        event.LineNumber, sessionIndex_ + 1, expected.c_str(), received.c_str(),
+        TraceLinesAround(trace_, event.LineNumber, kContextLines).c_str());
     std::fflush(report_);
     outcome_ = ReplayOutcome::Diverged;
 }

@@ -20,8 +20,9 @@ size_t ChosenSession(const Trace& trace, const Options& options) {
         throw std::invalid_argument("the trace '" + options.ReplayPath + "' holds no recorded session");
     if (!options.ReplaySession) return trace.Sessions.size() - 1;
     if (*options.ReplaySession > trace.Sessions.size())
-        throw std::invalid_argument("--session " + std::to_string(*options.ReplaySession) + ": the trace holds " +
-                                    std::to_string(trace.Sessions.size()) + " session(s)");
+        throw std::invalid_argument("--session " + std::to_string(*options.ReplaySession) +
+                                    ": the trace holds " + std::to_string(trace.Sessions.size()) +
+                                    " session(s)");
     return *options.ReplaySession - 1;
 }
 
@@ -48,10 +49,11 @@ int RunReplay(const Options& options, int stopFd) {
             journal.Write("HANGUP line=" + std::to_string(*lostAt));
             if (!replay.MoreBytesToCome()) {
                 journal.Write("REPLAY-END line=" + std::to_string(*lostAt));
-                std::fprintf(stderr,
-                             "vexasim: replayed session %zu to the end of its recording (a lost line at trace "
-                             "line %zu)\n",
-                             session + 1, *lostAt);
+                std::fprintf(
+                    stderr,
+                    "vexasim: replayed session %zu to the end of its recording (a lost line at trace "
+                    "line %zu)\n",
+                    session + 1, *lostAt);
                 std::fflush(stderr);
                 line.WaitForStopOrUntil(std::nullopt);
                 break;

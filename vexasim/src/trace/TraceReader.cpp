@@ -89,7 +89,9 @@ bool ByteLine(std::string_view message, Direction& direction, std::optional<uint
     const bool sentForm = message[3] == ' ' && message[4] == ' ';
     const bool receivedForm = message[1] == ' ' && message[4] == ' ';
     if (!sentForm && !receivedForm) return false;
-    direction = sentForm && receivedForm ? Direction::Either : sentForm ? Direction::Sent : Direction::Received;
+    direction = sentForm && receivedForm ? Direction::Either
+                : sentForm               ? Direction::Sent
+                                         : Direction::Received;
     if (message[6] == '*' && message[7] == '*') {
         byte.reset();
         return true;
@@ -248,7 +250,8 @@ Trace ParseTrace(std::string_view text) {
             continue;
         }
         Direction direction = Direction::Either;
-        builder.session.Events.push_back(Classify(RawLine{number, stamped->first, stamped->second}, direction));
+        builder.session.Events.push_back(
+            Classify(RawLine{number, stamped->first, stamped->second}, direction));
         builder.stamps.push_back(stamped->first);
         builder.directions.push_back(direction);
     }

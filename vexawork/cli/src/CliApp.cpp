@@ -1,12 +1,12 @@
 #include "CliApp.hpp"
 
 #include "AbortSignals.hpp"
+#include "binding/RunTrace.hpp"
 #include "CliLanguage.hpp"
 #include "CliSession.hpp"
 #include "Commands.hpp"
 #include "ExitCodes.hpp"
 #include "LanguageModules.hpp"
-#include "binding/RunTrace.hpp"
 #include "settings/ProgramDir.hpp"
 #include "settings/RegData.hpp"
 #include "version/Globals.hpp"

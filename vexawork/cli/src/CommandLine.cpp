@@ -61,8 +61,10 @@ void SetLanguage(TCliOptions& options, const std::string& value) {
 }
 
 void SetFileOption(std::optional<std::string>& target, std::string value, std::string_view option) {
-    if (target) throw EUsage(Format(Tr("Cli", "Die Option %s ist mehrfach angegeben"), {std::string(option)}));
-    if (value.empty()) throw EUsage(Format(Tr("Cli", "Die Option %s braucht einen Dateinamen"), {std::string(option)}));
+    if (target)
+        throw EUsage(Format(Tr("Cli", "Die Option %s ist mehrfach angegeben"), {std::string(option)}));
+    if (value.empty())
+        throw EUsage(Format(Tr("Cli", "Die Option %s braucht einen Dateinamen"), {std::string(option)}));
     target = std::move(value);
 }
 
@@ -73,10 +75,13 @@ void CheckFileOptions(const TCliOptions& options, std::string_view name) {
                         options.Command == TCommand::Set || options.Command == TCommand::Download ||
                         options.Command == TCommand::Support;
     if (options.TracePath && !traced)
-        throw EUsage(Format(Tr("Cli", "Die Option --trace gilt nur für readout, info, set, download und support, nicht für '%s'"),
-                            {std::string(name)}));
+        throw EUsage(Format(
+            Tr("Cli",
+               "Die Option --trace gilt nur für readout, info, set, download und support, nicht für '%s'"),
+            {std::string(name)}));
     if (options.OutputPath && options.Command != TCommand::Support)
-        throw EUsage(Format(Tr("Cli", "Die Option --output gilt nur für support, nicht für '%s'"), {std::string(name)}));
+        throw EUsage(Format(Tr("Cli", "Die Option --output gilt nur für support, nicht für '%s'"),
+                            {std::string(name)}));
 }
 
 void CheckArguments(const TCliOptions& options, std::string_view name) {

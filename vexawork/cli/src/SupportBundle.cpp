@@ -5,10 +5,10 @@
 #include "settings/ConfText.hpp"
 #include "settings/RegData.hpp"
 #include "version/FileInfo.hpp"
-#include "vexa/Drivers.h"
-#include "vexa/LoadDriver.hpp"
 #include "vexa/common/DateTime.hpp"
 #include "vexa/common/RegionalSettings.hpp"
+#include "vexa/Drivers.h"
+#include "vexa/LoadDriver.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -63,8 +63,10 @@ std::string DriverLine(const std::string& programDir, const char* file) {
         int32_t len = 0, aux = 0;
         const int32_t result = driver.Proc()(DRV_IDENT, nullptr, &len, &aux);
         driver.Unload();
-        if (previous != nullptr) ::setenv(SER_TRACE_ENV, kept.c_str(), 1);
-        else ::unsetenv(SER_TRACE_ENV);
+        if (previous != nullptr)
+            ::setenv(SER_TRACE_ENV, kept.c_str(), 1);
+        else
+            ::unsetenv(SER_TRACE_ENV);
         line += ", DRV_IDENT result " + std::to_string(result) + " aux " + std::to_string(aux) + " len " +
                 std::to_string(len);
     } catch (const std::exception& e) {
@@ -78,9 +80,9 @@ std::string VersionsText(const std::string& programDir) {
     for (const char* file : kProgramFiles) {
         const TFileVersionInfo info(Joined(programDir, file));
         text += std::string(file) + ": " +
-                (info.FileVersion().empty() ? std::string("no version block")
-                                            : info.ProductName() + " " + info.FileVersion() + " (" +
-                                                  info.FileDescription() + ")") +
+                (info.FileVersion().empty()
+                     ? std::string("no version block")
+                     : info.ProductName() + " " + info.FileVersion() + " (" + info.FileDescription() + ")") +
                 "\n";
     }
     for (const char* file : kDriverFiles)
@@ -117,7 +119,8 @@ std::string TraceFileOfSettings(const std::string& programDir) {
         std::string name = line.substr(0, equals);
         name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return c == ' ' || c == '\t'; }),
                    name.end());
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return std::toupper(c); });
         if (name != "FILE") continue;
         std::string value = line.substr(equals + 1);
         const size_t first = value.find_first_not_of(" \t");
@@ -147,21 +150,24 @@ std::vector<TArchiveMember> CollectSupportMembers(const TSupportSources& sources
         }
         TMaskedTrace masked = MaskTraceAccessCodes(TraceTail(*content));
         clearCodes.insert(clearCodes.end(), masked.ClearCodes.begin(), masked.ClearCodes.end());
-        const std::string name = "traces/" + std::to_string(i + 1) + "-" +
-                                 tracePaths[i].substr(tracePaths[i].rfind('/') + 1);
-        note(name + ": " + tracePaths[i] + (content->size() > kMaxTraceBytes ? " (latest sessions only)" : "") +
-             ", " + std::to_string(masked.MaskedTelegrams) + " telegram(s) with the access code masked");
+        const std::string name =
+            "traces/" + std::to_string(i + 1) + "-" + tracePaths[i].substr(tracePaths[i].rfind('/') + 1);
+        note(name + ": " + tracePaths[i] +
+             (content->size() > kMaxTraceBytes ? " (latest sessions only)" : "") + ", " +
+             std::to_string(masked.MaskedTelegrams) + " telegram(s) with the access code masked");
         traces.push_back({name, std::move(masked.Text)});
     }
 
     std::vector<TArchiveMember> rest;
     const std::pair<const char*, const std::string*> roots[] = {{"machine", &sources.Roots.LocalMachine},
-                                                               {"user", &sources.Roots.CurrentUser}};
+                                                                {"user", &sources.Roots.CurrentUser}};
     for (const auto& [label, root] : roots) {
         for (const char* file : kSettingsFiles) {
             const std::string path = Joined(*root, file);
-            if (const std::optional<std::string> content = root->empty() ? std::nullopt : ReadWholeFile(path)) {
-                rest.push_back({std::string("settings/") + label + "/" + file, MaskAccessCodes(*content, clearCodes)});
+            if (const std::optional<std::string> content =
+                    root->empty() ? std::nullopt : ReadWholeFile(path)) {
+                rest.push_back(
+                    {std::string("settings/") + label + "/" + file, MaskAccessCodes(*content, clearCodes)});
                 note(rest.back().Name + ": " + path);
             } else {
                 note(std::string("settings/") + label + "/" + file + ": not found at " + path);
@@ -176,7 +182,8 @@ std::vector<TArchiveMember> CollectSupportMembers(const TSupportSources& sources
         for (int day = kSupportLogDays - 1; day >= 0; --day) {
             const std::string path = RunLogFileName(settings.LogPath, sources.Now - day);
             if (const std::optional<std::string> content = ReadWholeFile(path)) {
-                rest.push_back({"logs/" + path.substr(path.rfind('/') + 1), MaskAccessCodes(*content, clearCodes)});
+                rest.push_back(
+                    {"logs/" + path.substr(path.rfind('/') + 1), MaskAccessCodes(*content, clearCodes)});
                 note(rest.back().Name + ": " + path);
             }
         }

@@ -3,8 +3,8 @@
 // latest serial traces, with the Vexa's access code masked throughout.
 #pragma once
 
-#include "ZipArchive.hpp"
 #include "settings/Registry.hpp"
+#include "ZipArchive.hpp"
 
 #include <string>
 #include <vector>
@@ -14,9 +14,9 @@ namespace vexa::cli {
 struct TSupportSources {
     RegistryRoots Roots;
     std::string ProgramDir;
-    std::string CheckOutput;               // what "vexacli check" prints
-    std::vector<std::string> ExtraTraces;  // traces named on the command line
-    double Now = 0;                        // TDateTime of the bundle
+    std::string CheckOutput;              // what "vexacli check" prints
+    std::vector<std::string> ExtraTraces; // traces named on the command line
+    double Now = 0;                       // TDateTime of the bundle
 };
 
 inline constexpr int kSupportLogDays = 7;

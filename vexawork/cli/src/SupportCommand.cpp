@@ -2,14 +2,14 @@
 #include "CliLanguage.hpp"
 #include "Commands.hpp"
 #include "ExitCodes.hpp"
-#include "InstallationChecks.hpp"
-#include "SupportBundle.hpp"
-#include "ZipArchive.hpp"
 #include "files/OutputFile.hpp"
+#include "InstallationChecks.hpp"
 #include "settings/ProgramDir.hpp"
+#include "SupportBundle.hpp"
 #include "vexa/common/DateTime.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/TextCatalogue.hpp"
+#include "ZipArchive.hpp"
 
 #include <ctime>
 #include <exception>
@@ -19,7 +19,8 @@ namespace vexa::cli {
 namespace {
 
 // What "vexacli check" prints, in the language in effect.
-std::string CheckOutput(const TCliOptions& options, const TCliLanguage& language, const std::string& programDir) {
+std::string CheckOutput(const TCliOptions& options, const TCliLanguage& language,
+                        const std::string& programDir) {
     TCheckContext context;
     context.Roots = RegistryRoots::FromEnvironment();
     context.ProgramDir = programDir;
@@ -28,7 +29,8 @@ std::string CheckOutput(const TCliOptions& options, const TCliLanguage& language
     context.LanguageModule = language.ModuleFile();
     std::string text;
     for (const TCheckLine& line : CheckInstallation(context).Lines())
-        text += Format(line.Ok ? Tr("Cli", "OK      %s: %s") : Tr("Cli", "FEHLER  %s: %s"), {line.Item, line.Text}) +
+        text += Format(line.Ok ? Tr("Cli", "OK      %s: %s") : Tr("Cli", "FEHLER  %s: %s"),
+                       {line.Item, line.Text}) +
                 "\n";
     return text;
 }
@@ -61,7 +63,8 @@ int RunSupport(TConsole& console, const TCliOptions& options, const TCliLanguage
         for (const TArchiveMember& member : members)
             console.Out("  " + member.Name);
     } catch (const std::exception& e) {
-        console.Err(Format(Tr("Cli", "Das Supportarchiv '%s' kann nicht geschrieben werden: %s"), {output, e.what()}));
+        console.Err(Format(Tr("Cli", "Das Supportarchiv '%s' kann nicht geschrieben werden: %s"),
+                           {output, e.what()}));
         return kExitFailed;
     }
     return kExitSuccess;

@@ -36,7 +36,8 @@ std::string BuildZipArchive(const std::vector<TArchiveMember>& members, std::tim
     std::unique_ptr<archive, ArchiveDeleter> zip(archive_write_new());
     if (!zip) throw EZipArchive(Tr("Cli", "Das ZIP-Archiv kann nicht erstellt werden: kein Speicher"));
     archive* a = zip.get();
-    if (archive_write_set_format_zip(a) != ARCHIVE_OK || archive_write_zip_set_compression_deflate(a) != ARCHIVE_OK ||
+    if (archive_write_set_format_zip(a) != ARCHIVE_OK ||
+        archive_write_zip_set_compression_deflate(a) != ARCHIVE_OK ||
         archive_write_set_bytes_in_last_block(a, 1) != ARCHIVE_OK ||
         archive_write_open(a, &bytes, nullptr, AppendToString, nullptr) != ARCHIVE_OK)
         Fail(a);
@@ -48,9 +49,8 @@ std::string BuildZipArchive(const std::vector<TArchiveMember>& members, std::tim
         archive_entry_set_size(entry.get(), static_cast<la_int64_t>(member.Content.size()));
         archive_entry_set_mtime(entry.get(), modified, 0);
         if (archive_write_header(a, entry.get()) != ARCHIVE_OK) Fail(a);
-        if (!member.Content.empty() &&
-            archive_write_data(a, member.Content.data(), member.Content.size()) !=
-                static_cast<la_ssize_t>(member.Content.size()))
+        if (!member.Content.empty() && archive_write_data(a, member.Content.data(), member.Content.size()) !=
+                                           static_cast<la_ssize_t>(member.Content.size()))
             Fail(a);
     }
     if (archive_write_close(a) != ARCHIVE_OK) Fail(a);

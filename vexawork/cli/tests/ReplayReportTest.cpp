@@ -79,8 +79,9 @@ protected:
         TempDir dir;
         const std::string tracePath = dir.File("trace.txt");
         SimulatorProcess sim(ScenarioPath("small.json"));
-        const ProcessResult result = RunProgram(
-            "vexacli", {"readout", "--yes", "--port", sim.LinkPath(), "--trace", tracePath}, config.ProgramEnvironment());
+        const ProcessResult result =
+            RunProgram("vexacli", {"readout", "--yes", "--port", sim.LinkPath(), "--trace", tracePath},
+                       config.ProgramEnvironment());
         ASSERT_EQ(result.ExitCode, 0) << result.Out << result.Err;
         trace_ = new std::string(ReadFile(tracePath));
     }
@@ -106,7 +107,8 @@ protected:
         config.WritePaths();
         SimulatorProcess sim(ReplayTrace{path}, simArgs);
         Replayed replayed;
-        replayed.Cli = RunProgram("vexacli", {"readout", "--yes", "--port", sim.LinkPath()}, config.ProgramEnvironment());
+        replayed.Cli = RunProgram("vexacli", {"readout", "--yes", "--port", sim.LinkPath()},
+                                  config.ProgramEnvironment());
         replayed.Journal = sim.WaitForJournalPrefix(until);
         replayed.Sim = sim.Stop();
         return replayed;
@@ -125,9 +127,9 @@ TEST_F(ReplayReport, AnEditedByteStopsTheReplayWithTheTracePositionAndBothBytes)
     const std::string line = std::to_string(edited.LineNumber);
 
     EXPECT_EQ(replayed.Sim.ExitCode, 3) << replayed.Sim.Err;
-    EXPECT_TRUE(JournalHas(replayed.Journal, "REPLAY-DIVERGED line=" + line + " expected=7A (z) received=" +
-                                                 edited.OriginalHex + " (" +
-                                                 static_cast<char>(std::stoi(edited.OriginalHex, nullptr, 16)) + ")"))
+    EXPECT_TRUE(JournalHas(
+        replayed.Journal, "REPLAY-DIVERGED line=" + line + " expected=7A (z) received=" + edited.OriginalHex +
+                              " (" + static_cast<char>(std::stoi(edited.OriginalHex, nullptr, 16)) + ")"))
         << ::testing::PrintToString(replayed.Journal);
     const std::string& report = replayed.Sim.Err;
     EXPECT_NE(report.find("trace line " + line), std::string::npos) << report;
@@ -162,14 +164,16 @@ TEST_P(ReplayCut, ReplaysUpToTheCutAndReportsTheEndOfTheRecording) {
     EXPECT_EQ(replayed.Sim.ExitCode, 4) << replayed.Sim.Err;
     EXPECT_TRUE(JournalHas(replayed.Journal, "REPLAY-END line=" + std::to_string(keep)))
         << ::testing::PrintToString(replayed.Journal);
-    EXPECT_NE(replayed.Sim.Err.find("the recording ends at trace line " + std::to_string(keep)), std::string::npos)
+    EXPECT_NE(replayed.Sim.Err.find("the recording ends at trace line " + std::to_string(keep)),
+              std::string::npos)
         << replayed.Sim.Err;
     EXPECT_EQ(replayed.Sim.Err.find("ends in the middle of line") != std::string::npos, GetParam().InLine)
         << replayed.Sim.Err;
     EXPECT_EQ(CountLines(replayed.Journal, "REPLAY-DIVERGED"), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cuts, ReplayCut, ::testing::Values(CutRow{"AtLineEnd", false}, CutRow{"InLine", true}),
+INSTANTIATE_TEST_SUITE_P(Cuts, ReplayCut,
+                         ::testing::Values(CutRow{"AtLineEnd", false}, CutRow{"InLine", true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 struct SessionRow {
@@ -192,10 +196,10 @@ TEST_P(ReplaySession, PicksOneProgramRunOfTheFile) {
         EXPECT_EQ(replayed.Cli.ExitCode, 0) << replayed.Cli.Out << replayed.Cli.Err;
     } else {
         const size_t secondLine = SplitLines(*trace_).size() + edited.LineNumber;
-        EXPECT_TRUE(JournalHas(replayed.Journal, "REPLAY-DIVERGED line=" + std::to_string(secondLine) +
-                                                     " expected=7A (z) received=" + edited.OriginalHex + " (" +
-                                                     static_cast<char>(std::stoi(edited.OriginalHex, nullptr, 16)) +
-                                                     ")"))
+        EXPECT_TRUE(JournalHas(replayed.Journal,
+                               "REPLAY-DIVERGED line=" + std::to_string(secondLine) +
+                                   " expected=7A (z) received=" + edited.OriginalHex + " (" +
+                                   static_cast<char>(std::stoi(edited.OriginalHex, nullptr, 16)) + ")"))
             << ::testing::PrintToString(replayed.Journal);
     }
 }

@@ -31,11 +31,12 @@ std::vector<std::string> LineBytes(const std::string& tracePath) {
     const vexasim::Trace trace = vexasim::ReadTraceFile(tracePath);
     for (const vexasim::TraceSession& session : trace.Sessions) {
         for (const vexasim::TraceEvent& event : session.Events) {
-            if (event.Kind != vexasim::TraceEventKind::Sent && event.Kind != vexasim::TraceEventKind::Received)
+            if (event.Kind != vexasim::TraceEventKind::Sent &&
+                event.Kind != vexasim::TraceEventKind::Received)
                 continue;
             char text[8];
-            std::snprintf(text, sizeof text, "%c%02X", event.Kind == vexasim::TraceEventKind::Sent ? 'S' : 'R',
-                          event.Byte.value_or(0));
+            std::snprintf(text, sizeof text, "%c%02X",
+                          event.Kind == vexasim::TraceEventKind::Sent ? 'S' : 'R', event.Byte.value_or(0));
             bytes.emplace_back(text);
         }
     }
@@ -45,7 +46,8 @@ std::vector<std::string> LineBytes(const std::string& tracePath) {
 // Where the program's abort mark begins: five "-" in a row from the program.
 std::optional<size_t> AbortMarkAt(const std::vector<std::string>& bytes) {
     for (size_t i = 0; i + 5 <= bytes.size(); ++i)
-        if (std::all_of(bytes.begin() + i, bytes.begin() + i + 5, [](const std::string& b) { return b == "S2D"; }))
+        if (std::all_of(bytes.begin() + i, bytes.begin() + i + 5,
+                        [](const std::string& b) { return b == "S2D"; }))
             return i;
     return std::nullopt;
 }
@@ -85,7 +87,8 @@ struct Run {
     }
 
     // `cancelWhen` decides when to send Ctrl-C, polled while the program runs.
-    void Start(const RoundTripCase& row, const SimulatorProcess& sim, const std::function<bool()>& cancelWhen) {
+    void Start(const RoundTripCase& row, const SimulatorProcess& sim,
+               const std::function<bool()>& cancelWhen) {
         std::vector<std::string> args = row.Command;
         args.insert(args.end(), {"--port", sim.LinkPath(), "--trace", TracePath});
         ChildProcess cli("vexacli", args, Config.ProgramEnvironment());
@@ -134,8 +137,7 @@ TEST_P(ReplayRoundTrip, ReplayedRunDoesWhatTheRecordedRunDid) {
         SimulatorProcess sim(ScenarioPath(row.Scenario), row.SimOptions);
         recordedPort = sim.LinkPath();
         std::function<bool()> cancel;
-        if (row.CancelOnSilence)
-            cancel = [&] { return JournalHas(sim.Journal(), "SILENT"); };
+        if (row.CancelOnSilence) cancel = [&] { return JournalHas(sim.Journal(), "SILENT"); };
         recorded.Start(row, sim, cancel);
         for (const std::string& line : sim.Journal())
             if (line.starts_with("DELETE")) deletions.push_back(line);
@@ -149,7 +151,9 @@ TEST_P(ReplayRoundTrip, ReplayedRunDoesWhatTheRecordedRunDid) {
     SimulatorProcess replay(ReplayTrace{recorded.TracePath});
     std::function<bool()> cancel;
     if (row.CancelOnSilence)
-        cancel = [&] { return FileExists(replayed.TracePath) && LineBytes(replayed.TracePath).size() >= *abortAt; };
+        cancel = [&] {
+            return FileExists(replayed.TracePath) && LineBytes(replayed.TracePath).size() >= *abortAt;
+        };
     replayed.Start(row, replay, cancel);
     const std::vector<std::string> journal = replay.WaitForJournalPrefix("REPLAY-END");
     const ProcessResult simResult = replay.Stop();

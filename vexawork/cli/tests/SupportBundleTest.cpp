@@ -46,9 +46,9 @@ TEST(SupportBundle, HoldsWhatSupportNeedsWithTheAccessCodeMaskedEverywhere) {
     const std::string tracePath = dir.File("trace.txt");
     {
         SimulatorProcess sim(ScenarioPath("small.json"));
-        const ProcessResult info =
-            RunProgram("vexacli", {"info", "--yes", "--show-code", "--port", sim.LinkPath(), "--trace", tracePath},
-                       config.ProgramEnvironment());
+        const ProcessResult info = RunProgram(
+            "vexacli", {"info", "--yes", "--show-code", "--port", sim.LinkPath(), "--trace", tracePath},
+            config.ProgramEnvironment());
         ASSERT_EQ(info.ExitCode, 0) << info.Out << info.Err;
         ASSERT_NE(info.Out.find("VEXAZUTCODE=" + kClearCode), std::string::npos) << info.Out;
     }
@@ -58,8 +58,8 @@ TEST(SupportBundle, HoldsWhatSupportNeedsWithTheAccessCodeMaskedEverywhere) {
                   ReadFile(config.LogPath() + "/" + logs.front()) + "Zutrittscode " + kClearCode + "\n");
 
     const std::string bundle = dir.File("bundle.zip");
-    const ProcessResult support =
-        RunProgram("vexacli", {"support", "--trace", tracePath, "--output", bundle}, config.ProgramEnvironment());
+    const ProcessResult support = RunProgram("vexacli", {"support", "--trace", tracePath, "--output", bundle},
+                                             config.ProgramEnvironment());
     ASSERT_EQ(support.ExitCode, 0) << support.Out << support.Err;
     struct stat st {};
     ASSERT_EQ(::stat(bundle.c_str(), &st), 0);
@@ -72,7 +72,8 @@ TEST(SupportBundle, HoldsWhatSupportNeedsWithTheAccessCodeMaskedEverywhere) {
         EXPECT_EQ(members.count(name), 1u) << name << " missing; " << support.Out;
     for (const auto& [name, content] : members)
         EXPECT_EQ(content.find(kClearCode), std::string::npos) << "the clear code in " << name;
-    EXPECT_NE(members.at("settings/user/Mirel/VexaRead.conf").find("VEXAZUTCODE=********"), std::string::npos);
+    EXPECT_NE(members.at("settings/user/Mirel/VexaRead.conf").find("VEXAZUTCODE=********"),
+              std::string::npos);
     EXPECT_NE(members.at("logs/" + logs.front()).find("Zutrittscode ********"), std::string::npos);
     const std::string& trace = members.at("traces/1-trace.txt");
     EXPECT_NE(trace.find(":Masked:access code"), std::string::npos);
@@ -87,8 +88,8 @@ TEST(SupportBundle, HoldsWhatSupportNeedsWithTheAccessCodeMaskedEverywhere) {
     SimulatorProcess replay(ReplayTrace{maskedPath});
     SettingsTree fresh;
     fresh.WritePaths();
-    const ProcessResult info =
-        RunProgram("vexacli", {"info", "--yes", "--show-code", "--port", replay.LinkPath()}, fresh.ProgramEnvironment());
+    const ProcessResult info = RunProgram(
+        "vexacli", {"info", "--yes", "--show-code", "--port", replay.LinkPath()}, fresh.ProgramEnvironment());
     const std::vector<std::string> journal = replay.WaitForJournalPrefix("REPLAY-END");
     const ProcessResult sim = replay.Stop();
     EXPECT_EQ(sim.ExitCode, 0) << sim.Err;
@@ -104,7 +105,8 @@ TEST(SupportBundle, NeverReplacesAnExistingFile) {
     TempDir dir;
     const std::string bundle = dir.File("bundle.zip");
     WriteTextFile(bundle, "kept");
-    const ProcessResult support = RunProgram("vexacli", {"support", "--output", bundle}, config.ProgramEnvironment());
+    const ProcessResult support =
+        RunProgram("vexacli", {"support", "--output", bundle}, config.ProgramEnvironment());
     EXPECT_EQ(support.ExitCode, 1);
     EXPECT_NE(support.Err.find(bundle), std::string::npos) << support.Err;
     EXPECT_EQ(ReadFile(bundle), "kept");

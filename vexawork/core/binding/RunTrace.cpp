@@ -2,10 +2,10 @@
 
 #include "settings/RegData.hpp"
 #include "settings/Registry.hpp"
-#include "vexa/Drivers.h"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/SystemError.hpp"
 #include "vexa/common/TextCatalogue.hpp"
+#include "vexa/Drivers.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -19,7 +19,8 @@ namespace vexa {
 namespace {
 
 ERunTrace TraceError(const std::string& path, const std::string& cause) {
-    return ERunTrace(Format(Tr("Driver", "Der Mitschnitt '%s' kann nicht geschrieben werden: %s"), {path, cause}));
+    return ERunTrace(
+        Format(Tr("Driver", "Der Mitschnitt '%s' kann nicht geschrieben werden: %s"), {path, cause}));
 }
 
 } // namespace
@@ -27,11 +28,12 @@ ERunTrace TraceError(const std::string& path, const std::string& cause) {
 void PrepareRunTrace(const std::string& path) {
     // The driver opens the file the same way; checking here turns a trace
     // that would silently not be written into a message before the run.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
-                          0600);
+    const int fd = ::open(
+        path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
     if (fd < 0) {
         const int error = errno;
-        if (error == ELOOP) throw TraceError(path, Tr("Driver", "an dieser Stelle steht ein symbolischer Link"));
+        if (error == ELOOP)
+            throw TraceError(path, Tr("Driver", "an dieser Stelle steht ein symbolischer Link"));
         throw TraceError(path, SystemErrorText(error));
     }
     struct stat st {};

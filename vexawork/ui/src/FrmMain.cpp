@@ -1,12 +1,12 @@
 #include "FrmMain.hpp"
 
+#include "binding/RunTrace.hpp"
 #include "FrmAbout.hpp"
 #include "FrmProgress.hpp"
 #include "FrmSelectCom.hpp"
 #include "OperationActions.hpp"
 #include "readout/VexaReadOut.hpp"
 #include "Resources.hpp"
-#include "binding/RunTrace.hpp"
 #include "settings/DirectoryProblems.hpp"
 #include "ui_FrmMain.h"
 #include "UiText.hpp"
@@ -127,7 +127,8 @@ void TFrmMain::StartRunTrace() {
     if (trace.empty()) return;
     try {
         PrepareRunTrace(trace);
-        AddMessage(MSG_MEMO_ONLY, Format(Tr("Driver", "Die Schnittstelle wird mitgeschnitten in '%s'"), {trace}));
+        AddMessage(MSG_MEMO_ONLY,
+                   Format(Tr("Driver", "Die Schnittstelle wird mitgeschnitten in '%s'"), {trace}));
     } catch (const ERunTrace& e) {
         AddMessage(MSG_MEMO_ONLY, e.what());
     }
