@@ -50,9 +50,9 @@ const ReaderCase kCases[] = {
       {K::ReceiveState, std::nullopt, 2060, -13}}},
     {"CounterAbsoluteNanoseconds",
      kHeader + kTick +
-         "0123456789000:Timeout:2000\r\n"
-         "0123456790000: .   (02)\r\n"
-         "0123456800000:   + (2B)\r\n",
+         "0123456789000000:Timeout:2000\r\n"
+         "0123456790000000: .   (02)\r\n"
+         "0123456800000000:   + (2B)\r\n",
      1,
      false,
      false,
@@ -140,7 +140,7 @@ TEST_P(TraceReaderTable, GivesTheRecordedEventsAndTimes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, TraceReaderTable, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& param) { return std::string(param.param.Name); });
 
 TEST(TraceLinesAround, MarksTheLineAndShowsItsNeighbours) {
     const Trace trace = ParseTrace("a\nb\nc\nd\ne\n");

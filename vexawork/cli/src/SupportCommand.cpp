@@ -28,7 +28,8 @@ std::string CheckOutput(const TCliOptions& options, const TCliLanguage& language
     context.LangId = language.LangId();
     context.LanguageModule = language.ModuleFile();
     std::string text;
-    for (const TCheckLine& line : CheckInstallation(context).Lines())
+    const TCheckReport report = CheckInstallation(context);
+    for (const TCheckLine& line : report.Lines())
         text += Format(line.Ok ? Tr("Cli", "OK      %s: %s") : Tr("Cli", "FEHLER  %s: %s"),
                        {line.Item, line.Text}) +
                 "\n";

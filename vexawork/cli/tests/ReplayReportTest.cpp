@@ -174,7 +174,7 @@ TEST_P(ReplayCut, ReplaysUpToTheCutAndReportsTheEndOfTheRecording) {
 
 INSTANTIATE_TEST_SUITE_P(Cuts, ReplayCut,
                          ::testing::Values(CutRow{"AtLineEnd", false}, CutRow{"InLine", true}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& param) { return std::string(param.param.Name); });
 
 struct SessionRow {
     const char* Name;
@@ -207,7 +207,7 @@ TEST_P(ReplaySession, PicksOneProgramRunOfTheFile) {
 INSTANTIATE_TEST_SUITE_P(Sessions, ReplaySession,
                          ::testing::Values(SessionRow{"First", {"--session", "1"}, "REPLAY-END", 0},
                                            SessionRow{"LastByDefault", {}, "REPLAY-DIVERGED", 3}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& param) { return std::string(param.param.Name); });
 
 } // namespace
 } // namespace vexa::cli::testing

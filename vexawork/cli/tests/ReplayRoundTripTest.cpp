@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -73,13 +74,13 @@ void PrintTo(const RoundTripCase& row, std::ostream* os) {
 }
 
 // One run of vexacli in directories of its own, with a trace of the line.
-struct Run {
+struct TracedRun {
     SettingsTree Config;
     std::string TracePath;
     ProcessResult Result;
     TempDir TraceDir;
 
-    Run() {
+    TracedRun() {
         Config.WritePaths();
         WriteTextFile(Config.HexPath() + "/VEXA215.PDC", "Vexa-20 Programm V 2.15,VEXA215.HEX\r\n");
         WriteTextFile(Config.HexPath() + "/VEXA215.HEX", ":0400000001020304F2\r\n:00000001FF\r\n");
@@ -102,25 +103,35 @@ struct Run {
         Result = cli.Finish();
     }
 
-    // Messages with this run's own directories and port put out of the way.
+    // Messages with this run's own directories and port put out of the way,
+    // and the archive files' names, which the program makes from its clock.
     std::string Messages(const std::string& port) const {
+        static const std::regex archiveName("[0-9]{8}\\.AGR");
         std::string text = Result.Out + "\n--\n" + Result.Err;
         for (const auto& [from, to] : {std::pair{Config.Root(), std::string("<root>")}, {port, "<port>"}})
             for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
                 text.replace(at, from.size(), to);
-        return text;
+        return std::regex_replace(text, archiveName, "<n>.AGR");
     }
 
-    // Every output file's content, sorted; a temp file without the moment
-    // it was made (its first field).
+    // Every output file's content, sorted, without the moments the program
+    // stamps into them itself (a temp file's first field, an archive
+    // record's readout time): any time of today or yesterday.
     std::vector<std::string> Files() const {
-        static const std::regex created("^[0-9]{2}\\.[0-9]{2}\\.[0-9]{4},[0-9]{2}:[0-9]{2}:[0-9]{2},");
+        std::string days;
+        for (const std::time_t t : {std::time(nullptr), std::time(nullptr) - 24 * 60 * 60}) {
+            std::tm local{};
+            localtime_r(&t, &local);
+            char day[16];
+            std::strftime(day, sizeof day, "%d\\.%m\\.%Y", &local);
+            days += (days.empty() ? "" : "|") + std::string(day);
+        }
+        const std::regex ownStamp("(" + days + ")[ ,][0-9]{2}:[0-9]{2}:[0-9]{2}");
         std::vector<std::string> contents;
         for (const std::string& dir : {Config.ArcPath(), Config.TempPath()})
             for (const std::string& name : FilesIn(dir))
                 contents.push_back(name.substr(name.rfind('.')) + ":" +
-                                   std::regex_replace(ReadFile(dir + "/" + name), created, "",
-                                                      std::regex_constants::format_first_only));
+                                   std::regex_replace(ReadFile(dir + "/" + name), ownStamp, "<now>"));
         std::sort(contents.begin(), contents.end());
         return contents;
     }
@@ -130,7 +141,7 @@ class ReplayRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(ReplayRoundTrip, ReplayedRunDoesWhatTheRecordedRunDid) {
     const RoundTripCase& row = GetParam();
-    Run recorded;
+    TracedRun recorded;
     std::vector<std::string> deletions;
     std::string recordedPort;
     {
@@ -145,9 +156,11 @@ TEST_P(ReplayRoundTrip, ReplayedRunDoesWhatTheRecordedRunDid) {
     const std::vector<std::string> recordedBytes = LineBytes(recorded.TracePath);
     ASSERT_FALSE(recordedBytes.empty()) << recorded.Result.Out << recorded.Result.Err;
     const std::optional<size_t> abortAt = AbortMarkAt(recordedBytes);
-    if (row.CancelOnSilence) ASSERT_TRUE(abortAt.has_value()) << "the recorded run was not cancelled";
+    if (row.CancelOnSilence) {
+        ASSERT_TRUE(abortAt.has_value()) << "the recorded run was not cancelled";
+    }
 
-    Run replayed;
+    TracedRun replayed;
     SimulatorProcess replay(ReplayTrace{recorded.TracePath});
     std::function<bool()> cancel;
     if (row.CancelOnSilence)
@@ -182,7 +195,7 @@ const RoundTripCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReplayRoundTrip, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& param) { return std::string(param.param.Name); });
 
 } // namespace
 } // namespace vexa::cli::testing
