@@ -71,6 +71,12 @@ EditedTrace EditFirstSentAfterAnswer(const std::string& trace) {
     return {};
 }
 
+// "02 (.)", "44 (D)": a byte as the replay's report shows it.
+std::string Shown(const std::string& hex) {
+    const int value = std::stoi(hex, nullptr, 16);
+    return hex + " (" + (value < 32 || value > 126 ? '.' : static_cast<char>(value)) + ")";
+}
+
 class ReplayReport : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -78,7 +84,7 @@ protected:
         config.WritePaths();
         TempDir dir;
         const std::string tracePath = dir.File("trace.txt");
-        SimulatorProcess sim(ScenarioPath("small.json"));
+        SimulatorProcess sim(ScenarioPath("demo.json"));
         const ProcessResult result =
             RunProgram("vexacli", {"readout", "--yes", "--port", sim.LinkPath(), "--trace", tracePath},
                        config.ProgramEnvironment());
@@ -128,8 +134,7 @@ TEST_F(ReplayReport, AnEditedByteStopsTheReplayWithTheTracePositionAndBothBytes)
 
     EXPECT_EQ(replayed.Sim.ExitCode, 3) << replayed.Sim.Err;
     EXPECT_TRUE(JournalHas(
-        replayed.Journal, "REPLAY-DIVERGED line=" + line + " expected=7A (z) received=" + edited.OriginalHex +
-                              " (" + static_cast<char>(std::stoi(edited.OriginalHex, nullptr, 16)) + ")"))
+        replayed.Journal, "REPLAY-DIVERGED line=" + line + " expected=7A (z) received=" + Shown(edited.OriginalHex)))
         << ::testing::PrintToString(replayed.Journal);
     const std::string& report = replayed.Sim.Err;
     EXPECT_NE(report.find("trace line " + line), std::string::npos) << report;
@@ -198,8 +203,7 @@ TEST_P(ReplaySession, PicksOneProgramRunOfTheFile) {
         const size_t secondLine = SplitLines(*trace_).size() + edited.LineNumber;
         EXPECT_TRUE(JournalHas(replayed.Journal,
                                "REPLAY-DIVERGED line=" + std::to_string(secondLine) +
-                                   " expected=7A (z) received=" + edited.OriginalHex + " (" +
-                                   static_cast<char>(std::stoi(edited.OriginalHex, nullptr, 16)) + ")"))
+                                   " expected=7A (z) received=" + Shown(edited.OriginalHex)))
             << ::testing::PrintToString(replayed.Journal);
     }
 }
