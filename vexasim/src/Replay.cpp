@@ -61,14 +61,6 @@ TraceReplay::TraceReplay(const Trace& trace, size_t sessionIndex, Line& line, Jo
     if (!(options_.Speed > 0)) throw std::invalid_argument("--speed must be above 0");
 }
 
-bool TraceReplay::MoreBytesToCome() const {
-    for (size_t i = next_; i < session_.Events.size(); ++i) {
-        const TraceEventKind kind = Event(i).Kind;
-        if (kind == TraceEventKind::Sent || kind == TraceEventKind::Received) return true;
-    }
-    return false;
-}
-
 TraceReplay::TimePoint TraceReplay::DueTime(const TraceEvent& event) const {
     const int64_t gapUs = std::max<int64_t>(0, event.AtUs - anchorUs_);
     // Long pauses are the ones a time-out of the program measures (a silent
@@ -83,9 +75,21 @@ void TraceReplay::MoveAnchor(const TraceEvent& event, TimePoint real) {
     anchorReal_ = real;
 }
 
-std::optional<size_t> TraceReplay::Serve() {
+std::optional<TraceReplay::LineChange> TraceReplay::Serve() {
     while (outcome_ == ReplayOutcome::Running && next_ < session_.Events.size()) {
         const TraceEvent& event = Event(next_);
+        if (!lineUp_) {
+            // The line is lost: what the program sent went nowhere, until it
+            // opens the port again.
+            ++next_;
+            if (event.Kind == TraceEventKind::Received ||
+                (event.Kind == TraceEventKind::Other && event.Message.starts_with("Opening:"))) {
+                lineUp_ = true;
+                if (event.Kind == TraceEventKind::Received) --next_;
+                return LineChange{LineChange::Kind::Replug, event.LineNumber};
+            }
+            continue;
+        }
         switch (event.Kind) {
         case TraceEventKind::Sent:
             ExpectSent(event);
@@ -96,11 +100,10 @@ std::optional<size_t> TraceReplay::Serve() {
         case TraceEventKind::ReceiveState:
             ++next_;
             if (started_) MoveAnchor(event, std::max(Clock::now(), DueTime(event)));
-            // A positive result is the system's error of a lost line; the
-            // line stays lost until bytes flow again.
-            if (event.Value > 0 && lineUp_) {
+            // A positive result is the system's error of a lost line.
+            if (event.Value > 0) {
                 lineUp_ = false;
-                return event.LineNumber;
+                return LineChange{LineChange::Kind::HangUp, event.LineNumber};
             }
             continue;
         case TraceEventKind::InternalWait:
@@ -127,7 +130,8 @@ std::optional<size_t> TraceReplay::Serve() {
                      sessionIndex_ + 1, last);
         std::fflush(report_);
         outcome_ = ReplayOutcome::Completed;
-        WaitBeyondEnd();
+        // With the line lost at the end there is nothing left to listen to.
+        if (lineUp_) WaitBeyondEnd();
     }
     return std::nullopt;
 }
@@ -144,7 +148,6 @@ void TraceReplay::ExpectSent(const TraceEvent& event) {
         return;
     }
     const TimePoint arrived = Clock::now();
-    lineUp_ = true;
     if (event.Byte && *got != *event.Byte) {
         ReportDivergence(event, CollectMore(*got));
         return;
@@ -169,7 +172,6 @@ void TraceReplay::SendReceived() {
         // A masked byte goes out as the mask the bundle shows.
         due.push_back(event.Byte.value_or('*'));
         started_ = true;
-        lineUp_ = true;
         MoveAnchor(event, std::max(when, anchorReal_));
         ++next_;
     }

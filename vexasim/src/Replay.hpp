@@ -47,12 +47,17 @@ public:
     TraceReplay(const Trace& trace, size_t sessionIndex, Line& line, Journal& journal, ReplayOptions options,
                 std::FILE* report);
 
-    // Serves the recording. Returns the trace line of a recorded lost line,
-    // where the owner hangs up (and calls Serve again after a replug when
-    // MoreBytesAfterHangUp says so); nothing once the replay has ended
-    // (Outcome tells how).
-    std::optional<size_t> Serve();
-    bool MoreBytesToCome() const;
+    // Where Serve hands the line back to its owner.
+    struct LineChange {
+        enum class Kind { HangUp, Replug } What;
+        size_t LineNumber;
+    };
+
+    // Serves the recording. Returns at a recorded lost line, where the owner
+    // hangs up and calls Serve again, and at the program's next opening of
+    // the port after it, where the owner brings a new port and calls Serve
+    // again; nothing once the replay has ended (Outcome tells how).
+    std::optional<LineChange> Serve();
     ReplayOutcome Outcome() const { return outcome_; }
 
 private:

@@ -42,29 +42,25 @@ int RunReplay(const Options& options, int stopFd) {
     std::printf("READY %s\n", link->LinkPath().c_str());
     std::fflush(stdout);
     try {
-        while (const std::optional<size_t> lostAt = replay.Serve()) {
-            // The driver recorded a lost line: close ours as a pulled adapter
-            // closes it, and bring the port back only when bytes follow.
-            link.reset();
-            journal.Write("HANGUP line=" + std::to_string(*lostAt));
-            if (!replay.MoreBytesToCome()) {
-                journal.Write("REPLAY-END line=" + std::to_string(*lostAt));
-                std::fprintf(
-                    stderr,
-                    "vexasim: replayed session %zu to the end of its recording (a lost line at trace "
-                    "line %zu)\n",
-                    session + 1, *lostAt);
-                std::fflush(stderr);
-                line.WaitForStopOrUntil(std::nullopt);
-                break;
+        while (const std::optional<TraceReplay::LineChange> change = replay.Serve()) {
+            const std::string where = "line=" + std::to_string(change->LineNumber);
+            if (change->What == TraceReplay::LineChange::Kind::HangUp) {
+                // The driver recorded a lost line: close ours as a pulled
+                // adapter closes it.
+                link.reset();
+                journal.Write("HANGUP " + where);
+            } else {
+                // The program opened the port again after the lost line.
+                link.emplace(options.LinkPath);
+                line.Attach(link->Master(), link->Slave());
+                journal.Write("REPLUGGED " + where);
             }
-            link.emplace(options.LinkPath);
-            line.Attach(link->Master(), link->Slave());
-            journal.Write("REPLUGGED");
         }
+        // Replayed to the end with the line lost: nothing to listen to
+        // until a stop. A divergence ends the replay at once.
+        if (replay.Outcome() == ReplayOutcome::Completed) line.WaitForStopOrUntil(std::nullopt);
     } catch (const StopRequested&) {
     }
-    if (!replay.MoreBytesToCome() && replay.Outcome() == ReplayOutcome::Running) return kReplayExitCompleted;
     return ReplayExitCode(replay.Outcome());
 }
 

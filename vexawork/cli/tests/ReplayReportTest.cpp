@@ -133,8 +133,8 @@ TEST_F(ReplayReport, AnEditedByteStopsTheReplayWithTheTracePositionAndBothBytes)
     const std::string line = std::to_string(edited.LineNumber);
 
     EXPECT_EQ(replayed.Sim.ExitCode, 3) << replayed.Sim.Err;
-    EXPECT_TRUE(JournalHas(
-        replayed.Journal, "REPLAY-DIVERGED line=" + line + " expected=7A (z) received=" + Shown(edited.OriginalHex)))
+    EXPECT_TRUE(JournalHas(replayed.Journal, "REPLAY-DIVERGED line=" + line +
+                                                 " expected=7A (z) received=" + Shown(edited.OriginalHex)))
         << ::testing::PrintToString(replayed.Journal);
     const std::string& report = replayed.Sim.Err;
     EXPECT_NE(report.find("trace line " + line), std::string::npos) << report;
@@ -201,9 +201,9 @@ TEST_P(ReplaySession, PicksOneProgramRunOfTheFile) {
         EXPECT_EQ(replayed.Cli.ExitCode, 0) << replayed.Cli.Out << replayed.Cli.Err;
     } else {
         const size_t secondLine = SplitLines(*trace_).size() + edited.LineNumber;
-        EXPECT_TRUE(JournalHas(replayed.Journal,
-                               "REPLAY-DIVERGED line=" + std::to_string(secondLine) +
-                                   " expected=7A (z) received=" + Shown(edited.OriginalHex)))
+        EXPECT_TRUE(
+            JournalHas(replayed.Journal, "REPLAY-DIVERGED line=" + std::to_string(secondLine) +
+                                             " expected=7A (z) received=" + Shown(edited.OriginalHex)))
             << ::testing::PrintToString(replayed.Journal);
     }
 }

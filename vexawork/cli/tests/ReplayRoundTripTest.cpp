@@ -44,15 +44,6 @@ std::vector<std::string> LineBytes(const std::string& tracePath) {
     return bytes;
 }
 
-// Where the program's abort mark begins: five "-" in a row from the program.
-std::optional<size_t> AbortMarkAt(const std::vector<std::string>& bytes) {
-    for (size_t i = 0; i + 5 <= bytes.size(); ++i)
-        if (std::all_of(bytes.begin() + i, bytes.begin() + i + 5,
-                        [](const std::string& b) { return b == "S2D"; }))
-            return i;
-    return std::nullopt;
-}
-
 // Deletion requests on the line: "C" or "N" from the program, echoed.
 size_t DeletionRequests(const std::vector<std::string>& bytes) {
     size_t count = 0;
@@ -144,20 +135,28 @@ TEST_P(ReplayRoundTrip, ReplayedRunDoesWhatTheRecordedRunDid) {
     TracedRun recorded;
     std::vector<std::string> deletions;
     std::string recordedPort;
+    size_t cancelAfter = 0;
     {
         SimulatorProcess sim(ScenarioPath(row.Scenario), row.SimOptions);
         recordedPort = sim.LinkPath();
         std::function<bool()> cancel;
-        if (row.CancelOnSilence) cancel = [&] { return JournalHas(sim.Journal(), "SILENT"); };
+        if (row.CancelOnSilence) {
+            // Ctrl-C while the program waits for an answer that does not
+            // come; the replay cancels after as many bytes on the line.
+            cancel = [&] {
+                if (!JournalHas(sim.Journal(), "SILENT")) return false;
+                cancelAfter = LineBytes(recorded.TracePath).size();
+                return true;
+            };
+        }
         recorded.Start(row, sim, cancel);
         for (const std::string& line : sim.Journal())
             if (line.starts_with("DELETE")) deletions.push_back(line);
     }
     const std::vector<std::string> recordedBytes = LineBytes(recorded.TracePath);
     ASSERT_FALSE(recordedBytes.empty()) << recorded.Result.Out << recorded.Result.Err;
-    const std::optional<size_t> abortAt = AbortMarkAt(recordedBytes);
     if (row.CancelOnSilence) {
-        ASSERT_TRUE(abortAt.has_value()) << "the recorded run was not cancelled";
+        ASSERT_GT(cancelAfter, 0u) << "the recorded run was not cancelled";
     }
 
     TracedRun replayed;
@@ -165,7 +164,7 @@ TEST_P(ReplayRoundTrip, ReplayedRunDoesWhatTheRecordedRunDid) {
     std::function<bool()> cancel;
     if (row.CancelOnSilence)
         cancel = [&] {
-            return FileExists(replayed.TracePath) && LineBytes(replayed.TracePath).size() >= *abortAt;
+            return FileExists(replayed.TracePath) && LineBytes(replayed.TracePath).size() >= cancelAfter;
         };
     replayed.Start(row, replay, cancel);
     const std::vector<std::string> journal = replay.WaitForJournalPrefix("REPLAY-END");

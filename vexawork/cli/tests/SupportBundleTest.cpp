@@ -66,9 +66,10 @@ TEST(SupportBundle, HoldsWhatSupportNeedsWithTheAccessCodeMaskedEverywhere) {
     EXPECT_EQ(st.st_mode & 07777, 0600u);
 
     const std::map<std::string, std::string> members = ZipMembers(bundle);
-    for (const std::string& name : std::vector<std::string>{"manifest.txt", "check.txt", "ARCHIV.DEF", "versions.txt", "regional.txt",
-                                    "settings/machine/Mirel/Paths.conf", "settings/user/Mirel/VexaRead.conf",
-                                    "logs/" + logs.front(), "traces/1-trace.txt"})
+    for (const std::string& name :
+         std::vector<std::string>{"manifest.txt", "check.txt", "ARCHIV.DEF", "versions.txt", "regional.txt",
+                                  "settings/machine/Mirel/Paths.conf", "settings/user/Mirel/VexaRead.conf",
+                                  "logs/" + logs.front(), "traces/1-trace.txt"})
         EXPECT_EQ(members.count(name), 1u) << name << " missing; " << support.Out;
     for (const auto& [name, content] : members)
         EXPECT_EQ(content.find(kClearCode), std::string::npos) << "the clear code in " << name;
