@@ -21,7 +21,7 @@ endfunction()
 
 vexa_gzip_configured(${VEXA_PACKAGING_DIR}/debian/changelog.in changelog)
 install(FILES ${VEXA_PACKAGE_FILES_DIR}/changelog.gz ${VEXA_PACKAGING_DIR}/debian/copyright
-              ${CMAKE_SOURCE_DIR}/docs/settings.md
+              ${CMAKE_SOURCE_DIR}/docs/settings.md ${CMAKE_SOURCE_DIR}/docs/support-replay.md
     DESTINATION ${VEXA_DOC_INSTALL_DIR})
 
 foreach(program IN LISTS VEXA_INSTALL_PROGRAMS)

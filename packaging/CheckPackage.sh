@@ -63,7 +63,7 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 for file in usr/bin/vexacli usr/bin/vexasim usr/lib/vexawork/serdrv32.so usr/lib/vexawork/protdrv32.so \
             usr/lib/vexawork/ARCHIV.DEF usr/share/man/man1/vexacli.1.gz usr/share/man/man1/vexasim.1.gz \
-            usr/share/doc/vexawork/settings.md usr/share/doc/vexawork/copyright \
+            usr/share/doc/vexawork/settings.md usr/share/doc/vexawork/support-replay.md usr/share/doc/vexawork/copyright \
             etc/xdg/Mirel/Paths.conf etc/xdg/Mirel/VexaRead.conf; do
   [ -e "$root/$file" ] || fail "/$file is not in the package"
 done

@@ -16,7 +16,7 @@ struct SerialDriverLibrary {
 
     SerialDriverLibrary() {
         try {
-            trace.Open(DefaultTraceSettingsPath());
+            OpenProcessTrace(trace);
         } catch (...) {
             // Without its settings the driver simply runs without a trace.
         }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <ctime>
 #include <exception>
 #include <fcntl.h>
@@ -195,26 +196,48 @@ void TraceLog::Open(const std::string& settingsPath) {
         maxSize_ = settings->maxSize;
 
         if (settings->autoRemove != 0) RemoveWhenOlderThanOneDay(settings->file);
-
-        // Owner-only: the trace holds every byte of the line, access codes too.
-        const int fd = OpenRegularFile(settings->file, O_WRONLY | O_APPEND | O_CREAT, 0600);
-        if (fd < 0) return;
-        file_ = ::fdopen(fd, "a");
-        if (file_ == nullptr) {
-            ::close(fd);
-            return;
-        }
-        // One write per line, nothing held back in a buffer.
-        std::setvbuf(file_, nullptr, _IONBF, 0);
-
-        WriteHeader();
-        loggingOn_ = true;
-        previousCounter_ = clock_.counter();
-        previousTime_ = clock_.wallClock();
+        OpenTraceFile(settings->file);
     } catch (const std::exception&) {
         // The driver works without trace when its settings cannot be used.
         Close();
     }
+}
+
+void TraceLog::OpenForRun(const std::string& tracePath) {
+    Close();
+    if (tracePath.empty()) return;
+    wallClockMode_ = false;
+    diffMode_ = true;
+    maxSize_ = 0;
+    try {
+        OpenTraceFile(tracePath);
+    } catch (const std::exception&) {
+        Close();
+    }
+}
+
+void TraceLog::OpenTraceFile(const std::string& path) {
+    // Owner-only: the trace holds every byte of the line, access codes too.
+    // A link at the trace path is refused, so that the trace cannot be
+    // pointed at another file; a file found there is made owner-only.
+    const int fd = OpenRegularFile(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, 0600);
+    if (fd < 0) return;
+    if (::fchmod(fd, 0600) != 0) {
+        ::close(fd);
+        return;
+    }
+    file_ = ::fdopen(fd, "a");
+    if (file_ == nullptr) {
+        ::close(fd);
+        return;
+    }
+    // One write per line, nothing held back in a buffer.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+
+    WriteHeader();
+    loggingOn_ = true;
+    previousCounter_ = clock_.counter();
+    previousTime_ = clock_.wallClock();
 }
 
 void TraceLog::Close() {
@@ -329,6 +352,15 @@ std::string DefaultTraceSettingsPath() {
     // settings file looked up in whatever the working directory is.
     if (error || exe.empty()) return {};
     return (exe.parent_path() / "TRRS232.TXT").string();
+}
+
+void OpenProcessTrace(TraceLog& trace) {
+    const char* runTrace = std::getenv(kRunTraceVariable);
+    if (runTrace != nullptr && *runTrace != '\0') {
+        trace.OpenForRun(runTrace);
+        return;
+    }
+    trace.Open(DefaultTraceSettingsPath());
 }
 
 } // namespace vexa::serial

@@ -3,6 +3,8 @@
 // program that loaded the driver.
 #pragma once
 
+#include "vexa/Drivers.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +33,9 @@ public:
     // Reads the settings file and opens the trace file when it names one.
     // Does nothing (no trace) when the file is missing or unusable.
     void Open(const std::string& settingsPath);
+    // Opens `tracePath` as a trace of this run alone: counter stamps as
+    // differences (microseconds), no size limit, no removal.
+    void OpenForRun(const std::string& tracePath);
     void Close();
 
     bool IsOpen() const;
@@ -47,6 +52,7 @@ public:
     void WriteReceived(const uint8_t* bytes, size_t count);
 
 private:
+    void OpenTraceFile(const std::string& path);
     std::string TimeStamp();
     std::string WallClockStamp();
     std::string CounterStamp();
@@ -67,5 +73,15 @@ private:
 
 // The settings file path: TRRS232.TXT beside the executable of this process.
 std::string DefaultTraceSettingsPath();
+
+// The environment variable that asks for a trace of one run: its value is
+// the trace file, written as OpenForRun writes it, in place of TRRS232.TXT.
+// Read once, when the library is loaded (vexacli --trace, the GUI's trace
+// setting).
+inline constexpr const char* kRunTraceVariable = SER_TRACE_ENV;
+
+// Opens the trace for this process: the run's trace when the environment
+// asks for one, else the settings file beside the program.
+void OpenProcessTrace(TraceLog& trace);
 
 } // namespace vexa::serial

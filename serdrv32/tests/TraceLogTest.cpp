@@ -15,6 +15,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -364,6 +365,56 @@ TEST_F(TraceLogTest, NewTraceFileIsOwnerOnlyAndExistingFileKeepsItsContent) {
     log.Close();
     EXPECT_EQ(ReadTrace(),
               kHeader + kTickLine + "0000000000:one\r\n" + kHeader + kTickLine + "0000000000:two\r\n");
+}
+
+TEST_F(TraceLogTest, ALinkAtTheTracePathIsRefusedAndAnExistingFileMadeOwnerOnly) {
+    const std::string target = (dir_ / "elsewhere.txt").string();
+    WriteFile(target, "kept");
+    ASSERT_EQ(::symlink(target.c_str(), tracePath_.c_str()), 0);
+    WriteSettings("FILE=" + tracePath_ + "\n");
+    {
+        TraceLog log(ScriptedClock());
+        log.Open(settingsPath_);
+        EXPECT_FALSE(log.IsOpen());
+        log.OpenForRun(tracePath_);
+        EXPECT_FALSE(log.IsOpen());
+    }
+    std::ifstream in(target, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "kept");
+
+    ASSERT_EQ(::unlink(tracePath_.c_str()), 0);
+    WriteFile(tracePath_, "");
+    ASSERT_EQ(::chmod(tracePath_.c_str(), 0644), 0);
+    TraceLog log(ScriptedClock());
+    log.OpenForRun(tracePath_);
+    EXPECT_TRUE(log.IsOpen());
+    struct stat st {};
+    ASSERT_EQ(::stat(tracePath_.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+TEST_F(TraceLogTest, ATraceOfOneRunHasCounterStampsAsMicrosecondDifferences) {
+    TraceLog log(ScriptedClock());
+    counter_ = 5000;
+    log.OpenForRun(tracePath_);
+    counter_ = 7500;
+    log.WriteLine("Opening:/dev/ttyS0");
+    counter_ = 2007500;
+    log.WriteSent(reinterpret_cast<const uint8_t*>("D"), 1);
+    log.Close();
+    EXPECT_EQ(ReadTrace(),
+              kHeader + kTickLine + "0000000002:Opening:/dev/ttyS0\r\n" + "0000002000: D   (44)\r\n");
+}
+
+TEST_F(TraceLogTest, TheEnvironmentTraceOfOneRunTakesThePlaceOfTheSettingsFile) {
+    ASSERT_EQ(::setenv(vexa::serial::kRunTraceVariable, tracePath_.c_str(), 1), 0);
+    TraceLog log(ScriptedClock());
+    vexa::serial::OpenProcessTrace(log);
+    ::unsetenv(vexa::serial::kRunTraceVariable);
+    EXPECT_TRUE(log.IsOpen());
+    log.WriteLine("Timeout:500");
+    log.Close();
+    EXPECT_EQ(ReadTrace(), kHeader + kTickLine + "0000000000:Timeout:500\r\n");
 }
 
 TEST(DefaultTraceSettingsPath, LiesBesideTheRunningProgram) {

@@ -27,19 +27,23 @@ std::vector<std::string> WaitForLines(const SimulatorProcess& sim, const std::st
 
 SimulatorProcess::SimulatorProcess(const std::string& scenarioPath,
                                    const std::vector<std::string>& extraArgs) {
-    Start(scenarioPath, extraArgs);
+    Start({"--scenario", scenarioPath}, extraArgs);
 }
 
 SimulatorProcess::SimulatorProcess(const ScenarioText& scenario, const std::vector<std::string>& extraArgs) {
     const std::string scenarioPath = dir_.File("scenario.json");
     WriteTextFile(scenarioPath, scenario.Json);
-    Start(scenarioPath, extraArgs);
+    Start({"--scenario", scenarioPath}, extraArgs);
 }
 
-void SimulatorProcess::Start(const std::string& scenarioPath, const std::vector<std::string>& extraArgs) {
+SimulatorProcess::SimulatorProcess(const ReplayTrace& trace, const std::vector<std::string>& extraArgs) {
+    Start({"--replay", trace.Path}, extraArgs);
+}
+
+void SimulatorProcess::Start(std::vector<std::string> args, const std::vector<std::string>& extraArgs) {
     linkPath_ = dir_.File("vexa-link");
     journalPath_ = dir_.File("journal.txt");
-    std::vector<std::string> args{"--scenario", scenarioPath, "--link", linkPath_, "--journal", journalPath_};
+    args.insert(args.end(), {"--link", linkPath_, "--journal", journalPath_});
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     child_.emplace("vexasim", args, Environment{{"XDG_RUNTIME_DIR", dir_.Path()}});
 

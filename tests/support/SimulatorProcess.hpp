@@ -19,6 +19,11 @@ struct ScenarioText {
     std::string Json;
 };
 
+// A recorded serial trace that the simulator replays (--replay).
+struct ReplayTrace {
+    std::string Path;
+};
+
 class SimulatorProcess {
 public:
     // Starts $VEXA_BIN_DIR/vexasim with the scenario file and the extra
@@ -27,6 +32,8 @@ public:
                               const std::vector<std::string>& extraArgs = {});
     // The same with the scenario written into the simulator's directory.
     explicit SimulatorProcess(const ScenarioText& scenario, const std::vector<std::string>& extraArgs = {});
+    // vexasim --replay with the trace and the extra options (--session, --speed).
+    explicit SimulatorProcess(const ReplayTrace& trace, const std::vector<std::string>& extraArgs = {});
     ~SimulatorProcess();
     SimulatorProcess(const SimulatorProcess&) = delete;
     SimulatorProcess& operator=(const SimulatorProcess&) = delete;
@@ -59,7 +66,7 @@ public:
     static constexpr std::chrono::seconds kJournalWait{10};
 
 private:
-    void Start(const std::string& scenarioPath, const std::vector<std::string>& extraArgs);
+    void Start(std::vector<std::string> args, const std::vector<std::string>& extraArgs);
 
     TempDir dir_;
     std::string linkPath_;

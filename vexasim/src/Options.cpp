@@ -10,6 +10,7 @@ namespace {
 constexpr const char* kHelp =
     R"HELP(Usage: vexasim --scenario FILE --link PATH [--journal FILE] [--throttle] [--baud N]
                [fault options]
+       vexasim --replay TRACE --link PATH [--journal FILE] [--session N] [--speed F]
 
 The simulated Vexa: serves the Vexa's side of the serial line on a
 pseudo-terminal, with the contents of a scenario file.
@@ -29,6 +30,30 @@ pseudo-terminal, with the contents of a scenario file.
   --baud N          pace at N baud instead of the speed the host set on the
                     port (4800 when it set none); the frame is the host's
   --help            this text
+
+Replay of a recorded serial trace (the serial driver's trace file, from
+TRRS232.TXT or vexacli --trace):
+  --replay TRACE    serve the Vexa's side of a recorded session instead of a
+                    scenario: wait for each byte the program sent at that
+                    point of the recording, answer with the bytes the Vexa
+                    sent, with the recorded pauses; a lost line recorded by
+                    the driver ("Receive: State=" with a system error number)
+                    is a hang-up, a recorded silence is silence. Bytes masked
+                    in a support bundle ("Masked:" line, "(**)") are sent as
+                    "*" and match any byte from the program
+  --session N       the N-th program run in the file (each "Start:" line
+                    begins one), counted from 1; default the last
+  --speed F         divide the short pauses by F; pauses of the driver's
+                    single read (100 ms) and longer, which the program's
+                    time-outs measure, stay as recorded
+Where the program sends something else than the recording, the replay stops
+with a report on stderr and the journal line REPLAY-DIVERGED (trace line,
+bytes expected and received) and exits at once. Exit codes: 0 the session was
+replayed to its end, 3 the program diverged, 4 the program sent more after
+the recording's end (a trace cut at MAXSIZE), 5 stopped before the end.
+Journal lines of the replay: REPLAY-END line=N, REPLAY-DIVERGED line=N
+expected=... received=..., REPLAY-BEYOND-END line=N received=...,
+REPLAY-MASKED line=N, HANGUP line=N.
 
 Once it serves it prints "READY <link path>" on stdout. It runs until SIGTERM or
 SIGINT and serves any number of connections in a row. A line speed of 9600 baud
@@ -191,6 +216,15 @@ uint32_t ParseNumber32(const std::string& text, const std::string& option) {
     return static_cast<uint32_t>(value);
 }
 
+double ParseSpeed(const std::string& text, const std::string& option) {
+    double value = 0;
+    const auto* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || !(value > 0) || value > 1000)
+        throw std::invalid_argument(option + ": '" + text + "' is not a factor above 0 and up to 1000");
+    return value;
+}
+
 } // namespace
 
 const char* HelpText() {
@@ -243,13 +277,30 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.Faults.StormAt = ParseFaultPoint(value(), option);
         } else if (option == "--status") {
             options.Statuses.push_back(ParseStatusOverride(value(), option));
+        } else if (option == "--replay") {
+            options.ReplayPath = value();
+        } else if (option == "--session") {
+            const uint32_t session = ParseNumber32(value(), option);
+            if (session == 0) throw std::invalid_argument("--session: sessions are counted from 1");
+            options.ReplaySession = session;
+        } else if (option == "--speed") {
+            options.ReplaySpeed = ParseSpeed(value(), option);
         } else if (option == "--download-delay") {
             options.Faults.DownloadDelayMs = ParseNumber32(value(), option);
         } else {
             throw std::invalid_argument("unknown option '" + option + "' (see --help)");
         }
     }
-    if (!options.ShowHelp && (options.ScenarioPath.empty() || options.LinkPath.empty()))
+    if (options.ShowHelp) return options;
+    if (!options.ReplayPath.empty()) {
+        if (!options.ScenarioPath.empty())
+            throw std::invalid_argument("--replay serves a trace, not a scenario: leave out --scenario");
+        if (options.LinkPath.empty()) throw std::invalid_argument("--link is required (see --help)");
+        return options;
+    }
+    if (options.ReplaySession || options.ReplaySpeed != 1.0)
+        throw std::invalid_argument("--session and --speed go with --replay (see --help)");
+    if (options.ScenarioPath.empty() || options.LinkPath.empty())
         throw std::invalid_argument("--scenario and --link are required (see --help)");
     return options;
 }

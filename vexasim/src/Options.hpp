@@ -19,6 +19,10 @@ struct Options {
     FaultOverrides Faults;
     std::vector<StatusOverride> Statuses; // applied to the scenario's loggers
     bool ShowHelp = false;
+    // --replay: a recorded serial trace instead of a scenario.
+    std::string ReplayPath;
+    std::optional<uint32_t> ReplaySession; // counted from 1; the last one without
+    double ReplaySpeed = 1.0;
 };
 
 // Parses argv; throws std::invalid_argument with a message naming the option.

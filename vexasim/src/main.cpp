@@ -3,6 +3,7 @@
 #include "Line.hpp"
 #include "Options.hpp"
 #include "PtyLink.hpp"
+#include "ReplayRun.hpp"
 #include "Scenario.hpp"
 #include "VexaProtocol.hpp"
 
@@ -36,6 +37,17 @@ int Run(const std::vector<std::string>& args) {
     if (options.ShowHelp) {
         std::fputs(vexasim::HelpText(), stdout);
         return 0;
+    }
+    if (!options.ReplayPath.empty()) {
+        std::signal(SIGPIPE, SIG_IGN);
+        const int stopFd = StopSignalDescriptor();
+        if (stopFd < 0) {
+            std::perror("vexasim: signalfd");
+            return 1;
+        }
+        const int code = vexasim::RunReplay(options, stopFd);
+        close(stopFd);
+        return code;
     }
     vexasim::Scenario scenario = vexasim::LoadScenarioFile(options.ScenarioPath);
     vexasim::ApplyStatusOverrides(scenario, options.Statuses);

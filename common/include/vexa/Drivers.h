@@ -108,6 +108,13 @@ typedef struct TDriverStream {
 #define TRACE_QUERY 0
 #define TRACE_SWITCH 1
 
+/* A trace of one program run, without TRRS232.TXT: when this environment
+ * variable names a file at the moment serdrv32.so is loaded, the driver
+ * traces into that file (counter stamps as differences, in microseconds; no
+ * size limit) and does not read TRRS232.TXT. The commands and their results
+ * stay as they are. A link at the path is refused; the file is owner-only. */
+#define SER_TRACE_ENV "VEXA_SERIAL_TRACE"
+
 /* Line error flags reported in aux by the serial DRV_STATUS */
 #define LINE_E_OVERRUN 1  /* receive buffer overrun */
 #define LINE_E_RXPARITY 4 /* the parity flag; alone it may be ignored */

@@ -1,6 +1,7 @@
 #include "CliApp.hpp"
 
 #include "AbortSignals.hpp"
+#include "binding/RunTrace.hpp"
 #include "CliLanguage.hpp"
 #include "CliSession.hpp"
 #include "Commands.hpp"
@@ -31,6 +32,7 @@ int RunCommand(TCliSession& session) {
     case TCommand::Help:
     case TCommand::Ports:
     case TCommand::Check:
+    case TCommand::Support:
         break;
     }
     return kExitUsage;
@@ -84,6 +86,16 @@ int RunCli(const std::vector<std::string>& args) {
     if (options.Command == TCommand::Ports) return RunPorts(console);
     // The check reports unusable settings itself instead of stopping at them.
     if (options.Command == TCommand::Check) return RunCheck(console, options, language);
+    // Support gathers what it finds and says what it misses.
+    if (options.Command == TCommand::Support) return RunSupport(console, options, language);
+    if (options.TracePath) {
+        try {
+            PrepareRunTrace(*options.TracePath);
+        } catch (const ERunTrace& e) {
+            console.Err(std::string("vexacli: ") + e.what());
+            return kExitConfig;
+        }
+    }
 
     // The version information exists before anything is logged.
     ProgramVersionInfo();

@@ -16,13 +16,14 @@ struct TCommandName {
     TCommand Command;
 };
 
-constexpr std::array<TCommandName, 6> kCommands{{
+constexpr std::array<TCommandName, 7> kCommands{{
     {"readout", TCommand::Readout},
     {"info", TCommand::Info},
     {"set", TCommand::Set},
     {"download", TCommand::Download},
     {"ports", TCommand::Ports},
     {"check", TCommand::Check},
+    {"support", TCommand::Support},
 }};
 
 std::optional<TCommand> CommandOf(std::string_view word) {
@@ -59,6 +60,30 @@ void SetLanguage(TCliOptions& options, const std::string& value) {
     options.Language = *langId;
 }
 
+void SetFileOption(std::optional<std::string>& target, std::string value, std::string_view option) {
+    if (target)
+        throw EUsage(Format(Tr("Cli", "Die Option %s ist mehrfach angegeben"), {std::string(option)}));
+    if (value.empty())
+        throw EUsage(Format(Tr("Cli", "Die Option %s braucht einen Dateinamen"), {std::string(option)}));
+    target = std::move(value);
+}
+
+// --trace belongs to the commands that talk to the Vexa, --output to support.
+void CheckFileOptions(const TCliOptions& options, std::string_view name) {
+    // Support takes the trace into its archive.
+    const bool traced = options.Command == TCommand::Readout || options.Command == TCommand::Info ||
+                        options.Command == TCommand::Set || options.Command == TCommand::Download ||
+                        options.Command == TCommand::Support;
+    if (options.TracePath && !traced)
+        throw EUsage(Format(
+            Tr("Cli",
+               "Die Option --trace gilt nur für readout, info, set, download und support, nicht für '%s'"),
+            {std::string(name)}));
+    if (options.OutputPath && options.Command != TCommand::Support)
+        throw EUsage(Format(Tr("Cli", "Die Option --output gilt nur für support, nicht für '%s'"),
+                            {std::string(name)}));
+}
+
 void CheckArguments(const TCliOptions& options, std::string_view name) {
     const std::size_t count = options.Arguments.size();
     switch (options.Command) {
@@ -66,6 +91,7 @@ void CheckArguments(const TCliOptions& options, std::string_view name) {
     case TCommand::Info:
     case TCommand::Ports:
     case TCommand::Check:
+    case TCommand::Support:
         if (count != 0)
             throw EUsage(
                 Format(Tr("Cli", "'%s' erwartet keine Argumente: '%s'"), {name, options.Arguments.front()}));
@@ -109,6 +135,13 @@ TCliOptions ParseCommandLine(const std::vector<std::string>& args) {
                 SetPort(options, args[++i]);
             } else if (arg.starts_with("--port=")) {
                 SetPort(options, arg.substr(7));
+            } else if (arg == "--trace" || arg == "--output") {
+                SetFileOption(arg == "--trace" ? options.TracePath : options.OutputPath,
+                              i + 1 < args.size() ? args[++i] : std::string(), arg);
+            } else if (arg.starts_with("--trace=")) {
+                SetFileOption(options.TracePath, arg.substr(8), "--trace");
+            } else if (arg.starts_with("--output=")) {
+                SetFileOption(options.OutputPath, arg.substr(9), "--output");
             } else if (arg == kLanguageOption) {
                 if (i + 1 >= args.size()) throw LanguageWithoutName();
                 SetLanguage(options, args[++i]);
@@ -136,6 +169,7 @@ TCliOptions ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (!haveCommand) throw EUsage(Tr("Cli", "Kein Befehl angegeben"));
     CheckArguments(options, commandName);
+    CheckFileOptions(options, commandName);
     return options;
 }
 
@@ -143,8 +177,8 @@ std::optional<int32_t> RequestedLanguage(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--") break;
-        // The value of --port is a name, not an option.
-        if (arg == "--port" || arg == "-p") {
+        // The values of --port, --trace and --output are names, not options.
+        if (arg == "--port" || arg == "-p" || arg == "--trace" || arg == "--output") {
             ++i;
         } else if (arg == kLanguageOption) {
             return i + 1 < args.size() ? LangIdOfName(args[i + 1]) : std::nullopt;
@@ -188,6 +222,11 @@ std::string UsageText() {
                      "                          ARCHIV.DEF, Treiber, Sprachmodule, die eingestellte\n"
                      "                          Schnittstelle (oder --port) und die Ländereinstellungen;\n"
                      "                          je Punkt eine Zeile mit OK oder FEHLER und Abhilfe\n"
+                     "  support                 ein ZIP-Archiv für den Support schreiben:\n"
+                     "                          Protokolle der letzten 7 Tage, Einstellungen,\n"
+                     "                          Ausgabe von check, ARCHIV.DEF, Versionen,\n"
+                     "                          Ländereinstellungen und die letzten Mitschnitte;\n"
+                     "                          der Zutrittscode ist darin maskiert\n"
                      "\n"
                      "Optionen:\n"
                      "  -p, --port NAME         diese Schnittstelle für diesen Aufruf benutzen\n"
@@ -198,6 +237,14 @@ std::string UsageText() {
                      "      --language SPRACHE  Texte dieses Aufrufs in dieser Sprache: Sprachkennung\n"
                      "                          (1031, 1033) oder Kürzel (DEU, ENU, DE, EN); sonst\n"
                      "                          gilt LANGID des Benutzers, dann die des Systems\n"
+                     "      --trace DATEI       bei readout, info, set und download den Verkehr\n"
+                     "                          auf der Schnittstelle in DATEI mitschneiden\n"
+                     "                          (Format des Schnittstellentreibers, nur für den\n"
+                     "                          Besitzer lesbar); TRRS232.TXT bleibt unverändert;\n"
+                     "                          bei support: diesen Mitschnitt ins Archiv nehmen\n"
+                     "      --output DATEI      bei support das Archiv an diese Stelle schreiben\n"
+                     "                          (sonst vexa-support-JJJJMMTT-hhmmss.zip im\n"
+                     "                          aktuellen Verzeichnis)\n"
                      "  -h, --help              diese Hilfe\n"
                      "\n"
                      "Ohne --yes werden Fragen am Terminal gestellt (j/n); ohne Terminal gilt Nein.\n"

@@ -11,7 +11,7 @@
 
 namespace vexa::cli {
 
-enum class TCommand { Help, Readout, Info, Set, Download, Ports, Check };
+enum class TCommand { Help, Readout, Info, Set, Download, Ports, Check, Support };
 
 struct TCliOptions {
     TCommand Command = TCommand::Help;
@@ -23,6 +23,10 @@ struct TCliOptions {
     bool ShowCode = false;
     // --language ID: the locale id of this run's texts (not stored).
     std::optional<int32_t> Language;
+    // --trace FILE: a serial trace of this run (readout, info, set, download).
+    std::optional<std::string> TracePath;
+    // --output FILE: where support writes its archive.
+    std::optional<std::string> OutputPath;
     // set: the KEY=VALUE pairs; download: the description or .PDC file.
     std::vector<std::string> Arguments;
 };

@@ -21,6 +21,10 @@ class TCliLanguage;
 // in effect is checked with the modules.
 int RunCheck(TConsole& console, const TCliOptions& options, const TCliLanguage& language);
 
+// Needs no settings: writes the support archive (--output, else a name
+// with the date and time in the current directory) and names it.
+int RunSupport(TConsole& console, const TCliOptions& options, const TCliLanguage& language);
+
 // The port of the session, or an error line and kExitConfig in exitCode.
 bool CheckPort(TCliSession& session, int& exitCode);
 

@@ -99,9 +99,9 @@ int SyncDescriptor(int fd) {
 // One write: owns the hidden name until it is linked or removed.
 class AtomicWrite {
 public:
-    AtomicWrite(const std::string& directory, const std::string& fileName)
+    AtomicWrite(const std::string& directory, const std::string& fileName, mode_t mode = 0666)
         : directory_(directory.empty() ? std::string(".") : directory),
-          finalPath_(JoinPath(directory, fileName)), fileName_(fileName) {}
+          finalPath_(JoinPath(directory, fileName)), fileName_(fileName), mode_(mode) {}
 
     ~AtomicWrite() {
         if (!hiddenName_.empty()) {
@@ -179,7 +179,7 @@ private:
         for (int attempt = 0; attempt < 100; ++attempt) {
             std::string name = RandomHiddenName();
             const int fd =
-                ::openat(dirFd_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+                ::openat(dirFd_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode_);
             if (fd >= 0) {
                 hiddenName_ = std::move(name);
                 struct stat info {};
@@ -226,6 +226,7 @@ private:
     ino_t inode_ = 0;
     dev_t device_ = 0;
     bool linked_ = false;
+    mode_t mode_ = 0666;
 };
 
 } // namespace
@@ -242,6 +243,13 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
         WriteFileAtomically(slash == 0 ? std::string("/") : path.substr(0, slash), path.substr(slash + 1),
                             bytes);
     }
+}
+
+void WriteOwnerOnlyFileAtomically(const std::string& path, std::string_view bytes) {
+    const auto slash = path.rfind('/');
+    const std::string directory =
+        slash == std::string::npos ? std::string() : (slash == 0 ? std::string("/") : path.substr(0, slash));
+    AtomicWrite(directory, slash == std::string::npos ? path : path.substr(slash + 1), 0600).Run(bytes);
 }
 
 void SetOutputFileFaultHookForTesting(OutputFileFaultHook hook) {

@@ -42,6 +42,10 @@ void WriteFileAtomically(const std::string& directory, const std::string& fileNa
 // The same for a full path: the directory is everything up to the last "/".
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// The same for a file only its owner may read (mode 0600 whatever the
+// umask), for what carries a customer's data off the machine.
+void WriteOwnerOnlyFileAtomically(const std::string& path, std::string_view bytes);
+
 // The steps of a write, in order; the test seam below is called before each.
 enum class OutputFileStep {
     WriteData,     // hidden file created, nothing written yet

@@ -1,5 +1,6 @@
 #include "FrmMain.hpp"
 
+#include "binding/RunTrace.hpp"
 #include "FrmAbout.hpp"
 #include "FrmProgress.hpp"
 #include "FrmSelectCom.hpp"
@@ -11,7 +12,9 @@
 #include "UiText.hpp"
 #include "UserDialogs.hpp"
 #include "version/Globals.hpp"
+#include "vexa/common/Format.hpp"
 #include "vexa/common/SystemError.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <algorithm>
 #include <QCloseEvent>
@@ -106,6 +109,7 @@ bool TFrmMain::FormCreate() {
     if (!logOpen && !LogDirectoryProblem(settings_, context_.Roots))
         AddMessage(MSG_MEMO_ONLY, RunLogWarning(logFile, runLog_.OpenError()));
     restoreInstalled_ = true;
+    StartRunTrace();
 
     startupCheck_ = true;
     if (std::find(serialPorts_.begin(), serialPorts_.end(), settings_.ComPort) == serialPorts_.end())
@@ -114,6 +118,20 @@ bool TFrmMain::FormCreate() {
 
     ShowPathLines();
     return true;
+}
+
+void TFrmMain::StartRunTrace() {
+    // TRACEFILE: support asked for a trace of the line; every driver load of
+    // this run appends its session to that file.
+    const std::string trace = ReadRunTraceSetting(context_.Roots);
+    if (trace.empty()) return;
+    try {
+        PrepareRunTrace(trace);
+        AddMessage(MSG_MEMO_ONLY,
+                   Format(Tr("Driver", "Die Schnittstelle wird mitgeschnitten in '%s'"), {trace}));
+    } catch (const ERunTrace& e) {
+        AddMessage(MSG_MEMO_ONLY, e.what());
+    }
 }
 
 void TFrmMain::ReadRegData() {

@@ -96,6 +96,7 @@ protected:
 
 private:
     void ConnectActions();
+    void StartRunTrace();
     void ReadRegData();
     void ApplyHiddenActions();
     void ShowSettingsProblems();

@@ -1,0 +1,74 @@
+// vexacli support: one ZIP archive for the support desk.
+#include "CliLanguage.hpp"
+#include "Commands.hpp"
+#include "ExitCodes.hpp"
+#include "files/OutputFile.hpp"
+#include "InstallationChecks.hpp"
+#include "settings/ProgramDir.hpp"
+#include "SupportBundle.hpp"
+#include "vexa/common/DateTime.hpp"
+#include "vexa/common/Format.hpp"
+#include "vexa/common/TextCatalogue.hpp"
+#include "ZipArchive.hpp"
+
+#include <ctime>
+#include <exception>
+
+namespace vexa::cli {
+
+namespace {
+
+// What "vexacli check" prints, in the language in effect.
+std::string CheckOutput(const TCliOptions& options, const TCliLanguage& language,
+                        const std::string& programDir) {
+    TCheckContext context;
+    context.Roots = RegistryRoots::FromEnvironment();
+    context.ProgramDir = programDir;
+    context.PortOverride = options.Port.value_or(std::string());
+    context.LangId = language.LangId();
+    context.LanguageModule = language.ModuleFile();
+    std::string text;
+    const TCheckReport report = CheckInstallation(context);
+    for (const TCheckLine& line : report.Lines())
+        text += Format(line.Ok ? Tr("Cli", "OK      %s: %s") : Tr("Cli", "FEHLER  %s: %s"),
+                       {line.Item, line.Text}) +
+                "\n";
+    return text;
+}
+
+} // namespace
+
+int RunSupport(TConsole& console, const TCliOptions& options, const TCliLanguage& language) {
+    std::string programDir;
+    try {
+        programDir = GetProgramDir();
+    } catch (const std::exception& e) {
+        console.Err(Format(Tr("Cli", "FEHLER  Programmverzeichnis: %s"), {e.what()}));
+        return kExitFailed;
+    }
+    TSupportSources sources;
+    sources.Roots = RegistryRoots::FromEnvironment();
+    sources.ProgramDir = programDir;
+    sources.Now = Now();
+    sources.CheckOutput = CheckOutput(options, language, programDir);
+    if (options.TracePath) sources.ExtraTraces.push_back(*options.TracePath);
+
+    const std::string output =
+        options.OutputPath.value_or("vexa-support-" + FormatDateTime("yyyymmdd", sources.Now) + "-" +
+                                    FormatDateTime("hhnnss", sources.Now) + ".zip");
+    try {
+        const std::vector<TArchiveMember> members = CollectSupportMembers(sources);
+        WriteOwnerOnlyFileAtomically(output, BuildZipArchive(members, std::time(nullptr)));
+        console.Out(Format(Tr("Cli", "Supportarchiv geschrieben: '%s' (%d Dateien, Zutrittscode maskiert)"),
+                           {output, static_cast<int32_t>(members.size())}));
+        for (const TArchiveMember& member : members)
+            console.Out("  " + member.Name);
+    } catch (const std::exception& e) {
+        console.Err(Format(Tr("Cli", "Das Supportarchiv '%s' kann nicht geschrieben werden: %s"),
+                           {output, e.what()}));
+        return kExitFailed;
+    }
+    return kExitSuccess;
+}
+
+} // namespace vexa::cli
