@@ -92,8 +92,11 @@ SweepResult RunSweep(const SweepOptions& options, std::ostream& progress) {
     for (const SweepCase& sweepCase : EveryCase(result.Clean.Points))
         if (Wanted(options, sweepCase.Kind)) cases.push_back(sweepCase);
     if (options.Sample) cases = SampleCases(cases, *options.Sample, options.Seed);
-    for (const SweepCase& sweepCase : cases)
-        result.Cases.push_back(CaseResult{CaseOutcome{.Case = sweepCase}, {}});
+    for (const SweepCase& sweepCase : cases) {
+        CaseResult one;
+        one.Outcome.Case = sweepCase;
+        result.Cases.push_back(std::move(one));
+    }
 
     std::vector<size_t> silent, busy;
     for (size_t i = 0; i < result.Cases.size(); ++i)

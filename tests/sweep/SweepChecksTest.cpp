@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "4712"},
         DeletionCase{
             "UnconfirmedIsNoDeletion", {"LETTER N", "DELETE-UNCONFIRMED N 000000004711"}, "000000004711"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST(Journal, TellsTheLoggersLeftOnlyFromTheSimulatorsLastWord) {
     EXPECT_EQ(LoggersLeft({"LETTER K", "END rx=1 tx=2 wait_ms=0", "LOGGERS-LEFT 3"}), 3u);

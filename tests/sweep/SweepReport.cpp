@@ -45,9 +45,9 @@ void PrintPointTable(const SweepResult& result, std::ostream& out) {
     const std::vector<FaultKind> columns{FaultKind::HangUp, FaultKind::Silence, FaultKind::Storm,
                                          FaultKind::Cancel};
     std::map<std::pair<std::string, FaultKind>, const CaseResult*> cells;
-    for (const CaseResult& result : result.Cases)
-        if (result.Outcome.Case.Kind != FaultKind::Status)
-            cells[{result.Outcome.Case.Point, result.Outcome.Case.Kind}] = &result;
+    for (const CaseResult& one : result.Cases)
+        if (one.Outcome.Case.Kind != FaultKind::Status)
+            cells[{one.Outcome.Case.Point, one.Outcome.Case.Kind}] = &one;
     if (cells.empty()) return;
     out << "\nPoints by faults (exit code of the faulted run, letters of broken invariants; cancel: ms after "
            "SIGINT; '-' not run):\n";
@@ -72,10 +72,10 @@ void PrintPointTable(const SweepResult& result, std::ostream& out) {
 void PrintStatusTable(const SweepResult& result, std::ostream& out) {
     std::map<std::pair<std::string, int>, const CaseResult*> cells;
     std::vector<std::string> answers;
-    for (const CaseResult& result : result.Cases) {
-        const SweepCase& sweepCase = result.Outcome.Case;
+    for (const CaseResult& one : result.Cases) {
+        const SweepCase& sweepCase = one.Outcome.Case;
         if (sweepCase.Kind != FaultKind::Status) continue;
-        cells[{sweepCase.Point, sweepCase.Digit}] = &result;
+        cells[{sweepCase.Point, sweepCase.Digit}] = &one;
         if (std::find(answers.begin(), answers.end(), sweepCase.Point) == answers.end())
             answers.push_back(sweepCase.Point);
     }
@@ -100,14 +100,14 @@ void PrintFigures(const SweepResult& result, const SweepOptions& options, std::o
     std::map<Breach, size_t> byBreach;
     std::map<FaultKind, size_t> casesByKind;
     std::vector<double> cancels, deletionCancels;
-    for (const CaseResult& result : result.Cases) {
-        ++casesByKind[result.Outcome.Case.Kind];
+    for (const CaseResult& one : result.Cases) {
+        ++casesByKind[one.Outcome.Case.Kind];
         std::set<Breach> seen;
-        for (const Violation& violation : result.Violations)
+        for (const Violation& violation : one.Violations)
             if (seen.insert(violation.Kind).second) ++byBreach[violation.Kind];
-        if (result.Outcome.CancelMs)
-            (IsDeletionPoint(result.Outcome.Case.Point) ? deletionCancels : cancels)
-                .push_back(*result.Outcome.CancelMs);
+        if (one.Outcome.CancelMs)
+            (IsDeletionPoint(one.Outcome.Case.Point) ? deletionCancels : cancels)
+                .push_back(*one.Outcome.CancelMs);
     }
     out << "\nFigures:\n";
     out << "  scenario " << result.ScenarioPath << ": " << result.Clean.Points.size() << " points, "
