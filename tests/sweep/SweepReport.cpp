@@ -27,6 +27,24 @@ std::string Cell(const CaseResult& result) {
     return cell;
 }
 
+// One line of at most a few hundred characters: the program's error output
+// may run over several.
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    constexpr size_t kLongest = 300;
+    if (text.size() > kLongest) text = text.substr(0, kLongest) + " ...";
+    return text;
+}
+
+std::string LastLine(const std::string& text) {
+    size_t end = text.find_last_not_of("\r\n");
+    if (end == std::string::npos) return {};
+    const size_t start = text.rfind('\n', end);
+    return text.substr(start == std::string::npos ? 0 : start + 1,
+                       end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
+
 bool Counts(const Violation& violation, bool timingCounts) {
     return timingCounts || violation.Kind != Breach::SlowCancel;
 }
@@ -173,8 +191,10 @@ void PrintReport(const SweepResult& result, const SweepOptions& options, std::os
         out << "* " << one.Outcome.Case.Label() << " (exit " << one.Outcome.First.ExitCode << ", then "
             << one.Outcome.Second.ExitCode << ")\n    " << Reproduction(result, options, one.Outcome.Case)
             << "\n";
+        const std::string said = LastLine(one.Outcome.First.Err + one.Outcome.First.Out);
+        if (!said.empty()) out << "    the faulted run said last: " << OneLine(said) << "\n";
         for (const Violation& violation : one.Violations)
-            out << "    " << static_cast<char>(violation.Kind) << " " << violation.Detail << "\n";
+            out << "    " << static_cast<char>(violation.Kind) << " " << OneLine(violation.Detail) << "\n";
     }
     PrintFigures(result, options, out);
 }
