@@ -191,7 +191,8 @@ void PrintReport(const SweepResult& result, const SweepOptions& options, std::os
         out << "* " << one.Outcome.Case.Label() << " (exit " << one.Outcome.First.ExitCode << ", then "
             << one.Outcome.Second.ExitCode << ")\n    " << Reproduction(result, options, one.Outcome.Case)
             << "\n";
-        const std::string said = LastLine(one.Outcome.First.Err + one.Outcome.First.Out);
+        std::string said = LastLine(one.Outcome.First.Err);
+        if (said.empty()) said = LastLine(one.Outcome.First.Out);
         if (!said.empty()) out << "    the faulted run said last: " << OneLine(said) << "\n";
         for (const Violation& violation : one.Violations)
             out << "    " << static_cast<char>(violation.Kind) << " " << OneLine(violation.Detail) << "\n";
