@@ -60,7 +60,9 @@ void CheckCancel(const CaseOutcome& outcome, const CheckLimits& limits, std::vec
     if (outcome.CancelMs && *outcome.CancelMs > limits.CancelBoundMs && !IsDeletionPoint(outcome.Case.Point))
         found.push_back(
             {Breach::SlowCancel, "the run ended " + Fixed1(*outcome.CancelMs) + " ms after SIGINT"});
-    if (outcome.First.ExitCode != 2)
+    // A deletion the Vexa may have carried out ends as what it was: an
+    // unconfirmed deletion is an error whatever the person pressed.
+    if (outcome.First.ExitCode != 2 && !IsDeletionPoint(outcome.Case.Point))
         found.push_back({Breach::CancelUnreported,
                          "exit code " + std::to_string(outcome.First.ExitCode) + " after SIGINT, not 2"});
 }
@@ -78,8 +80,9 @@ void CheckDeletedStored(const CaseOutcome& outcome, const Reference& reference,
     for (const std::string& device : deletedAll) {
         const LoggerFacts* logger = Find(loggers, device);
         if (logger == nullptr) continue;
-        for (const std::string& path : NamedFiles(messages, logger->ShownDevice))
-            if (!std::filesystem::exists(path))
+        const std::vector<std::string> named = NamedFiles(messages, logger->ShownDevice);
+        for (const std::string& path : std::set<std::string>(named.begin(), named.end()))
+            if (!outcome.QuotedPresent.contains(path))
                 found.push_back({Breach::NamedMissing, "logger " + device + " deleted, but '" + path +
                                                            "' that the messages name is not there"});
     }
@@ -92,7 +95,7 @@ void CheckDeletedStored(const CaseOutcome& outcome, const Reference& reference,
         if (device == cut) {
             bool named = false;
             for (const std::string& path : NamedFiles(messages, logger->ShownDevice))
-                named = named || std::filesystem::exists(path);
+                named = named || outcome.QuotedPresent.contains(path);
             if (keys.empty() && !named)
                 found.push_back(
                     {Breach::DeletedUnstored, "logger " + device +

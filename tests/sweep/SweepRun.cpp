@@ -48,6 +48,18 @@ bool WaitForPoint(const SimulatorProcess& sim, ChildProcess& child, const std::s
     return false;
 }
 
+// Every '/…' a text quotes.
+std::vector<std::string> QuotedPaths(const std::string& text) {
+    std::vector<std::string> paths;
+    for (size_t open = text.find("'/"); open != std::string::npos; open = text.find("'/", open + 1)) {
+        const size_t close = text.find_first_of("'\n", open + 1);
+        if (close == std::string::npos) break;
+        if (text[close] == '\'') paths.push_back(text.substr(open + 1, close - open - 1));
+        open = close;
+    }
+    return paths;
+}
+
 // Hidden names (a dot in front) in the directories the program writes to.
 Leftovers FindLeftovers(const SettingsTree& settings) {
     Leftovers leftovers;
@@ -136,6 +148,13 @@ CaseOutcome RunCase(const SweepConfig& config, const SweepCase& sweepCase) {
         outcome.AfterSecond = vexa::crash::ScanOutputs(settings.ArcPath(), settings.TempPath(), config.Since);
         outcome.LeftAfterSecond = FindLeftovers(settings);
         outcome.RunLog = RunLogLines(settings);
+        for (const std::string& text :
+             {outcome.First.Out, outcome.First.Err, outcome.Second.Out, outcome.Second.Err})
+            for (const std::string& path : QuotedPaths(text))
+                if (std::filesystem::exists(path)) outcome.QuotedPresent.insert(path);
+        for (const std::string& line : outcome.RunLog)
+            for (const std::string& path : QuotedPaths(line))
+                if (std::filesystem::exists(path)) outcome.QuotedPresent.insert(path);
     } catch (const std::exception& e) {
         outcome.Problem = e.what();
     }

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,10 @@ struct CaseOutcome {
     Leftovers LeftAfterFirst;
     Leftovers LeftAfterSecond;
     std::vector<std::string> RunLog; // every line of the run log directory after both runs
-    std::string Problem;             // the sweep itself could not run the case
+    // The absolute paths the messages and the run log quote that were there
+    // after both runs (the case's directories go with it).
+    std::set<std::string> QuotedPresent;
+    std::string Problem; // the sweep itself could not run the case
 };
 
 // A complete readout without a fault: the points it passed and its files.
