@@ -26,10 +26,13 @@ std::string CutLogger(const SweepCase& sweepCase, const std::vector<LoggerFacts>
     return number >= 1 && number <= loggers.size() ? loggers[number - 1].JournalDevice : std::string();
 }
 
-// E1 in place of a Kyto-10's "A" block is the Vexa's own word that no
-// logger is left; a run that believes it is right to end with success.
+// The Vexa's own ways of saying that no logger is left: E1 in place of a
+// Kyto-10's "A" block, and no answer at all to "K" (silence before its
+// first telegram). A run that believes them is right to end with success.
 bool VexaSaysNoneLeft(const SweepCase& sweepCase) {
-    return sweepCase.Kind == FaultKind::Status && PhaseOf(sweepCase.Point) == "A" && sweepCase.Digit == 1;
+    const bool firstOfK = PhaseOf(sweepCase.Point) == "K" && sweepCase.Point.find('@') == std::string::npos;
+    return (sweepCase.Kind == FaultKind::Status && PhaseOf(sweepCase.Point) == "A" && sweepCase.Digit == 1) ||
+           (sweepCase.Kind == FaultKind::Silence && firstOfK);
 }
 
 const LoggerFacts* Find(const std::vector<LoggerFacts>& loggers, const std::string& journalDevice) {

@@ -14,7 +14,11 @@
 namespace vexa::sweep {
 namespace {
 
+#ifdef VEXA_SWEEP_SANITIZED
+constexpr size_t kDefaultSample = 6; // every run is slower
+#else
 constexpr size_t kDefaultSample = 14;
+#endif
 
 size_t SampleSize() {
     const char* text = std::getenv("VEXA_SWEEP_SAMPLE");
