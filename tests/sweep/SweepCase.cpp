@@ -15,6 +15,8 @@ std::string KindName(FaultKind kind) {
         return "storm";
     case FaultKind::Cancel:
         return "cancel";
+    case FaultKind::LiveCancel:
+        return "livecancel";
     case FaultKind::Status:
         return "status";
     }
@@ -30,6 +32,8 @@ std::vector<std::string> SweepCase::SimulatorArgs() const {
         return {"--silence-at", Point};
     case FaultKind::Storm:
         return {"--storm-at", Point};
+    case FaultKind::LiveCancel: // a real line's pace, so the telegram takes its time
+        return {"--throttle"};
     case FaultKind::Status:
         return {"--status", Point + "=" + std::to_string(Digit)};
     }
@@ -70,6 +74,7 @@ std::vector<SweepCase> EveryCase(const std::vector<std::string>& points) {
             cases.push_back({kind, point, 0});
         if (!IsAnswerPoint(point)) continue;
         cases.push_back({FaultKind::Storm, point, 0});
+        cases.push_back({FaultKind::LiveCancel, point, 0});
         const std::string answer = AnswerOf(point);
         if (!answersDone.insert(answer).second) continue;
         for (int digit = 0; digit <= 9; ++digit)

@@ -8,11 +8,12 @@
 namespace vexa::sweep {
 
 enum class FaultKind {
-    HangUp,  // the line closes as a pulled adapter closes it
-    Silence, // the Vexa says nothing more; the program's time-outs decide
-    Storm,   // one telegram wrong in all four attempts
-    Cancel,  // the Vexa holds at the point and the person cancels (SIGINT)
-    Status,  // the answer ends with the status answer E<digit>
+    HangUp,     // the line closes as a pulled adapter closes it
+    Silence,    // the Vexa says nothing more; the program's time-outs decide
+    Storm,      // one telegram wrong in all four attempts
+    Cancel,     // the Vexa holds at the point and the person cancels (SIGINT)
+    LiveCancel, // the person cancels as the Vexa sends the point's telegram at 4800 baud
+    Status,     // the answer ends with the status answer E<digit>
 };
 
 struct SweepCase {
@@ -22,6 +23,7 @@ struct SweepCase {
 
     // The simulator options that make the fault.
     std::vector<std::string> SimulatorArgs() const;
+    bool Cancels() const { return Kind == FaultKind::Cancel || Kind == FaultKind::LiveCancel; }
     // "silence 2:K@2", "status 4:L1=5".
     std::string Label() const;
 };
@@ -39,9 +41,9 @@ bool IsAnswerPoint(const std::string& point);
 bool IsDeletionPoint(const std::string& point);
 
 // Every case for the points a clean readout passed, in the order of the
-// points: hang-up, silence and cancel at every point, the storm at every
-// telegram of an answer, and each status answer E0 to E9 at the end of
-// every answer.
+// points: hang-up, silence and cancel at every point, the storm and the
+// cancel on a live line at every telegram of an answer, and each status
+// answer E0 to E9 at the end of every answer.
 std::vector<SweepCase> EveryCase(const std::vector<std::string>& points);
 
 // The "POINT <point>" lines of a journal, each point once, in order.

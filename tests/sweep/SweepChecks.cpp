@@ -54,7 +54,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 void CheckCancel(const CaseOutcome& outcome, const CheckLimits& limits, std::vector<Violation>& found) {
-    if (outcome.Case.Kind != FaultKind::Cancel) return;
+    if (!outcome.Case.Cancels()) return;
     if (!outcome.CancelSent) {
         found.push_back({Breach::NotRun, "the run ended before the Vexa reached " + outcome.Case.Point +
                                              " (exit code " + std::to_string(outcome.First.ExitCode) + ")"});

@@ -72,10 +72,12 @@ TEST(Cases, TryEveryKindWhereItCanStrike) {
             EXPECT_TRUE(has(kind, point)) << KindName(kind) << " " << point;
     EXPECT_TRUE(has(FaultKind::Storm, "2:K@2"));
     EXPECT_FALSE(has(FaultKind::Storm, "2:delete")) << "a deletion has no telegram to corrupt";
+    EXPECT_TRUE(has(FaultKind::LiveCancel, "2:K@2"));
+    EXPECT_FALSE(has(FaultKind::LiveCancel, "2:delete")) << "nothing is sent there";
     for (int digit = 0; digit <= 9; ++digit)
         EXPECT_TRUE(has(FaultKind::Status, "2:K", digit)) << "E" << digit;
-    // 3 x 3 point faults, 2 storms, one answer with ten status answers.
-    EXPECT_EQ(cases.size(), 9u + 2u + 10u);
+    // 3 x 3 point faults, 2 storms and 2 live cancels, one answer with ten status answers.
+    EXPECT_EQ(cases.size(), 9u + 2u + 2u + 10u);
     EXPECT_EQ(SweepCase({FaultKind::Cancel, "2:K@2", 0}).SimulatorArgs(),
               (std::vector<std::string>{"--silence-at", "2:K@2"}));
     EXPECT_EQ(SweepCase({FaultKind::Status, "2:K", 5}).SimulatorArgs(),
@@ -100,7 +102,8 @@ TEST(Sample, IsTheSameForTheSameSeedAndCapsTheSilentCases) {
     EXPECT_EQ(std::count_if(first.begin(), first.end(),
                             [](const SweepCase& one) { return one.Kind == FaultKind::Silence; }),
               2);
-    for (FaultKind kind : {FaultKind::HangUp, FaultKind::Storm, FaultKind::Cancel, FaultKind::Status})
+    for (FaultKind kind :
+         {FaultKind::HangUp, FaultKind::Storm, FaultKind::Cancel, FaultKind::LiveCancel, FaultKind::Status})
         EXPECT_TRUE(std::any_of(first.begin(), first.end(), [&](const SweepCase& one) {
             return one.Kind == kind;
         })) << KindName(kind);

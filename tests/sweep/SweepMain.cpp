@@ -3,7 +3,7 @@
 //
 //   vexa_sweep --full                 every case of the demo scenario
 //   vexa_sweep --sample 16            a seeded sample (VEXA_SWEEP_SEED or --seed)
-//   options: --scenario FILE  --kinds hangup,silence,storm,cancel,status
+//   options: --scenario FILE  --kinds hangup,silence,storm,cancel,livecancel,status
 //            --jobs N  --silent-jobs N  --delete-delay MS  --quiet
 //
 // Exit code 0 when no case broke an invariant, 1 when one did, 2 on a bad

@@ -56,12 +56,13 @@ std::string Reproduction(const SweepResult& result, const SweepOptions& options,
         line += " " + arg;
     line += " --link /tmp/vexa0 & vexacli readout --yes --port /tmp/vexa0";
     if (sweepCase.Kind == FaultKind::Cancel) line += ", Ctrl-C once the Vexa holds at " + sweepCase.Point;
+    if (sweepCase.Kind == FaultKind::LiveCancel) line += ", Ctrl-C as the Vexa sends " + sweepCase.Point;
     return line;
 }
 
 void PrintPointTable(const SweepResult& result, std::ostream& out) {
     const std::vector<FaultKind> columns{FaultKind::HangUp, FaultKind::Silence, FaultKind::Storm,
-                                         FaultKind::Cancel};
+                                         FaultKind::Cancel, FaultKind::LiveCancel};
     std::map<std::pair<std::string, FaultKind>, const CaseResult*> cells;
     for (const CaseResult& one : result.Cases)
         if (one.Outcome.Case.Kind != FaultKind::Status)

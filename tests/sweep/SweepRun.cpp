@@ -88,7 +88,9 @@ RunRecord ReadOut(const SweepConfig& config, const SettingsTree& settings,
     SimulatorProcess sim(config.ScenarioPath, Concat(config.SimulatorArgs, simulatorArgs));
     ChildProcess child = vexa::crash::StartReadout(settings, sim.LinkPath());
     const auto deadline = Clock::now() + config.RunLimit;
-    if (cancelAt != nullptr && WaitForPoint(sim, child, cancelAt->Point, deadline)) {
+    // A run that has ended already cannot be cancelled: the case did not run as meant.
+    if (cancelAt != nullptr && WaitForPoint(sim, child, cancelAt->Point, deadline) &&
+        !child.WaitUntil(Clock::now())) {
         outcome->CancelSent = true;
         const auto signalled = Clock::now();
         child.SendSignal(SIGINT);
@@ -139,8 +141,8 @@ CaseOutcome RunCase(const SweepConfig& config, const SweepCase& sweepCase) {
 
         const std::vector<std::string> faulted =
             Concat(Concat(sweepCase.SimulatorArgs(), state), {"--journal-points"});
-        outcome.First = ReadOut(config, settings, faulted,
-                                sweepCase.Kind == FaultKind::Cancel ? &sweepCase : nullptr, &outcome);
+        outcome.First =
+            ReadOut(config, settings, faulted, sweepCase.Cancels() ? &sweepCase : nullptr, &outcome);
         outcome.AfterFirst = vexa::crash::ScanOutputs(settings.ArcPath(), settings.TempPath(), config.Since);
         outcome.LeftAfterFirst = FindLeftovers(settings);
 
