@@ -90,7 +90,10 @@ SweepResult RunSweep(const SweepOptions& options, std::ostream& progress) {
 
     std::vector<SweepCase> cases;
     for (const SweepCase& sweepCase : EveryCase(result.Clean.Points))
-        if (Wanted(options, sweepCase.Kind)) cases.push_back(sweepCase);
+        if (Wanted(options, sweepCase.Kind) &&
+            (options.Points.empty() || std::find(options.Points.begin(), options.Points.end(),
+                                                 sweepCase.Point) != options.Points.end()))
+            cases.push_back(sweepCase);
     if (options.Sample) cases = SampleCases(cases, *options.Sample, options.Seed);
     for (const SweepCase& sweepCase : cases) {
         CaseResult one;

@@ -19,8 +19,8 @@ struct SweepOptions {
     uint64_t Seed = 0;
     unsigned Jobs = 3;        // parallel cases that keep the processor busy
     unsigned SilentJobs = 10; // parallel silence cases, which mostly wait for time-outs
-    std::vector<FaultKind> Kinds{FaultKind::HangUp, FaultKind::Silence,    FaultKind::Storm,
-                                 FaultKind::Cancel, FaultKind::LiveCancel, FaultKind::Status};
+    std::vector<FaultKind> Kinds = AllKinds();
+    std::vector<std::string> Points; // only these; empty: every point
     // The Vexa's deletion is slow in the demo scenario; the sweep does not
     // need it slow to reach every point.
     std::string DeleteDelayMs = "100";

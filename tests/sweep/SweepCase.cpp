@@ -23,6 +23,12 @@ std::string KindName(FaultKind kind) {
     return "?";
 }
 
+const std::vector<FaultKind>& AllKinds() {
+    static const std::vector<FaultKind> kinds{FaultKind::HangUp, FaultKind::Silence,    FaultKind::Storm,
+                                              FaultKind::Cancel, FaultKind::LiveCancel, FaultKind::Status};
+    return kinds;
+}
+
 std::vector<std::string> SweepCase::SimulatorArgs() const {
     switch (Kind) {
     case FaultKind::HangUp:

@@ -29,6 +29,8 @@ struct SweepCase {
 };
 
 std::string KindName(FaultKind kind);
+// Every kind, in the order of the report's columns.
+const std::vector<FaultKind>& AllKinds();
 
 // "2:M1@3" -> "M1"; "1:delete" -> "delete".
 std::string PhaseOf(const std::string& point);

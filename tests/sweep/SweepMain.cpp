@@ -4,6 +4,7 @@
 //   vexa_sweep --full                 every case of the demo scenario
 //   vexa_sweep --sample 16            a seeded sample (VEXA_SWEEP_SEED or --seed)
 //   options: --scenario FILE  --kinds hangup,silence,storm,cancel,livecancel,status
+//            --points 2:K@2,4:L1 (only these points; a status answer's point has no @)
 //            --jobs N  --silent-jobs N  --delete-delay MS  --quiet
 //
 // Exit code 0 when no case broke an invariant, 1 when one did, 2 on a bad
@@ -30,6 +31,17 @@ uint64_t Number(const std::string& text, const std::string& option) {
     return value;
 }
 
+std::vector<std::string> Split(const std::string& list) {
+    std::vector<std::string> items;
+    size_t start = 0;
+    while (start <= list.size()) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        items.push_back(list.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return items;
+}
+
 std::vector<FaultKind> Kinds(const std::string& list) {
     std::vector<FaultKind> kinds;
     size_t start = 0;
@@ -37,8 +49,7 @@ std::vector<FaultKind> Kinds(const std::string& list) {
         const size_t comma = std::min(list.find(',', start), list.size());
         const std::string name = list.substr(start, comma - start);
         bool known = false;
-        for (FaultKind kind :
-             {FaultKind::HangUp, FaultKind::Silence, FaultKind::Storm, FaultKind::Cancel, FaultKind::Status})
+        for (FaultKind kind : AllKinds())
             if (KindName(kind) == name) {
                 kinds.push_back(kind);
                 known = true;
@@ -71,6 +82,8 @@ SweepOptions Parse(const std::vector<std::string>& args, bool& sample) {
             options.ScenarioPath = value();
         } else if (option == "--kinds") {
             options.Kinds = Kinds(value());
+        } else if (option == "--points") {
+            options.Points = Split(value());
         } else if (option == "--jobs") {
             options.Jobs = static_cast<unsigned>(Number(value(), option));
         } else if (option == "--silent-jobs") {
@@ -98,6 +111,7 @@ int main(int argc, char** argv) {
     } catch (const std::invalid_argument& e) {
         std::cerr << "vexa_sweep: " << e.what() << "\n"
                   << "usage: vexa_sweep --full | --sample N [--seed S] [--scenario FILE] [--kinds LIST] "
+                     "[--points LIST] "
                      "[--jobs N] [--silent-jobs N] [--delete-delay MS] [--quiet]\n";
         return 2;
     }
