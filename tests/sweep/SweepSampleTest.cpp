@@ -17,7 +17,7 @@ namespace {
 #ifdef VEXA_SWEEP_SANITIZED
 constexpr size_t kDefaultSample = 6; // every run is slower
 #else
-constexpr size_t kDefaultSample = 14;
+constexpr size_t kDefaultSample = 20;
 #endif
 
 size_t SampleSize() {
