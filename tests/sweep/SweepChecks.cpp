@@ -218,10 +218,10 @@ std::vector<Violation> CheckCase(const CaseOutcome& outcome, const Reference& re
 
     const std::optional<size_t> leftAtEnd = LoggersLeft(outcome.Second.Journal);
     if (outcome.Second.ExitCode != 0 || !leftAtEnd || *leftAtEnd != 0)
-        found.push_back({Breach::RestUnread, "the healthy run ended with " +
-                                                 std::to_string(outcome.Second.ExitCode) + ", " +
-                                                 (leftAtEnd ? std::to_string(*leftAtEnd) : "?") +
-                                                 " logger(s) left: " + outcome.Second.Err});
+        found.push_back({Breach::RestUnread,
+                         "the healthy run ended with " + std::to_string(outcome.Second.ExitCode) + ", " +
+                             (leftAtEnd ? std::to_string(*leftAtEnd) : "?") + " logger(s) left: " +
+                             (outcome.Second.Err.empty() ? outcome.Second.Out : outcome.Second.Err)});
     CheckFiles(outcome, reference, loggers, cut, found);
     return found;
 }
