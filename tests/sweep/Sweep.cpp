@@ -16,6 +16,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Silence waits out the program's time-outs, a live cancel the paced line
+// up to its point: neither keeps a processor busy.
+bool MostlyWaits(FaultKind kind) {
+    return kind == FaultKind::Silence || kind == FaultKind::LiveCancel;
+}
+
 bool Wanted(const SweepOptions& options, FaultKind kind) {
     return std::find(options.Kinds.begin(), options.Kinds.end(), kind) != options.Kinds.end();
 }
@@ -103,10 +109,10 @@ SweepResult RunSweep(const SweepOptions& options, std::ostream& progress) {
 
     std::vector<size_t> silent, busy;
     for (size_t i = 0; i < result.Cases.size(); ++i)
-        (result.Cases[i].Outcome.Case.Kind == FaultKind::Silence ? silent : busy).push_back(i);
+        (MostlyWaits(result.Cases[i].Outcome.Case.Kind) ? silent : busy).push_back(i);
     std::mutex outputLock;
     std::atomic<size_t> done{0};
-    // The silence cases wait out the program's time-outs beside the others.
+    // The waiting cases run beside the others.
     std::thread silentPool([&] {
         RunPool(config, silent, options.SilentJobs, result.Clean, options, result.Cases, outputLock, progress,
                 done);

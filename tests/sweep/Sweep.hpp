@@ -18,7 +18,7 @@ struct SweepOptions {
     std::optional<size_t> Sample; // this many cases, chosen by the seed; nothing: every case
     uint64_t Seed = 0;
     unsigned Jobs = 3;        // parallel cases that keep the processor busy
-    unsigned SilentJobs = 10; // parallel silence cases, which mostly wait for time-outs
+    unsigned SilentJobs = 10; // parallel silence and live cancel cases, which mostly wait
     std::vector<FaultKind> Kinds = AllKinds();
     std::vector<std::string> Points; // only these; empty: every point
     // The Vexa's deletion is slow in the demo scenario; the sweep does not
