@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* kHelp =
     R"HELP(Usage: vexasim --scenario FILE --link PATH [--journal FILE] [--throttle] [--baud N]
-               [fault options]
+               [--state FILE] [--journal-points] [fault options]
        vexasim --replay TRACE --link PATH [--journal FILE] [--session N] [--speed F]
 
 The simulated Vexa: serves the Vexa's side of the serial line on a
@@ -29,6 +29,13 @@ pseudo-terminal, with the contents of a scenario file.
                     line for the same time before the Vexa answers
   --baud N          pace at N baud instead of the speed the host set on the
                     port (4800 when it set none); the frame is the host's
+  --state FILE      the Vexa's memory between runs: at the start the first n
+                    loggers of the scenario are gone when FILE says
+                    "DELETED=<n>" (a missing FILE: none); at the end the
+                    count is written back, so that a new vexasim goes on
+                    where this one stopped
+  --journal-points  journal "POINT <point>" at every place a point fault
+                    (below) could strike, so a clean run lists them all
   --help            this text
 
 Replay of a recorded serial trace (the serial driver's trace file, from
@@ -199,6 +206,9 @@ Journal (one line per event; bytes outside 32..126 and the backslash as \xHH):
                                written once the host sees the hang-up
   REPLUGGED                    a new port is at the link (--replug-after)
   UNKNOWN <byte>               byte that means nothing here, ignored
+  POINT <point>                with --journal-points: the readout reached
+                               this place (the form of POINT below)
+  LOGGERS-LEFT <n>             at the end: the loggers the Vexa still holds
 )HELP";
 
 uint64_t ParseNumber(const std::string& text, const std::string& option) {
@@ -249,6 +259,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.JournalPath = value();
         } else if (option == "--throttle") {
             options.Throttle = true;
+        } else if (option == "--state") {
+            options.StatePath = value();
+        } else if (option == "--journal-points") {
+            options.JournalPoints = true;
         } else if (option == "--baud") {
             const uint32_t baud = ParseNumber32(value(), option);
             if (baud < 50) throw std::invalid_argument("--baud: a speed of at least 50 is needed");

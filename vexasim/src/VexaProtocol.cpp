@@ -70,12 +70,20 @@ std::optional<std::string> VexaProtocol::Serve() {
     }
 }
 
+void VexaProtocol::StartAfterDeleted(uint32_t count) {
+    for (uint32_t i = 0; i < count && !loggers_.empty(); ++i) {
+        loggers_.pop_front();
+        ++loggerNo_;
+    }
+}
+
 bool VexaProtocol::HangUpDue(const FaultPoint& here) const {
     return !hungUp_ && faults_.HangUp && faults_.HangUp->At && here == *faults_.HangUp->At;
 }
 
 void VexaProtocol::StrikeAt(uint32_t logger, const std::string& phase, uint32_t telegram) {
     const FaultPoint here{logger, phase, telegram};
+    if (journalPoints_) journal_.Write("POINT " + here.Text());
     if (HangUpDue(here)) {
         hungUp_ = true;
         throw HangUpRequested{here.Text()};

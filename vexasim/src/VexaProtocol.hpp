@@ -26,6 +26,16 @@ public:
     // the owner closes the port and may call Serve again on a new one.
     std::optional<std::string> Serve();
 
+    // A Vexa that has deleted the first `count` loggers of the scenario
+    // already (a state kept from an earlier run); logger numbers stay those
+    // of the scenario.
+    void StartAfterDeleted(uint32_t count);
+    uint32_t LoggersDeleted() const { return loggerNo_ - 1; }
+    size_t LoggersLeft() const { return loggers_.size(); }
+    // Journals "POINT <point>" at every place a point fault could strike,
+    // so that a clean run lists them all.
+    void JournalPoints(bool on) { journalPoints_ = on; }
+
 private:
     enum class Reply { Ack, Nak, Abort, Other };
 
@@ -71,6 +81,7 @@ private:
     bool silenced_ = false;
     bool stormed_ = false;
     bool stormNext_ = false; // the next telegram goes out corrupt in every attempt
+    bool journalPoints_ = false;
     uint64_t telegramsSent_ = 0;
     uint64_t lettersReceived_ = 0;
     uint64_t telegramsReceived_ = 0;

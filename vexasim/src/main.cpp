@@ -5,6 +5,7 @@
 #include "PtyLink.hpp"
 #include "ReplayRun.hpp"
 #include "Scenario.hpp"
+#include "State.hpp"
 #include "VexaProtocol.hpp"
 
 #include <csignal>
@@ -83,6 +84,8 @@ int Run(const std::vector<std::string>& args) {
                        vexasim::LineConfig{options.Throttle, options.Baud, faults.SilenceAfter, hangUpAfter},
                        journal);
     vexasim::VexaProtocol vexa(std::move(scenario), faults, line, journal);
+    if (!options.StatePath.empty()) vexa.StartAfterDeleted(vexasim::ReadDeletedCount(options.StatePath));
+    vexa.JournalPoints(options.JournalPoints);
 
     std::printf("READY %s\n", link->LinkPath().c_str());
     std::fflush(stdout);
@@ -104,6 +107,8 @@ int Run(const std::vector<std::string>& args) {
     } catch (const vexasim::StopRequested&) {
     }
     close(stopFd);
+    journal.Write("LOGGERS-LEFT " + std::to_string(vexa.LoggersLeft()));
+    if (!options.StatePath.empty()) vexasim::WriteDeletedCount(options.StatePath, vexa.LoggersDeleted());
     return 0;
 }
 

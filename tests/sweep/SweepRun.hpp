@@ -1,0 +1,76 @@
+// Runs the built vexacli readout against vexasim for one case of the sweep:
+// the faulted run, then a second, healthy run against a fresh simulator that
+// goes on from the state the first one left, each with what it left behind.
+#pragma once
+
+#include "OutputFiles.hpp"
+#include "ScenarioFacts.hpp"
+#include "SweepCase.hpp"
+
+#include <chrono>
+#include <ctime>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vexa::sweep {
+
+struct SweepConfig {
+    std::string ScenarioPath;
+    std::vector<LoggerFacts> Loggers; // of that scenario
+    // Options every simulator of the sweep gets (a shorter deletion, say).
+    std::vector<std::string> SimulatorArgs;
+    // A run that takes longer is killed and counted as hung; far above the
+    // program's longest time-out.
+    std::chrono::seconds RunLimit{180};
+    std::time_t Since = 0; // when the sweep began: the program's own stamps are masked from then on
+};
+
+// One vexacli readout as it ended.
+struct RunRecord {
+    int ExitCode = -1;
+    int Signal = 0;
+    bool Hung = false; // killed after the run limit
+    std::string Out;
+    std::string Err;
+    std::vector<std::string> Journal; // the simulator's, up to its LOGGERS-LEFT line
+};
+
+// Names in the output directories that no finished write should leave.
+struct Leftovers {
+    std::vector<std::string> Names;
+};
+
+struct CaseOutcome {
+    SweepCase Case;
+    RunRecord First;
+    RunRecord Second;
+    bool CancelSent = false;
+    std::optional<double> CancelMs; // from SIGINT to the end of the run
+    vexa::crash::OutputScan AfterFirst;
+    vexa::crash::OutputScan AfterSecond;
+    Leftovers LeftAfterFirst;
+    Leftovers LeftAfterSecond;
+    std::vector<std::string> RunLog; // every line of the run log directory after both runs
+    // The absolute paths the messages and the run log quote that were there
+    // after both runs (the case's directories go with it).
+    std::set<std::string> QuotedPresent;
+    std::string Problem; // the sweep itself could not run the case
+};
+
+// A complete readout without a fault: the points it passed and its files.
+struct Reference {
+    std::vector<std::string> Points;
+    std::map<std::string, std::string> MaskedByKey;
+    std::map<std::string, std::string> DeviceByKey; // the journal's device number
+    double Seconds = 0;
+};
+
+// Throws std::runtime_error when the clean readout fails or passes no point.
+Reference ReadReference(const SweepConfig& config);
+
+CaseOutcome RunCase(const SweepConfig& config, const SweepCase& sweepCase);
+
+} // namespace vexa::sweep
