@@ -166,6 +166,16 @@ GuestResult GuestMachine::Wait(int command, std::chrono::seconds limit) {
     return result;
 }
 
+bool GuestMachine::WaitForOutput(int command, const std::string& text, std::chrono::seconds limit) {
+    const std::string base = exchange_ + "/out/" + std::to_string(command);
+    return WaitFor(
+               [&] {
+                   return ReadFile(base + ".out").find(text) != std::string::npos || FileExists(base + ".rc");
+               },
+               limit) &&
+           ReadFile(base + ".out").find(text) != std::string::npos;
+}
+
 GuestResult GuestMachine::Run(const std::string& script, std::chrono::seconds limit) {
     return Wait(Start(script), limit);
 }

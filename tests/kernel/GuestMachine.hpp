@@ -46,6 +46,8 @@ public:
     // The same without waiting: the number to wait for with Wait.
     int Start(const std::string& script);
     GuestResult Wait(int command, std::chrono::seconds limit = kCommandLimit);
+    // Waits until a running command has written text to its output.
+    bool WaitForOutput(int command, const std::string& text, std::chrono::seconds limit = kCommandLimit);
 
     // Plugs an adapter whose line is the pseudo-terminal at link, under the
     // USB serial number given; one adapter at a time.

@@ -5,6 +5,7 @@
 // software emulation.
 #include "GuestMachine.hpp"
 #include "OutputFiles.hpp"
+#include "PtyPair.hpp"
 #include "ReadoutHarness.hpp"
 #include "SettingsTree.hpp"
 #include "SimulatorProcess.hpp"
@@ -17,9 +18,11 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <poll.h>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <unistd.h>
 
 namespace vexa::kerneltest {
 namespace {
@@ -279,6 +282,45 @@ void PullAndReplug(KernelRig& rig, bool holdOldNode) {
     rig.Guest().RemoveAdapter();
 }
 
+// Sends bytes into the far end of a line, giving up at the limit (a guest
+// that stopped reading must not hold the test).
+bool SendWithin(int fd, size_t count, std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::vector<uint8_t> chunk(512);
+    for (size_t i = 0; i < chunk.size(); ++i)
+        chunk[i] = static_cast<uint8_t>(i * 7);
+    for (size_t sent = 0; sent < count;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd pfd{fd, POLLOUT, 0};
+        if (left.count() <= 0 || ::poll(&pfd, 1, static_cast<int>(left.count())) <= 0) return false;
+        const ssize_t n = ::write(fd, chunk.data(), std::min(chunk.size(), count - sent));
+        if (n < 0 && errno != EAGAIN && errno != EINTR) return false;
+        if (n > 0) sent += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The serial driver's CPU per received byte in the guest: over the adapter,
+// and over a pseudo-terminal of the guest as bench_serdrv32 measures it.
+// Figures only; the guest's clock runs under emulation.
+void ReceiveCost(KernelRig& rig) {
+    constexpr size_t kBytes = 20000;
+    vexa::testsupport::PtyPair line;
+    rig.Guest().PlugAdapter(line.SlavePath(), kSerialNumber);
+    rig.AwaitNode("/dev/ttyUSB0");
+    const int bench = rig.Guest().Start(GuestMachine::ProgramCommand(
+        "bench_serdrv32", {"--port", "/dev/ttyUSB0", std::to_string(kBytes)}, {}));
+    ASSERT_TRUE(rig.Guest().WaitForOutput(bench, "READY")) << Shown(rig.Guest().Wait(bench, 1s));
+    EXPECT_TRUE(SendWithin(line.MasterFd(), kBytes, GuestMachine::kCommandLimit));
+    const GuestResult adapter = rig.Guest().Wait(bench);
+    EXPECT_EQ(adapter.ExitCode, 0) << Shown(adapter);
+    rig.Guest().RemoveAdapter();
+    const GuestResult pty = rig.Guest().Run(GuestMachine::ProgramCommand("bench_serdrv32", {"--quick"}, {}));
+    EXPECT_EQ(pty.ExitCode, 0) << Shown(pty);
+    std::printf("CPU per received byte in the guest:\n%s%s", adapter.Out.c_str(), pty.Out.c_str());
+}
+
 struct KernelCase {
     const char* Name;
     std::function<void(KernelRig&)> Run;
@@ -303,6 +345,7 @@ TEST(KernelSerialTest, ReadoutDownloadSetAndReplugOverRealDrivers) {
          [](KernelRig& r) { PullAndReplug(r, false); }},
         {"the same, old node held: back as ttyUSB1, found by name",
          [](KernelRig& r) { PullAndReplug(r, true); }},
+        {"serial driver's CPU per received byte (figures)", ReceiveCost},
     };
     for (const KernelCase& c : cases) {
         SCOPED_TRACE(c.Name);
