@@ -181,18 +181,19 @@ GuestResult GuestMachine::Run(const std::string& script, std::chrono::seconds li
 }
 
 void GuestMachine::PlugAdapter(const std::string& link, const std::string& serialNumber) {
-    adapterLine_ = "line" + std::to_string(++lineNumber_);
+    adapterLink_ = link;
     adapterSerial_ = serialNumber;
-    Monitor("chardev-add serial,id=" + adapterLine_ + ",path=" + link);
     ReplugAdapter();
 }
 
 void GuestMachine::ReplugAdapter() {
-    const std::string answer =
-        Monitor("device_add usb-serial,id=adapter,bus=xhci.0,always-plugged=on,chardev=" + adapterLine_ +
-                ",serial=" + adapterSerial_);
-    if (answer.find("Error") != std::string::npos || answer.find("rror:") != std::string::npos)
-        throw std::runtime_error("device_add: " + answer);
+    // QEMU keeps a pulled adapter's line busy: each plug gets a line of its own.
+    adapterLine_ = "line" + std::to_string(++lineNumber_);
+    const std::string added = Monitor("chardev-add serial,id=" + adapterLine_ + ",path=" + adapterLink_);
+    const std::string plugged = Monitor("device_add usb-serial,id=adapter,bus=xhci.0,always-plugged=on,chardev=" +
+                                        adapterLine_ + ",serial=" + adapterSerial_);
+    for (const std::string& answer : {added, plugged})
+        if (answer.find("Error") != std::string::npos) throw std::runtime_error("QEMU's monitor: " + answer);
 }
 
 void GuestMachine::PullAdapter() {
@@ -202,12 +203,16 @@ void GuestMachine::PullAdapter() {
 
 void GuestMachine::RemoveAdapter() {
     PullAdapter();
-    Monitor("chardev-remove " + adapterLine_);
+    Monitor("chardev-remove " + adapterLine_); // may still be busy; QEMU ends with it
 }
 
 void GuestMachine::WaitForAdapterGone() {
     // The guest lets go of the device first; QEMU then removes it.
-    if (!WaitFor([&] { return Monitor("info usb").find("QEMU USB Serial") == std::string::npos; }, 30s))
+    const auto listed = [&] {
+        const std::string devices = Monitor("info usb");
+        return devices.find("USB SERIAL") != std::string::npos || devices.find("USB Serial") != std::string::npos;
+    };
+    if (!WaitFor([&] { return !listed(); }, 30s))
         throw std::runtime_error("the adapter was not removed: " + Monitor("info usb"));
 }
 

@@ -84,6 +84,7 @@ private:
     int monitor_ = -1;
     int nextCommand_ = 1;
     int lineNumber_ = 0;
+    std::string adapterLink_;
     std::string adapterLine_;
     std::string adapterSerial_;
 };
