@@ -215,7 +215,7 @@ void PullAndReplug(KernelRig& rig, bool holdOldNode) {
     SimulatorProcess sim(ScenarioPath("demo.json"), {"--silence-at", kPullPoint});
     rig.Guest().PlugAdapter(sim.LinkPath(), kSerialNumber);
     rig.AwaitNode("/dev/ttyUSB0");
-    const SettingsTree settings = ReadoutSettings();
+    SettingsTree settings = ReadoutSettings();
     std::vector<std::string> portArgs{"--port", "ttyUSB0"};
     if (holdOldNode) {
         const GuestResult ports = rig.Cli(settings, {"ports"});
@@ -322,7 +322,7 @@ void ReceiveCost(KernelRig& rig) {
 }
 
 struct KernelCase {
-    const char* Name;
+    std::string Name;
     std::function<void(KernelRig&)> Run;
 };
 
@@ -351,7 +351,7 @@ TEST(KernelSerialTest, ReadoutDownloadSetAndReplugOverRealDrivers) {
         SCOPED_TRACE(c.Name);
         const auto start = std::chrono::steady_clock::now();
         c.Run(rig);
-        std::printf("%-58s %6.1f s %s\n", c.Name, seconds(start),
+        std::printf("%-58s %6.1f s %s\n", c.Name.c_str(), seconds(start),
                     ::testing::Test::HasFailure() ? "(failures so far)" : "ok");
     }
     std::printf("%-58s %6.1f s\n", "all", seconds(boot));
