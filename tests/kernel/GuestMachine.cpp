@@ -44,8 +44,10 @@ std::string KernelRelease() {
 
 std::string LastLines(const std::string& text, size_t count) {
     size_t at = text.size();
-    for (size_t n = 0; n <= count && at != std::string::npos && at > 0; ++n)
+    for (size_t n = 0; n <= count; ++n) {
+        if (at == 0 || at == std::string::npos) return text;
         at = text.rfind('\n', at - 1);
+    }
     return at == std::string::npos ? text : text.substr(at + 1);
 }
 
@@ -104,7 +106,7 @@ GuestMachine::GuestMachine(const std::string& exchangeDir, const std::string& ua
     qemu_.emplace(kQemu, args);
 
     const bool ready = WaitFor(
-        [&] { return FileExists(exchange_ + "/ready") || !qemu_->WaitUntil(Clock::now()); }, kBootLimit);
+        [&] { return FileExists(exchange_ + "/ready") || qemu_->WaitUntil(Clock::now()); }, kBootLimit);
     if (!ready || !FileExists(exchange_ + "/ready")) {
         const std::string why = "the guest did not come up; QEMU said: " + qemu_->Err() + "\nconsole:\n" +
                                 LastLines(ReadFile(consolePath_), 30);
@@ -144,6 +146,11 @@ std::string GuestMachine::Monitor(const std::string& command) {
         if (n <= 0) throw std::runtime_error("QEMU's monitor closed");
         answer.append(piece, static_cast<size_t>(n));
     }
+    // The monitor echoes the command with cursor moves; the answer follows its line end.
+    if (!command.empty()) {
+        const size_t lineEnd = answer.find('\n');
+        answer.erase(0, lineEnd == std::string::npos ? 0 : lineEnd + 1);
+    }
     return answer;
 }
 
@@ -181,6 +188,7 @@ GuestResult GuestMachine::Run(const std::string& script, std::chrono::seconds li
 }
 
 void GuestMachine::PlugAdapter(const std::string& link, const std::string& serialNumber) {
+    if (adapterPlugged_) RemoveAdapter(); // left by a case that failed
     adapterLink_ = link;
     adapterSerial_ = serialNumber;
     ReplugAdapter();
@@ -194,11 +202,13 @@ void GuestMachine::ReplugAdapter() {
                                         adapterLine_ + ",serial=" + adapterSerial_);
     for (const std::string& answer : {added, plugged})
         if (answer.find("Error") != std::string::npos) throw std::runtime_error("QEMU's monitor: " + answer);
+    adapterPlugged_ = true;
 }
 
 void GuestMachine::PullAdapter() {
     Monitor("device_del adapter");
     WaitForAdapterGone();
+    adapterPlugged_ = false;
 }
 
 void GuestMachine::RemoveAdapter() {

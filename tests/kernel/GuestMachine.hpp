@@ -71,7 +71,8 @@ public:
                                       const vexa::testsupport::Environment& environment);
     static std::string Quoted(const std::string& text);
 
-    static constexpr std::chrono::seconds kBootLimit{120};
+    // A busy machine boots the guest in up to 100 s.
+    static constexpr std::chrono::seconds kBootLimit{240};
     static constexpr std::chrono::seconds kCommandLimit{120};
 
 private:
@@ -84,6 +85,7 @@ private:
     int monitor_ = -1;
     int nextCommand_ = 1;
     int lineNumber_ = 0;
+    bool adapterPlugged_ = false;
     std::string adapterLink_;
     std::string adapterLine_;
     std::string adapterSerial_;

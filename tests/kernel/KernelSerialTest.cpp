@@ -12,6 +12,8 @@
 #include "TestFiles.hpp"
 
 #include <chrono>
+#include <csignal>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -40,9 +42,25 @@ using vexa::testsupport::SimulatorProcess;
 using vexa::testsupport::TempDir;
 
 constexpr const char* kSerialNumber = "VX0001";
-// In the middle of the first archive of the third logger (a Kyto-20): two
-// loggers are read and deleted by then, two are left.
-constexpr const char* kPullPoint = "3:M1@3";
+// The Vexa is held (stopped) once the third logger's archive is asked for
+// (its "B", the second of the demo Vexa): two loggers are read and deleted
+// by then, two are left. A silence point would hold it too, but a silent
+// Vexa answers no probe until an abort mark, which a new connection does
+// not send.
+constexpr const char* kPullPoint = "LETTER B";
+constexpr size_t kPullPointCount = 2;
+
+// Stops the simulator where it is; it goes on when this ends.
+class HeldSimulator {
+public:
+    explicit HeldSimulator(pid_t pid) : pid_(pid) { ::kill(pid_, SIGSTOP); }
+    ~HeldSimulator() { ::kill(pid_, SIGCONT); }
+    HeldSimulator(const HeldSimulator&) = delete;
+    HeldSimulator& operator=(const HeldSimulator&) = delete;
+
+private:
+    pid_t pid_;
+};
 const std::string kLostLine = "Verbindung zum Vexa unterbrochen";
 
 bool Contains(const std::string& text, const std::string& part) {
@@ -82,7 +100,8 @@ class KernelRig {
 public:
     KernelRig()
         : since_(std::time(nullptr) - 1), uartSim_(ScenarioPath("demo.json")),
-          guest_(exchange_.Path(), uartSim_.LinkPath()) {
+          guest_(exchange_.Path(), uartSim_.LinkPath()),
+          bootSeconds_(std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count()) {
         // Settings and output directories below the exchange: the same paths
         // for the program in the guest as for the test on the host.
         ::setenv("TMPDIR", exchange_.Path().c_str(), 1);
@@ -100,6 +119,7 @@ public:
     const std::map<std::string, std::string>& ReferenceFiles() const { return referenceFiles_; }
     const std::vector<std::string>& ReferenceJournal() const { return referenceJournal_; }
     std::time_t Since() const { return since_; }
+    double BootSeconds() const { return bootSeconds_; }
 
     GuestResult Cli(const SettingsTree& settings, const std::vector<std::string>& args,
                     std::chrono::seconds limit = GuestMachine::kCommandLimit) {
@@ -117,10 +137,12 @@ public:
     }
 
 private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     TempDir exchange_;
     std::time_t since_;
     SimulatorProcess uartSim_;
     GuestMachine guest_;
+    double bootSeconds_;
     std::map<std::string, std::string> referenceFiles_;
     std::vector<std::string> referenceJournal_;
 };
@@ -212,7 +234,7 @@ void ExpectNoDeletionWithoutFiles(KernelRig& rig, const SettingsTree& settings, 
 // With holdOldNode a second program keeps /dev/ttyUSB0 open, so the
 // adapter comes back as ttyUSB1 and the stored stable name must find it.
 void PullAndReplug(KernelRig& rig, bool holdOldNode) {
-    SimulatorProcess sim(ScenarioPath("demo.json"), {"--silence-at", kPullPoint});
+    SimulatorProcess sim(ScenarioPath("demo.json"));
     rig.Guest().PlugAdapter(sim.LinkPath(), kSerialNumber);
     rig.AwaitNode("/dev/ttyUSB0");
     SettingsTree settings = ReadoutSettings();
@@ -227,8 +249,9 @@ void PullAndReplug(KernelRig& rig, bool holdOldNode) {
         std::printf("port list before the pull:\n%s", ports.Out.c_str());
         settings.WriteComPort(stable[1]);
         portArgs.clear(); // the stored setting
+        // The busybox shell sees the exchange below /host.
         ASSERT_EQ(rig.Guest()
-                      .Run("sleep 600 < /dev/ttyUSB0 > /dev/null 2>&1 & echo $! > " + settings.Root() +
+                      .Run("sleep 600 < /dev/ttyUSB0 > /dev/null 2>&1 & echo $! > /host" + settings.Root() +
                            "/holder.pid")
                       .ExitCode,
                   0);
@@ -237,9 +260,11 @@ void PullAndReplug(KernelRig& rig, bool holdOldNode) {
     std::vector<std::string> args{"readout", "--yes"};
     args.insert(args.end(), portArgs.begin(), portArgs.end());
     const int first = rig.StartCli(settings, args);
-    sim.WaitForJournal("SILENT");
+    sim.WaitForJournalCount(kPullPoint, kPullPointCount);
+    std::optional<HeldSimulator> held(sim.Pid());
     rig.Guest().PullAdapter();
     const GuestResult pulled = rig.Guest().Wait(first);
+    held.reset();
     EXPECT_EQ(pulled.ExitCode, 1) << Shown(pulled);
     EXPECT_TRUE(Contains(pulled.Err, kLostLine)) << Shown(pulled);
     std::printf("the program after the pull:\n%s", pulled.Err.c_str());
@@ -267,7 +292,7 @@ void PullAndReplug(KernelRig& rig, bool holdOldNode) {
         EXPECT_TRUE(Contains(rest.Out + rest.Err, "ist als ttyUSB1 angeschlossen und wird verwendet"))
             << Shown(rest);
         std::printf("the program's message after the replug:\n%s%s", rest.Out.c_str(), rest.Err.c_str());
-        rig.Guest().Run("kill $(cat " + settings.Root() + "/holder.pid)");
+        rig.Guest().Run("kill $(cat /host" + settings.Root() + "/holder.pid)");
     }
     std::set<std::string> twice;
     const OutputScan scan = ScanOutputs(settings.ArcPath(), settings.TempPath(), rig.Since());
@@ -276,8 +301,8 @@ void PullAndReplug(KernelRig& rig, bool holdOldNode) {
     EXPECT_EQ(DeletedDevices(sim.Journal()).size(), 4u);
     std::printf("journal:\n");
     for (const std::string& line : sim.Journal())
-        if (line.starts_with("DELETE") || line.starts_with("ABORT") || line.starts_with("SILENT") ||
-            line.starts_with("END"))
+        if (line.starts_with("DELETE") || line.starts_with("ABORT") || line.starts_with("LETTER B") ||
+            line.starts_with("PROBE") || line.starts_with("END"))
             std::printf("  %s\n", line.c_str());
     rig.Guest().RemoveAdapter();
 }
@@ -331,6 +356,7 @@ TEST(KernelSerialTest, ReadoutDownloadSetAndReplugOverRealDrivers) {
         GTEST_SKIP() << "no test machine: " << missing << " (bash scripts/setup installs it)";
     const auto boot = std::chrono::steady_clock::now();
     KernelRig rig;
+    std::printf("%-58s %6.1f s\n", "guest up (boot)", rig.BootSeconds());
     const auto seconds = [](auto since) {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
     };
@@ -341,7 +367,7 @@ TEST(KernelSerialTest, ReadoutDownloadSetAndReplugOverRealDrivers) {
         {"readout over ttyS1 (8250) equals the pty's", ReadoutOverUart},
         {"program download at 9600 baud over ttyS1", DownloadOverUart},
         {"setting values over ttyUSB0", SetValuesOverAdapter},
-        {"adapter pulled at " + std::string(kPullPoint) + ", replugged, rest read",
+        {"adapter pulled at logger 3's archive, replugged, rest read",
          [](KernelRig& r) { PullAndReplug(r, false); }},
         {"the same, old node held: back as ttyUSB1, found by name",
          [](KernelRig& r) { PullAndReplug(r, true); }},
