@@ -42,13 +42,14 @@ using vexa::testsupport::SimulatorProcess;
 using vexa::testsupport::TempDir;
 
 constexpr const char* kSerialNumber = "VX0001";
-// The Vexa is held (stopped) once the third logger's archive is asked for
-// (its "B", the second of the demo Vexa): two loggers are read and deleted
-// by then, two are left. A silence point would hold it too, but a silent
-// Vexa answers no probe until an abort mark, which a new connection does
-// not send.
-constexpr const char* kPullPoint = "LETTER B";
-constexpr size_t kPullPointCount = 2;
+// The Vexa is held (stopped) once the records of the fourth logger's first
+// archive are asked for (the demo Vexa's fourth "M"): 80 records, a
+// telegram each that the program must answer, so the hold lands within
+// them. Three loggers are read and deleted by then, one is left. A silence
+// point would hold the Vexa too, but a silent Vexa answers no probe until
+// an abort mark, which a new connection does not send.
+constexpr const char* kPullPoint = "LETTER M";
+constexpr size_t kPullPointCount = 4;
 
 // Stops the simulator where it is; it goes on when this ends.
 class HeldSimulator {
@@ -229,7 +230,7 @@ void ExpectNoDeletionWithoutFiles(KernelRig& rig, const SettingsTree& settings, 
     }
 }
 
-// Pulls the adapter while the Vexa is held silent at the pull point; the
+// Pulls the adapter while the Vexa is held at the pull point; the
 // readout must end with the lost line, the rest be read after the replug.
 // With holdOldNode a second program keeps /dev/ttyUSB0 open, so the
 // adapter comes back as ttyUSB1 and the stored stable name must find it.
@@ -270,7 +271,7 @@ void PullAndReplug(KernelRig& rig, bool holdOldNode) {
     std::printf("the program after the pull:\n%s", pulled.Err.c_str());
     ExpectNoDeletionWithoutFiles(rig, settings, sim);
     const size_t deletedBeforeReplug = DeletedDevices(sim.Journal()).size();
-    EXPECT_EQ(deletedBeforeReplug, 2u) << ::testing::PrintToString(sim.Journal());
+    EXPECT_EQ(deletedBeforeReplug, 3u) << ::testing::PrintToString(sim.Journal());
 
     rig.Guest().ReplugAdapter();
     const std::string node = holdOldNode ? "/dev/ttyUSB1" : "/dev/ttyUSB0";
@@ -301,7 +302,7 @@ void PullAndReplug(KernelRig& rig, bool holdOldNode) {
     EXPECT_EQ(DeletedDevices(sim.Journal()).size(), 4u);
     std::printf("journal:\n");
     for (const std::string& line : sim.Journal())
-        if (line.starts_with("DELETE") || line.starts_with("ABORT") || line.starts_with("LETTER B") ||
+        if (line.starts_with("DELETE") || line.starts_with("ABORT") || line.starts_with("LETTER M") ||
             line.starts_with("PROBE") || line.starts_with("END"))
             std::printf("  %s\n", line.c_str());
     rig.Guest().RemoveAdapter();
@@ -367,7 +368,7 @@ TEST(KernelSerialTest, ReadoutDownloadSetAndReplugOverRealDrivers) {
         {"readout over ttyS1 (8250) equals the pty's", ReadoutOverUart},
         {"program download at 9600 baud over ttyS1", DownloadOverUart},
         {"setting values over ttyUSB0", SetValuesOverAdapter},
-        {"adapter pulled at logger 3's archive, replugged, rest read",
+        {"adapter pulled in logger 4's archive, replugged, rest read",
          [](KernelRig& r) { PullAndReplug(r, false); }},
         {"the same, old node held: back as ttyUSB1, found by name",
          [](KernelRig& r) { PullAndReplug(r, true); }},
