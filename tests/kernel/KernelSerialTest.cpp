@@ -13,13 +13,13 @@
 
 #include <chrono>
 #include <csignal>
-#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <poll.h>
 #include <regex>
 #include <set>
@@ -331,7 +331,7 @@ bool SendWithin(int fd, size_t count, std::chrono::seconds limit) {
 // and over a pseudo-terminal of the guest as bench_serdrv32 measures it.
 // Figures only; the guest's clock runs under emulation.
 void ReceiveCost(KernelRig& rig) {
-    constexpr size_t kBytes = 20000;
+    constexpr size_t kBytes = 100000;
     vexa::testsupport::PtyPair line;
     rig.Guest().PlugAdapter(line.SlavePath(), kSerialNumber);
     rig.AwaitNode("/dev/ttyUSB0");
