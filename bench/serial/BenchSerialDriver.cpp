@@ -5,6 +5,8 @@
 //              function installed as the program does (bound: 1 % of a core).
 // Each figure is printed with its ratio to the bound (below 1 is within).
 // --quick runs shorter (for the demo).
+// --port PATH N measures the receive over a real port instead: it prints
+// "READY" once the port is open and takes N bytes that a peer sends then.
 #include "PtyPair.hpp"
 #include "TestFiles.hpp"
 #include "vexa/DriverCall.hpp"
@@ -70,17 +72,16 @@ pid_t StartSender(const PtyPair& pty, size_t count) {
     ::_exit(0);
 }
 
-bool BenchReceive(TDriverProc proc, const PtyPair& pty, size_t count) {
+// The receive with the bytes coming from elsewhere (sender: none).
+bool MeasureReceive(TDriverProc proc, size_t count, pid_t sender) {
     std::vector<uint8_t> buffer(count);
-    const pid_t sender = StartSender(pty, count);
-    if (sender < 0) return false;
     const double cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
     const double wall0 = Seconds(CLOCK_MONOTONIC);
     const auto r = CallDriver(proc, DRV_READ, buffer.data(), static_cast<int32_t>(count));
     const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
     const double wall = Seconds(CLOCK_MONOTONIC) - wall0;
     int status = 0;
-    ::waitpid(sender, &status, 0);
+    if (sender > 0) ::waitpid(sender, &status, 0);
     if (r.result != DRV_OK || r.aux != static_cast<int32_t>(count)) {
         Print("receive: failed with result " + std::to_string(r.result) + " after " + std::to_string(r.aux) +
               " bytes");
@@ -91,6 +92,31 @@ bool BenchReceive(TDriverProc proc, const PtyPair& pty, size_t count) {
           Fixed(usPerByte, 3) + " us per byte (bound " + Fixed(kBoundUsPerByte, 0) + " us): ratio " +
           Fixed(usPerByte / kBoundUsPerByte, 4));
     return true;
+}
+
+bool BenchReceive(TDriverProc proc, const PtyPair& pty, size_t count) {
+    const pid_t sender = StartSender(pty, count);
+    return sender >= 0 && MeasureReceive(proc, count, sender);
+}
+
+int BenchPort(const std::string& path, size_t count) {
+    const vexa::DriverLibrary library =
+        vexa::LoadDriver(vexa::testsupport::BinDir(), vexa::kSerialDriverFile);
+    const TDriverProc proc = library.Proc();
+    // A long gap allowed before the first byte: the peer starts on READY.
+    std::string parameters = path + ":4800,N,8,1,BIN,RS0,DS0,TO10000";
+    if (CallDriver(proc, DRV_INIT).result != DRV_OK ||
+        CallDriver(proc, DRV_OPEN, parameters.data()).result != DRV_OK) {
+        Print("bench_serdrv32: cannot open " + path);
+        return 1;
+    }
+    Print("bench_serdrv32: serdrv32.so over " + path);
+    Print("READY");
+    std::fflush(stdout);
+    const bool ok = MeasureReceive(proc, count, -1);
+    CallDriver(proc, DRV_CLOSE);
+    CallDriver(proc, DRV_DONE);
+    return ok ? 0 : 1;
 }
 
 bool BenchSilence(TDriverProc proc, int32_t silenceMs) {
@@ -121,6 +147,14 @@ bool BenchSilence(TDriverProc proc, int32_t silenceMs) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--port") == 0) {
+        try {
+            return BenchPort(argv[2], std::stoul(argv[3]));
+        } catch (const std::exception& e) {
+            Print(std::string("bench_serdrv32: ") + e.what());
+            return 1;
+        }
+    }
     const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
     const size_t bytes = quick ? 5000 : 20000;
     const int32_t silenceMs = quick ? 1000 : 5000;

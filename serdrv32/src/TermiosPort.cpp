@@ -156,8 +156,10 @@ int TermiosPort::FillFromDevice() {
 int TermiosPort::ReadByte(uint8_t& byte, bool& got, uint32_t waitMs) {
     got = false;
     if (fd_ < 0) return EBADF;
+    servedFromChunk_ = false;
     if (decoder_.Next(byte)) {
         got = true;
+        servedFromChunk_ = true;
         return 0;
     }
     const int64_t deadline = MonotonicMs() + waitMs;
@@ -229,6 +231,7 @@ bool TermiosPort::PurgeTx() {
 
 bool TermiosPort::PurgeRx() {
     if (fd_ < 0) return false;
+    servedFromChunk_ = false;
     decoder_.Clear();
     return ::tcflush(fd_, TCIFLUSH) == 0;
 }
@@ -246,7 +249,14 @@ bool TermiosPort::ReadErrorCounts(ErrorCounts& counts) const {
 uint32_t TermiosPort::TakeErrors() {
     if (fd_ < 0) return 0;
     const uint32_t marked = decoder_.TakeFlags();
-    if (!countersSupported_) return marked;
+    // The kernel counts an error as the byte comes in, before any read can
+    // fetch it. A byte served from an earlier read's chunk brings nothing
+    // new: what was counted since belongs to bytes still in the kernel, and
+    // the read that fetches them asks again. This spares the ioctl per byte
+    // (a USB adapter's driver takes its lock for it) and loses no error.
+    const bool fresh = !servedFromChunk_;
+    servedFromChunk_ = false;
+    if (!countersSupported_ || !fresh) return marked;
     // The counters name the error exactly; the marks only say "some error".
     ErrorCounts now;
     if (!ReadErrorCounts(now)) return marked;
@@ -262,6 +272,7 @@ uint32_t TermiosPort::TakeErrors() {
 bool TermiosPort::ReadStatus(PortStatus& status) {
     status = PortStatus{};
     if (fd_ < 0) return false;
+    servedFromChunk_ = false;
     status.errors = TakeErrors();
     int waiting = 0;
     if (::ioctl(fd_, FIONREAD, &waiting) != 0) return false;

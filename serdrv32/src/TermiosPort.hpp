@@ -64,6 +64,9 @@ private:
     ParityMarkDecoder decoder_;
     bool countersSupported_ = false;
     ErrorCounts lastCounts_;
+    // The last byte came from what an earlier read fetched: the counters
+    // need not be asked for it (see TakeErrors).
+    bool servedFromChunk_ = false;
     uint32_t baudRate_ = 9600; // for the time allowed to a write
     std::array<uint8_t, 256> chunk_{};
 };

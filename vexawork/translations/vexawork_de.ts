@@ -867,6 +867,26 @@ Rückgabewerte:
         <source>belegt von %s</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>jetzt %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB %s, ohne Seriennummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB %s, Seriennummer %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die eingestellte Schnittstelle %s fehlt; derselbe USB-Adapter (%s) ist als %s angeschlossen und wird verwendet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die eingestellte Schnittstelle %s fehlt; mehrere USB-Adapter derselben Kennung sind angeschlossen (%s): bitte einen in den Einstellungen wählen.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Readout</name>

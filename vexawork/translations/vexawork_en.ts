@@ -937,6 +937,26 @@ Exit codes:
         <source>belegt von %s</source>
         <translation>in use by %s</translation>
     </message>
+    <message>
+        <source>jetzt %s</source>
+        <translation>now %s</translation>
+    </message>
+    <message>
+        <source>USB %s, ohne Seriennummer</source>
+        <translation>USB %s, no serial number</translation>
+    </message>
+    <message>
+        <source>USB %s, Seriennummer %s</source>
+        <translation>USB %s, serial number %s</translation>
+    </message>
+    <message>
+        <source>Die eingestellte Schnittstelle %s fehlt; derselbe USB-Adapter (%s) ist als %s angeschlossen und wird verwendet.</source>
+        <translation>The port set, %s, is missing; the same USB adapter (%s) is connected as %s and is used.</translation>
+    </message>
+    <message>
+        <source>Die eingestellte Schnittstelle %s fehlt; mehrere USB-Adapter derselben Kennung sind angeschlossen (%s): bitte einen in den Einstellungen wählen.</source>
+        <translation>The port set, %s, is missing; several USB adapters of the same identity are connected (%s): please choose one in the settings.</translation>
+    </message>
 </context>
 <context>
     <name>Readout</name>

@@ -1,5 +1,6 @@
 #include "CliSession.hpp"
 
+#include "ports/UsbSerialAdapters.hpp"
 #include "settings/DirectoryProblems.hpp"
 #include "version/Globals.hpp"
 #include "vexa/common/Format.hpp"
@@ -40,8 +41,14 @@ TCliSession::~TCliSession() {
     runLog_.Close();
 }
 
-std::string TCliSession::Port() const {
-    return options_.Port ? *options_.Port : settings_.ComPort;
+std::string TCliSession::Port() {
+    if (!port_) {
+        const TPortResolution resolution =
+            ResolvePortName(options_.Port ? *options_.Port : settings_.ComPort);
+        if (!resolution.Notice.empty()) router_.AddMessage(0, resolution.Notice);
+        port_ = resolution.Port;
+    }
+    return *port_;
 }
 
 } // namespace vexa::cli

@@ -10,6 +10,7 @@
 #include "runlog/RunLog.hpp"
 #include "settings/RegData.hpp"
 
+#include <optional>
 #include <string>
 
 namespace vexa::cli {
@@ -29,8 +30,9 @@ public:
     TConsoleHost& Host() { return host_; }
 
     // The port of this run: --port, else the stored COM setting; empty
-    // when neither names one.
-    std::string Port() const;
+    // when neither names one. A stable USB name whose link is missing
+    // stands for the adapter of that name (the message list says which).
+    std::string Port();
 
 private:
     TConsole& console_;
@@ -40,6 +42,7 @@ private:
     TConsoleMessageList messageList_;
     TMessageRouter router_;
     TConsoleHost host_;
+    std::optional<std::string> port_;
 };
 
 } // namespace vexa::cli

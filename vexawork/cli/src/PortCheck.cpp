@@ -1,6 +1,7 @@
 #include "PortCheck.hpp"
 
 #include "ports/PortDiagnosis.hpp"
+#include "ports/UsbSerialAdapters.hpp"
 #include "settings/RegData.hpp"
 #include "settings/SettingsHints.hpp"
 #include "vexa/common/Format.hpp"
@@ -26,13 +27,17 @@ void CheckConfiguredPort(const RegistryRoots& roots, const std::string& portOver
     }
     // Exists, this user may open it, no other process holds it; a usable
     // port is not opened, so its modem lines stay as they are.
-    const TPortDiagnosis diagnosis = DiagnosePort(port);
+    // A stable USB name stands for the adapter of that name under whatever
+    // kernel name it has now.
+    const TPortResolution resolution = ResolvePortName(port);
+    const std::string notice = resolution.Notice.empty() ? std::string() : resolution.Notice + " ";
+    const TPortDiagnosis diagnosis = DiagnosePort(resolution.Port);
     const std::string item = Format(Tr("Cli", "Schnittstelle %s"), {diagnosis.DevicePath});
     if (diagnosis.Problem == PortProblem::None) {
-        report.Ok(item, Tr("Cli", "vorhanden, darf geöffnet werden, frei"));
+        report.Ok(item, notice + Tr("Cli", "vorhanden, darf geöffnet werden, frei"));
         return;
     }
-    std::string text = diagnosis.Text;
+    std::string text = notice + diagnosis.Text;
     if (portOverride.empty()) text += Format(Tr("Cli", " (eingestellt als COM in %s)"), {file});
     report.Problem(item, text);
 }

@@ -1,8 +1,10 @@
 #include "ports/PortList.hpp"
 
+#include "ports/UsbSerialAdapters.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/TextCatalogue.hpp"
 
+#include <cstdlib>
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,13 +36,20 @@ std::string Description(const std::string& name) {
     return description;
 }
 
-} // namespace
+// The kernel name a stable USB name stands for now: the target of udev's
+// link, or the adapter found by its descriptors.
+std::string CurrentKernelName(const std::string& stableName) {
+    char target[4096];
+    if (::realpath(stableName.c_str(), target) != nullptr) return PortNameFromDevicePath(target);
+    const TPortResolution resolution = ResolvePortName(stableName);
+    return resolution.Port != stableName ? resolution.Port : std::string();
+}
 
-TPortReport ReportPort(const std::string& name, std::string description) {
+TPortReport ReportPortAs(const std::string& name, const std::string& portToCheck, std::string description) {
     TPortReport report;
     report.Name = name;
     report.Description = std::move(description);
-    const TPortDiagnosis diagnosis = DiagnosePort(name);
+    const TPortDiagnosis diagnosis = DiagnosePort(portToCheck);
     report.MayOpen = diagnosis.Problem == PortProblem::None || diagnosis.Problem == PortProblem::InUse;
     switch (diagnosis.Problem) {
     case PortProblem::None:
@@ -72,10 +81,26 @@ TPortReport ReportPort(const std::string& name, std::string description) {
     return report;
 }
 
+} // namespace
+
+TPortReport ReportPort(const std::string& name, std::string description) {
+    return ReportPortAs(name, name, std::move(description));
+}
+
 std::vector<TPortReport> ListPortReports(const SerialPortSources& sources) {
     std::vector<TPortReport> reports;
-    for (const std::string& name : GetSerialInterfaces(sources))
-        reports.push_back(ReportPort(name, Description(name)));
+    for (const std::string& name : GetSerialInterfaces(sources)) {
+        const std::string kernelName = IsStableUsbPortName(name) ? CurrentKernelName(name) : std::string();
+        if (kernelName.empty()) {
+            reports.push_back(ReportPort(name, Description(name)));
+            continue;
+        }
+        std::string description = Description(kernelName);
+        if (const std::optional<TUsbSerialAdapter> adapter = FindUsbSerialAdapter(kernelName))
+            description += (description.empty() ? "" : ", ") + UsbIdentityText(*adapter);
+        description += (description.empty() ? "" : ", ") + Format(Tr("Ports", "jetzt %s"), {kernelName});
+        reports.push_back(ReportPortAs(name, kernelName, description));
+    }
     return reports;
 }
 

@@ -1,5 +1,6 @@
 #include "ports/SerialPorts.hpp"
 
+#include "ports/UsbSerialAdapters.hpp"
 #include "vexa/common/Text.hpp"
 
 #include <algorithm>
@@ -40,7 +41,11 @@ std::string ReadLink(const std::string& path) {
 } // namespace
 
 SerialPortSources SerialPortSources::System() {
-    return {&ListKernelSerialPorts, PortRegistrationDirectory()};
+    const auto stableName = [](const std::string& name) {
+        const std::optional<TUsbSerialAdapter> adapter = FindUsbSerialAdapter(name);
+        return adapter ? StableUsbPortName(*adapter) : std::string();
+    };
+    return {&ListKernelSerialPorts, PortRegistrationDirectory(), stableName};
 }
 
 std::string PortRegistrationDirectory() {
@@ -78,8 +83,11 @@ std::vector<std::string> ListRegisteredPorts(const std::string& directory) {
 std::vector<std::string> GetSerialInterfaces(const SerialPortSources& sources) {
     std::vector<std::string> ports;
     if (sources.KernelPorts)
-        for (const std::string& device : sources.KernelPorts())
-            ports.push_back(PortNameFromDevicePath(device));
+        for (const std::string& device : sources.KernelPorts()) {
+            std::string name = PortNameFromDevicePath(device);
+            std::string stable = sources.StableName ? sources.StableName(name) : std::string();
+            ports.push_back(stable.empty() ? std::move(name) : std::move(stable));
+        }
     if (!sources.RegistrationDirectory.empty())
         for (std::string& link : ListRegisteredPorts(sources.RegistrationDirectory))
             ports.push_back(std::move(link));

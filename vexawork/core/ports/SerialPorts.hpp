@@ -2,6 +2,7 @@
 // reports plus the links of running simulators.
 //
 // A real port is named like "ttyS0" or "ttyUSB0" (it opens /dev/<name>); a
+// USB adapter by the name that survives a replug (UsbSerialAdapters.hpp); a
 // simulator's port is the absolute path of its link. A running simulator
 // registers itself by a symbolic link in the registration directory
 // ($XDG_RUNTIME_DIR/vexa-ports, else /tmp/vexa-ports-<uid>) whose target is
@@ -19,8 +20,12 @@ struct SerialPortSources {
     // Device paths ("/dev/ttyS0") of the real ports.
     std::function<std::vector<std::string>()> KernelPorts;
     std::string RegistrationDirectory;
+    // The stable name of a real port ("ttyUSB0"), empty for a port that has
+    // none; may be left empty.
+    std::function<std::string(const std::string& name)> StableName;
 
-    // libserialport's port list and the registration directory of this user.
+    // libserialport's port list, the stable names of the USB adapters and
+    // the registration directory of this user.
     static SerialPortSources System();
 };
 

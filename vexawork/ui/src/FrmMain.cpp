@@ -5,6 +5,7 @@
 #include "FrmProgress.hpp"
 #include "FrmSelectCom.hpp"
 #include "OperationActions.hpp"
+#include "ports/UsbSerialAdapters.hpp"
 #include "readout/VexaReadOut.hpp"
 #include "Resources.hpp"
 #include "settings/DirectoryProblems.hpp"
@@ -112,8 +113,14 @@ bool TFrmMain::FormCreate() {
     StartRunTrace();
 
     startupCheck_ = true;
-    if (std::find(serialPorts_.begin(), serialPorts_.end(), settings_.ComPort) == serialPorts_.end())
+    // A stable USB name whose link is missing is no reason to ask when its
+    // adapter is there under another name.
+    const TPortResolution resolution = ResolvePortName(settings_.ComPort);
+    if (std::find(serialPorts_.begin(), serialPorts_.end(), settings_.ComPort) == serialPorts_.end() &&
+        resolution.Port == settings_.ComPort)
         ActSettingsExecute();
+    else if (!resolution.Notice.empty())
+        AddMessage(0, resolution.Notice);
     startupCheck_ = false;
 
     ShowPathLines();
@@ -263,17 +270,27 @@ void TFrmMain::ActReadoutExecute() {
     // through the host themselves; the window only has to stay out of the
     // way until they end.
     TOperationRunningScope running(*this);
-    ReadOutVexa(ReadoutParamsFrom(settings_, context_.ProgramDir, host_));
+    ReadOutVexa(ReadoutParamsFrom(OperationSettings(), context_.ProgramDir, host_));
 }
 
 void TFrmMain::ActSetExecute() {
     TOperationRunningScope running(*this);
-    RunSetVexaAction(DialogFrontEnd(), settings_);
+    RunSetVexaAction(DialogFrontEnd(), OperationSettings());
 }
 
 void TFrmMain::ActProgDLExecute() {
     TOperationRunningScope running(*this);
-    RunDownloadAction(DialogFrontEnd(), settings_);
+    RunDownloadAction(DialogFrontEnd(), OperationSettings());
+}
+
+TAppSettings TFrmMain::OperationSettings() {
+    // The setting keeps what the person chose; a replugged USB adapter is
+    // found by its stable name for this operation only.
+    TAppSettings settings = settings_;
+    const TPortResolution resolution = ResolvePortName(settings.ComPort);
+    if (!resolution.Notice.empty()) AddMessage(0, resolution.Notice);
+    settings.ComPort = resolution.Port;
+    return settings;
 }
 
 TDialogFrontEnd TFrmMain::DialogFrontEnd() {

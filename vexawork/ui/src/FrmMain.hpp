@@ -101,6 +101,8 @@ private:
     void ApplyHiddenActions();
     void ShowSettingsProblems();
     void ShowPathLines();
+    // The settings an operation runs with: the stored port resolved.
+    TAppSettings OperationSettings();
     void SetOperationRunning(bool running) override;
     // What the dialog-based operations need from the window.
     TDialogFrontEnd DialogFrontEnd();

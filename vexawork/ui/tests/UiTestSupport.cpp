@@ -107,7 +107,7 @@ TShellContext TestContext(const TTestSettings& settings, std::vector<std::string
     std::vector<std::string> devices;
     for (const std::string& port : ports)
         devices.push_back(port.front() == '/' ? port : "/dev/" + port);
-    context.Ports = {[devices] { return devices; }, FromQ(settings.Path() + "/no-registrations")};
+    context.Ports = {[devices] { return devices; }, FromQ(settings.Path() + "/no-registrations"), {}};
     context.Dialogs = &dialogs;
     context.OpenUrl = [&openedUrls](const QUrl& url) {
         openedUrls.append(url);

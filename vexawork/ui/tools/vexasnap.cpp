@@ -203,7 +203,7 @@ bool SnapLanguage(const QDir& directory, const QString& language, int32_t langId
     context.ProgramDir = GetProgramDir();
     context.ProgramFile = ToQ(context.ProgramDir + "vexawork");
     context.Roots = {FromQ(root.path() + "/machine"), FromQ(root.path() + "/user")};
-    context.Ports = {[] { return std::vector<std::string>{"/dev/ttyS0", "/dev/ttyUSB0"}; }, ""};
+    context.Ports = {[] { return std::vector<std::string>{"/dev/ttyS0", "/dev/ttyUSB0"}; }, "", {}};
     context.Dialogs = &dialogs;
     context.OpenUrl = [](const QUrl&) { return false; };
 

@@ -40,7 +40,7 @@ protected:
         fs::create_symlink(target, registry_ + "/" + entry);
     }
     SerialPortSources Sources(std::vector<std::string> kernel) const {
-        return {[kernel] { return kernel; }, registry_};
+        return {[kernel] { return kernel; }, registry_, {}};
     }
 
     vexa::testsupport::TempDir temp_;
@@ -57,6 +57,14 @@ TEST_F(SerialPortsTest, KernelPortsAndLiveRegistrationsAreSortedWithoutCaseAndDu
     const std::vector<std::string> ports = GetSerialInterfaces(
         Sources({"/dev/ttyUSB0", "/dev/ttyS2", "/dev/ttyS10", "/dev/ttyS2", "/dev/TTYs2"}));
     EXPECT_EQ(ports, (std::vector<std::string>{simLink_, "ttyS10", "ttyS2", "ttyUSB0"}));
+}
+
+TEST_F(SerialPortsTest, AUsbAdapterIsListedUnderItsStableName) {
+    fs::remove_all(registry_);
+    SerialPortSources sources = Sources({"/dev/ttyUSB1", "/dev/ttyS0"});
+    const std::string stable = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+    sources.StableName = [&](const std::string& name) { return name == "ttyUSB1" ? stable : std::string(); };
+    EXPECT_EQ(GetSerialInterfaces(sources), (std::vector<std::string>{stable, "ttyS0"}));
 }
 
 TEST_F(SerialPortsTest, NamesCompareAsTextSoTenComesBeforeTwo) {
@@ -104,7 +112,8 @@ TEST(SerialPortNames, RegistrationDirectoryFollowsTheRuntimeDirectory) {
 
 TEST(SerialPortNames, TheSystemListIsSortedAndNamesOpenUnderDev) {
     // Whatever ports this machine has: each real one opens as /dev/<name>.
-    const std::vector<std::string> ports = GetSerialInterfaces(SerialPortSources{&ListKernelSerialPorts, ""});
+    const std::vector<std::string> ports =
+        GetSerialInterfaces(SerialPortSources{&ListKernelSerialPorts, "", {}});
     for (const std::string& port : ports)
         EXPECT_TRUE(fs::exists("/dev/" + port) || port.front() == '/') << port;
     EXPECT_TRUE(std::is_sorted(ports.begin(), ports.end(), [](const std::string& a, const std::string& b) {
