@@ -20,10 +20,10 @@ int32_t Deliver(const BoundedText& text, char* buffer, int32_t result) {
 
 int32_t ReadBlocksInto(TelegramLayer& telegrams, std::span<const KeyEntry> table, int32_t timeoutMs,
                        std::string_view initialText, char* buffer, std::size_t capacity,
-                       TDriverProc progress = nullptr) {
+                       TDriverProc progress = nullptr, int32_t* blocksReceived = nullptr) {
     NameValueLines lines(initialText);
     const int32_t result =
-        BlockRead(telegrams, table, timeoutMs, RegionalSettings::Current(), lines, progress);
+        BlockRead(telegrams, table, timeoutMs, RegionalSettings::Current(), lines, progress, blocksReceived);
     BoundedText text(capacity);
     text.Assign(lines.ToText());
     return Deliver(text, buffer, result);
@@ -41,11 +41,15 @@ int32_t ReadDevice(TelegramLayer& telegrams, bool& kyto20, TDriverProc progress,
     kyto20 = false;
     if (buffer == nullptr) return RD_NOMORE;
 
+    int32_t blocksReceived = 0;
     const int32_t result = ReadBlocksInto(telegrams, Kyto10DataTable(), kDeviceDataTimeout, kKyto10Class,
-                                          buffer, capacity, progress);
-    if (result != RD_BLOCK_STATUS(1)) return result;
+                                          buffer, capacity, progress, &blocksReceived);
+    // Only an E1 to "A" says that no Kyto-10 record is here. An E1 to "I"
+    // after the "A" block arrived ends a record that has begun: the caller
+    // gets it as the status it is, with the lines of "A".
+    if (result != RD_BLOCK_STATUS(1) || blocksReceived > 0) return result;
 
-    // E1 to "A" or "I": no Kyto-10 record here; ask for a Kyto-20 list.
+    // E1 to "A": no Kyto-10 record here; ask for a Kyto-20 list.
     BoundedText text(capacity);
     text.Assign(kKyto20Class);
     const int32_t listed = telegrams.ListRead('K', progress, kDeviceDataTimeout, text);
@@ -54,7 +58,10 @@ int32_t ReadDevice(TelegramLayer& telegrams, bool& kyto20, TDriverProc progress,
         kyto20 = true;
         return DRV_OK;
     }
-    return delivered == DRV_E_TIMEOUT ? RD_NOMORE : delivered;
+    // Silence before the list's first telegram: the Vexa holds no logger.
+    // Silence after it: a list cut short, which stays a time-out.
+    const bool anyTelegram = text.Text().size() > kKyto20Class.size();
+    return delivered == DRV_E_TIMEOUT && !anyTelegram ? RD_NOMORE : delivered;
 }
 
 int32_t ReadArchiveInfo(TelegramLayer& telegrams, bool kyto20, TDriverProc progress, char* buffer,

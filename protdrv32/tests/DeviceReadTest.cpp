@@ -98,6 +98,48 @@ TEST_F(DeviceReadTest, E1ThenSilenceAfterKGivesOneWithKyto20Class) {
     ExpectScriptFollowed();
 }
 
+TEST_F(DeviceReadTest, KEchoedThenSilenceBeforeTheFirstTelegramGivesOne) {
+    serial.Letter('A').StatusAnswer('1').Letter('K');
+    EXPECT_EQ(Read(RD_DEVICE, readBuffer.data()), RD_NOMORE);
+    EXPECT_EQ(Text(), "DEVCLASS=KYTO20");
+    ExpectScriptFollowed();
+}
+
+TEST_F(DeviceReadTest, KListSilentAfterATelegramIsATimeOutWithTheLinesSoFar) {
+    // A cable cut on a plain RS-232 line: no hang-up, just silence.
+    serial.Letter('A').StatusAnswer('1').Letter('K').Incoming("1:180.0(4711)");
+    EXPECT_EQ(Read(RD_DEVICE, readBuffer.data()), DRV_E_TIMEOUT);
+    EXPECT_EQ(Text(), "DEVCLASS=KYTO20\r\n1:180.0(4711)");
+    EXPECT_FALSE(driver.State().kyto20);
+    ExpectScriptFollowed();
+}
+
+TEST_F(DeviceReadTest, LineLostDuringTheKExchangeIsNoEmptyVexa) {
+    struct Case {
+        const char* name;
+        bool afterATelegram;
+    };
+    for (const Case c : {Case{"at the echo", false}, Case{"after a telegram", true}}) {
+        serial.Letter('A').StatusAnswer('1');
+        if (c.afterATelegram)
+            serial.Letter('K').Incoming("1:180.0(4711)");
+        else
+            serial.Expect("K");
+        serial.FailRead(EIO);
+        EXPECT_EQ(Read(RD_DEVICE, readBuffer.data()), DRV_E_LINELOST) << c.name;
+        ExpectScriptFollowed();
+    }
+}
+
+TEST_F(DeviceReadTest, E1ToIAfterTheABlockEndsTheKyto10RecordWithoutAskingForK) {
+    serial.Letter('A').Incoming(Kyto10ABlock()).Letter('I').StatusAnswer('1');
+    EXPECT_EQ(Read(RD_DEVICE, readBuffer.data()), RD_BLOCK_STATUS(1));
+    EXPECT_EQ(Text().rfind("DEVCLASS=KYTO10\r\nDEVICE-CUR=000000004711\r\n", 0), 0u) << Text();
+    EXPECT_FALSE(driver.State().kyto20);
+    ExpectScriptFollowed();
+    EXPECT_EQ(WrittenSinceConnect().find('K'), std::string::npos);
+}
+
 TEST_F(DeviceReadTest, Kyto20ListOfTwoTelegrams) {
     serial.Letter('A').StatusAnswer('1').Letter('K').Incoming("ab").Incoming("c").StatusAnswer('0');
     EXPECT_EQ(Read(RD_DEVICE, readBuffer.data()), DRV_OK);

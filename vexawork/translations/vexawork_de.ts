@@ -1006,6 +1006,22 @@ Rückgabewerte:
         <source>Gerät %s wird im Vexa gelöscht; ein Abbruch wirkt erst, wenn das Vexa das Löschen beendet hat</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Kein Verzeichnis für die Gerätedaten gesetzt (LOGPATH)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archiv %d von Gerät %s: %d Datensätze nicht in die Archivdatei geschrieben, weil der Abschnitt [%s] in ARCHIV.DEF keine Spalten hat (COLS=0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgelesenes Gerät: %s, Gerätedaten ohne Archiv gespeichert in &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Vexa hat die Anfrage nach Kyto-20-Gerätedaten (&quot;K&quot;) nicht beantwortet: kein Gerät mehr im Vexa</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Records</name>

@@ -1076,6 +1076,22 @@ Exit codes:
         <source>Gerät %s wird im Vexa gelöscht; ein Abbruch wirkt erst, wenn das Vexa das Löschen beendet hat</source>
         <translation>The Vexa is deleting device %s; a cancel takes effect only once the Vexa has finished deleting</translation>
     </message>
+    <message>
+        <source>Kein Verzeichnis für die Gerätedaten gesetzt (LOGPATH)</source>
+        <translation>No directory set for the device data (LOGPATH)</translation>
+    </message>
+    <message>
+        <source>Archiv %d von Gerät %s: %d Datensätze nicht in die Archivdatei geschrieben, weil der Abschnitt [%s] in ARCHIV.DEF keine Spalten hat (COLS=0)</source>
+        <translation>Archive %d of device %s: %d records not written to the archive file, because section [%s] in ARCHIV.DEF has no columns (COLS=0)</translation>
+    </message>
+    <message>
+        <source>Ausgelesenes Gerät: %s, Gerätedaten ohne Archiv gespeichert in &apos;%s&apos;</source>
+        <translation>Device read out: %s, device data without archive stored in &apos;%s&apos;</translation>
+    </message>
+    <message>
+        <source>Das Vexa hat die Anfrage nach Kyto-20-Gerätedaten (&quot;K&quot;) nicht beantwortet: kein Gerät mehr im Vexa</source>
+        <translation>The Vexa did not answer the request for Kyto-20 device data (&quot;K&quot;): no device left in the Vexa</translation>
+    </message>
 </context>
 <context>
     <name>Records</name>

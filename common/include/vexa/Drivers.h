@@ -173,6 +173,17 @@ typedef struct TDriverStream {
 #define RD_DEVICEFINISHED RD_LIST_STATUS(5) /* 6: E5: the logger is finished */
 #define RD_CHECKSUM 15                      /* four checksum failures in a list or archive read */
 
+/* ---- Selector 1: silence and E1 part-way through a logger ----------------
+ * RD_NOMORE has one meaning: no logger left. Selector 1 returns it only
+ * when the Vexa answered E1 to "A" and then sent no telegram of the
+ * Kyto-20 list "K" (no echo, or silence before the first telegram).
+ * A "K" list that goes silent after at least one telegram returns
+ * DRV_E_TIMEOUT, with DEVCLASS=KYTO20 and the lines received so far in the
+ * buffer: a time-out like any other, the logger stays in the Vexa.
+ * An E1 to "I" after the "A" block arrived returns RD_BLOCK_STATUS(1) with
+ * DEVCLASS=KYTO10 and the lines of "A": a status ending a Kyto-10 record
+ * that has begun, not a reason to ask for "K". */
+
 /* ---- State bits (len of DRV_STATUS) ------------------------------------ */
 
 #define ST_INIT 1

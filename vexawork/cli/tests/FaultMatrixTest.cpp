@@ -135,6 +135,9 @@ struct FaultRow {
     bool Window = false; // the next logger's files stay: its deletion was asked for but not confirmed
     const char* SignalAt = nullptr; // Ctrl-C when the journal shows this line
     bool BadStoring = false;
+    std::size_t Kyto20Archives = 2; // archive files of 4712 once it is deleted
+    bool DeviceDataFile = false;    // 4712's device data kept beside the run log
+    const char* RunLog = nullptr;   // a text the run log holds
 };
 
 void PrintTo(const FaultRow& row, std::ostream* os) {
@@ -296,6 +299,42 @@ std::vector<FaultRow> Rows() {
          1,
          true},
     };
+    // Silence and hang-ups inside the Kyto-20 list "K": only a list that
+    // never began means that no logger is left.
+    rows.push_back({"SilenceInsideDeviceList",
+                    {"--silence-at", "2:K@2"},
+                    1,
+                    "Timeout beim Lesen der Gerätedaten von Gerät 4712" + kStays,
+                    1});
+    FaultRow silentK{"NoAnswerToDeviceList", {"--silence-at", "2:K"}, 0, "1 Gerät(e) ausgelesen", 1};
+    silentK.RunLog = "Das Vexa hat die Anfrage nach Kyto-20-Gerätedaten (\"K\") nicht beantwortet";
+    rows.push_back(silentK);
+    rows.push_back({"HangUpAtDeviceList", {"--hang-up", "2:K"}, 1, kLost + " beim Lesen der Gerätedaten", 1});
+    rows.push_back({"HangUpInsideDeviceList",
+                    {"--hang-up", "2:K@2"},
+                    1,
+                    kLost + " beim Lesen der Gerätedaten von Gerät 4712" + kStays,
+                    1});
+    rows.push_back({"E1EndingDeviceList",
+                    {"--status", "2:K=1"},
+                    1,
+                    Status(1, " beim Lesen der Gerätedaten von Gerät 4712") + kStays,
+                    1});
+    // An E1 to "I" after the "A" block: a record that has begun, no empty Vexa.
+    rows.push_back({"E1ToIAfterTheABlock",
+                    {"--status", "1:I=1"},
+                    1,
+                    Status(1, " beim Lesen der Gerätedaten von Gerät 4711") + kStays,
+                    0});
+    // E5 ends the Kyto-20 where it stands: after its first archive, or
+    // before any (its device data then kept beside the run log).
+    FaultRow e5Records{"E5EndingFirstArchive", {"--status", "2:M1=5"}, 0, "3 Gerät(e) ausgelesen", 3};
+    e5Records.Kyto20Archives = 1;
+    rows.push_back(e5Records);
+    FaultRow e5Info{"E5EndingFirstArchiveInformation", {"--status", "2:L1=5"}, 0, "3 Gerät(e) ausgelesen", 3};
+    e5Info.Kyto20Archives = 0;
+    e5Info.DeviceDataFile = true;
+    rows.push_back(e5Info);
     // Every status digit ending the Kyto-20's last archive: E4 stores it all
     // the same, E5 finishes the logger, the others end the run.
     for (int digit = 1; digit <= 9; ++digit) {
@@ -346,15 +385,55 @@ protected:
         return cli.Finish();
     }
 
-    DeviceFiles Golden(std::size_t from, std::size_t to) const {
+    // The undisturbed readout's files of the loggers from..to; the Kyto-20
+    // 4712 with its first kyto20Archives archives only.
+    DeviceFiles Golden(std::size_t from, std::size_t to, std::size_t kyto20Archives = 2) const {
         DeviceFiles files;
-        for (std::size_t i = from; i < to; ++i)
-            files[kDevices[i]] = golden_->at(kDevices[i]);
+        for (std::size_t i = from; i < to; ++i) {
+            std::vector<std::string> contents = golden_->at(kDevices[i]);
+            std::erase_if(contents, [&](const std::string& content) {
+                for (std::size_t archive = kyto20Archives + 1; archive <= 2; ++archive)
+                    if (content.find("\tEreignisarchiv " + std::to_string(archive) + "\t") !=
+                        std::string::npos)
+                        return true;
+                return false;
+            });
+            if (!contents.empty()) files[kDevices[i]] = contents;
+        }
         return files;
     }
 
     static DeviceFiles* golden_;
 };
+
+// Every run log of the run's day(s), one after the other.
+std::string RunLogText(const SettingsTree& config) {
+    std::string text;
+    for (const std::string& name : FilesIn(config.LogPath()))
+        if (name.size() > 4 && name.substr(name.size() - 4) == ".LOG")
+            text += ReadFile(config.LogPath() + "/" + name);
+    return text;
+}
+
+// A Kyto-20 whose end came before its archives: its device data beside the
+// run log, named in the messages; otherwise no such file.
+void ExpectDeviceDataFile(const SettingsTree& config, const std::string& out, bool expected) {
+    std::vector<std::string> kept;
+    for (const std::string& name : FilesIn(config.LogPath()))
+        if (name.rfind("Geraetedaten_", 0) == 0) kept.push_back(config.LogPath() + "/" + name);
+    if (!expected) {
+        EXPECT_EQ(kept, std::vector<std::string>{});
+        return;
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NE(out.find("Ausgelesenes Gerät: 4712, Gerätedaten ohne Archiv gespeichert in '" + kept[0] + "'"),
+              std::string::npos)
+        << out;
+    const std::string content = ReadFile(kept[0]);
+    EXPECT_NE(content.find("DEVCLASS=KYTO20\r\n1:180.0(4712)\r\n1:181.0(KYTO20)\r\n"), std::string::npos)
+        << content;
+    EXPECT_NE(content.find("1:A01.0(1)"), std::string::npos) << content;
+}
 
 DeviceFiles* FaultMatrix::golden_ = nullptr;
 
@@ -382,7 +461,12 @@ TEST_P(FaultMatrix, DeletesOnlyWhatIsStoredAndSaysWhy) {
         // Exactly the deleted loggers' files, byte for byte; a logger that
         // stays has none (except in the unconfirmed window).
         const std::size_t withFiles = std::min(deleted + (row.Window ? 1 : 0), kDevices.size());
-        EXPECT_EQ(output.Files(), Golden(0, withFiles));
+        EXPECT_EQ(output.Files(), Golden(0, withFiles, row.Kyto20Archives));
+        ExpectDeviceDataFile(config, result.Out, row.DeviceDataFile);
+        if (row.RunLog != nullptr) {
+            const std::string log = RunLogText(config);
+            EXPECT_NE(log.find(row.RunLog), std::string::npos) << log;
+        }
     }
 
     // A healthy Vexa with what is left.
@@ -393,7 +477,7 @@ TEST_P(FaultMatrix, DeletesOnlyWhatIsStoredAndSaysWhy) {
     EXPECT_NE(second.Out.find(std::to_string(kDevices.size() - deleted) + " Gerät(e) ausgelesen"),
               std::string::npos)
         << second.Out;
-    DeviceFiles expected = Golden(0, kDevices.size());
+    DeviceFiles expected = Golden(0, kDevices.size(), deleted > 1 ? row.Kyto20Archives : 2);
     if (row.Window) {
         // Read twice: the files of the first run stay beside the new ones.
         std::vector<std::string>& twice = expected[kDevices[deleted]];

@@ -23,8 +23,9 @@ using enum TReadoutAction;
 constexpr TDecisionRow kDecisions[] = {
     {DeviceBlocks, DRV_OK, TWhen::Always, ReadArchives},
     {DeviceList, DRV_OK, TWhen::Always, ReadArchives},
-    // E1 to "A", then no answer to "K": the Vexa holds no logger.
-    {DeviceList, RD_NOMORE, TWhen::Always, EndNoMore},
+    // E1 to "A", then no answer to "K": the Vexa holds no logger. A list
+    // that went silent after its first line comes as a time-out instead.
+    {DeviceList, RD_NOMORE, TWhen::NothingDelivered, EndNoMore},
     // E1 to "A", then E1 to "K" before any line: the same.
     {DeviceList, RD_LIST_E1, TWhen::NothingDelivered, EndNoMore},
     {ArchiveInfo, DRV_OK, TWhen::Always, ReadRecords},

@@ -15,7 +15,10 @@ namespace vexa {
 struct TReadoutParams {
     std::string ArcPath;  // archive files (.AGR) of Kyto-20 loggers
     std::string TempPath; // temp files of Kyto-10 loggers
-    std::string ComPort;  // serial port name or path
+    // The run log's directory; also where the device data of a Kyto-20
+    // logger without archives is kept, out of the downstream software's way.
+    std::string LogPath;
+    std::string ComPort; // serial port name or path
     int32_t TempFormat = 0;
     std::string TempNoFormat = "N";
     // The drivers, ARCHIV.DEF and the marker DEBUG.RO live here.

@@ -40,14 +40,23 @@ inline std::string ReadoutCaption() {
 inline constexpr const char* kArchivDefFile = "ARCHIV.DEF";
 inline constexpr const char* kDebugMarkerFile = "DEBUG.RO";
 
+// Where a file of a logger goes.
+enum class TPendingKind {
+    ArchiveFile,    // an .AGR in ArcPath
+    TempFile,       // a temp file in TempPath
+    DeviceDataFile, // a Kyto-20 without archives: its device data as text in LogPath
+};
+
 // A file of the current logger, complete in memory, waiting for the
 // logger's end.
 struct TPendingFile {
-    bool IsArchive = false; // an .AGR in ArcPath, else a temp file in TempPath
+    TPendingKind Kind = TPendingKind::TempFile;
     std::string Content;
-    int32_t ArchiveNo = 0;   // archive files: as the definition found it
-    std::string Period;      // archive files: " (first-last)" or empty
-    std::string ReadoutTime; // temp files: the readout time as shown
+    int32_t ArchiveNo = 0;      // archive files: as the definition found it
+    std::string Period;         // archive files: " (first-last)" or empty
+    int32_t DroppedRecords = 0; // archive files: records no column took (COLS=0)
+    std::string ArchiveType;    // archive files: the definition's section
+    std::string ReadoutTime;    // temp files: the readout time as shown
 };
 
 // What the run is doing, for the message of an error that ends it.
@@ -76,7 +85,9 @@ private:
     int32_t StoreDevice();
     int32_t StoreArchiveFile();
     int32_t StoreTempFile();
+    void StoreDeviceDataFile();
     void WriteLoggerFiles();
+    std::string WritePendingFile(const TPendingFile& file);
     void RemoveLoggerFiles();
     std::string WrittenFilesText() const;
     void WriteArchiveInfoDump(const std::vector<std::string>& infoList) const;

@@ -5,6 +5,7 @@
 #include "files/OutputFile.hpp"
 #include "files/UniqueNames.hpp"
 #include "hexstream/HexLineStream.hpp"
+#include "readout/DeviceDataFile.hpp"
 #include "readout/ReadoutRun.hpp"
 #include "readout/ReadoutTexts.hpp"
 #include "records/HexToText.hpp"
@@ -16,6 +17,7 @@
 
 #include <filesystem>
 #include <random>
+#include <stdexcept>
 
 namespace vexa {
 
@@ -67,10 +69,14 @@ int32_t TReadoutRun::StoreArchiveFile() {
     }
 
     TPendingFile file;
-    file.IsArchive = true;
+    file.Kind = TPendingKind::ArchiveFile;
     file.Content = builder.TakeContent();
     file.ArchiveNo = ArchivDef->FArchiveNo;
     file.Period = PeriodText(period);
+    // An archive type without columns is allowed, but its records end up
+    // nowhere: the messages say so.
+    if (ArchivDef->ColCount() == 0) file.DroppedRecords = recordNo;
+    file.ArchiveType = ArchivDef->ArchiveType();
     PendingFiles.push_back(std::move(file));
     return DRV_OK;
 }
@@ -94,33 +100,71 @@ int32_t TReadoutRun::StoreTempFile() {
     TTempFileData data;
     FillTempFileData(data, DeviceData, &ArchiveData, Now());
     TPendingFile file;
+    file.Kind = TPendingKind::TempFile;
     file.Content = data.BuildFile(1);
     file.ReadoutTime = DateTimeToStr(readout);
     PendingFiles.push_back(std::move(file));
     return RD_DEVICEFINISHED;
 }
 
+// A Kyto-20 logger whose end came without an archive to store (or with
+// archive information no archive followed): what it delivered is kept as
+// text, so that nothing it sent is lost when it is deleted.
+void TReadoutRun::StoreDeviceDataFile() {
+    std::vector<std::string> lines = DeviceData;
+    lines.insert(lines.end(), ArchiveInfo.begin(), ArchiveInfo.end());
+    TPendingFile file;
+    file.Kind = TPendingKind::DeviceDataFile;
+    file.Content = DeviceDataFileContent(lines);
+    PendingFiles.push_back(std::move(file));
+}
+
 void TReadoutRun::WriteLoggerFiles() {
     for (const TPendingFile& file : PendingFiles) {
-        std::string path;
-        if (file.IsArchive) {
-            path = WriteArchiveFile(Params.ArcPath, file.Content);
-        } else {
-            // The next number when another readout takes the name first.
-            path = WriteNewTempFile(Params.TempPath, 0, TempOptions, file.Content);
-        }
+        const std::string path = WritePendingFile(file);
         WrittenFiles.push_back(path);
-        if (file.IsArchive) {
-            Host().AddMessage(
-                3, Format(Tr("Readout", "Ausgelesenes Gerät: %s, Archiv %d%s gespeichert in '%s'"),
-                          {ToDisplayText(DeviceNo), file.ArchiveNo, file.Period, ToDisplayText(path)}));
-        } else {
+        const std::string device = ToDisplayText(DeviceNo);
+        switch (file.Kind) {
+        case TPendingKind::ArchiveFile:
+            Host().AddMessage(3,
+                              Format(Tr("Readout", "Ausgelesenes Gerät: %s, Archiv %d%s gespeichert in '%s'"),
+                                     {device, file.ArchiveNo, file.Period, ToDisplayText(path)}));
+            if (file.DroppedRecords > 0) {
+                Host().AddMessage(
+                    3,
+                    Format(Tr("Readout", "Archiv %d von Gerät %s: %d Datensätze nicht in die Archivdatei "
+                                         "geschrieben, weil der Abschnitt [%s] in ARCHIV.DEF keine Spalten "
+                                         "hat (COLS=0)"),
+                           {file.ArchiveNo, device, file.DroppedRecords, file.ArchiveType}));
+            }
+            break;
+        case TPendingKind::TempFile:
             Host().AddMessage(
                 3, Format(Tr("Readout", "Ausgelesenes Gerät: %s (ausgelesen am: %s) gespeichert in '%s'"),
-                          {ToDisplayText(DeviceNo), file.ReadoutTime, ToDisplayText(path)}));
+                          {device, file.ReadoutTime, ToDisplayText(path)}));
+            break;
+        case TPendingKind::DeviceDataFile:
+            Host().AddMessage(
+                3,
+                Format(Tr("Readout", "Ausgelesenes Gerät: %s, Gerätedaten ohne Archiv gespeichert in '%s'"),
+                       {device, ToDisplayText(path)}));
+            break;
         }
     }
     PendingFiles.clear();
+}
+
+std::string TReadoutRun::WritePendingFile(const TPendingFile& file) {
+    switch (file.Kind) {
+    case TPendingKind::ArchiveFile:
+        return WriteArchiveFile(Params.ArcPath, file.Content);
+    case TPendingKind::TempFile:
+        // The next number when another readout takes the name first.
+        return WriteNewTempFile(Params.TempPath, 0, TempOptions, file.Content);
+    case TPendingKind::DeviceDataFile:
+        return WriteDeviceDataFile(Params.LogPath, DeviceNo, Now(), file.Content);
+    }
+    throw std::logic_error("unknown kind of logger file");
 }
 
 void TReadoutRun::RemoveLoggerFiles() {

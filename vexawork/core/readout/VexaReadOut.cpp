@@ -23,6 +23,7 @@ TReadoutParams ReadoutParamsFrom(const TAppSettings& settings, std::string progr
     TReadoutParams params;
     params.ArcPath = settings.ArcPath;
     params.TempPath = settings.TempPath;
+    params.LogPath = settings.LogPath;
     params.ComPort = settings.ComPort;
     params.TempFormat = settings.TempFormat;
     params.TempNoFormat = settings.TempNoFormat;
@@ -123,6 +124,13 @@ void TReadoutRun::DeviceLoop() {
         Place = TReadoutPlace::DeviceData;
         Result = ReadDeviceData();
         const TReadoutDecision decision = DecideReadout(DeviceStep, Result, DeviceDelivered);
+        if (decision.Action == TReadoutAction::EndNoMore && Result == RD_NOMORE) {
+            // Silence at "K" counts as "no logger left"; the run log says
+            // what was seen, should a logger turn up later.
+            Host().AddMessage(MSG_LOG_ONLY,
+                              Tr("Readout", "Das Vexa hat die Anfrage nach Kyto-20-Gerätedaten "
+                                            "(\"K\") nicht beantwortet: kein Gerät mehr im Vexa"));
+        }
         if (decision.Action != TReadoutAction::ReadArchives) {
             EndRun(decision);
             return;
@@ -147,7 +155,14 @@ bool TReadoutRun::ReadArchives() {
             Place = TReadoutPlace::ArchiveInfo;
             Result = ReadArchiveInfo();
             const TReadoutDecision decision = DecideReadout(TReadoutStep::ArchiveInfo, Result, false);
-            if (decision.Action == TReadoutAction::Finish) return true;
+            if (decision.Action == TReadoutAction::Finish) {
+                // Nothing of what the logger delivered may go unstored.
+                if (PendingFiles.empty() || !ArchiveInfo.empty()) {
+                    Place = TReadoutPlace::Storing;
+                    StoreDeviceDataFile();
+                }
+                return true;
+            }
             if (decision.Action != TReadoutAction::ReadRecords) {
                 EndRun(decision);
                 return false;

@@ -7,6 +7,7 @@
 #include "readout/ReadoutTexts.hpp"
 #include "runlog/MessageSink.hpp"
 #include "tempfile/DeviceTempFile.hpp"
+#include "vexa/common/Exception.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/Text.hpp"
 #include "vexa/common/TextCatalogue.hpp"
@@ -14,6 +15,20 @@
 #include <stdexcept>
 
 namespace vexa {
+
+namespace {
+
+// The number of a Kyto-10 whose record broke off, for the message: in
+// decimal like everywhere else, or as it came when it is no number.
+std::string DeviceNoOfBrokenRecord(const std::vector<std::string>& lines) {
+    try {
+        return DecimalValueText(lines, "DEVICE-CUR");
+    } catch (const EConvertError&) {
+        return Trim(DeviceDataValue(lines, "DEVICE-CUR"));
+    }
+}
+
+} // namespace
 
 int32_t TReadoutRun::ConnectStep() {
     ShowStep(Tr("Readout", "Verbindungsaufbau zum Vexa"), pmTimed);
@@ -57,7 +72,7 @@ int32_t TReadoutRun::ReadDeviceData() {
     DeviceDelivered = lines.size() > 1;
     if (rc != DRV_OK) {
         // Only for the message: which logger the failed read was about.
-        DeviceNo = IsKyto20 ? GetDataSetValue(lines, "1:180.0") : Trim(DeviceDataValue(lines, "DEVICE-CUR"));
+        DeviceNo = IsKyto20 ? GetDataSetValue(lines, "1:180.0") : DeviceNoOfBrokenRecord(lines);
         IsKyto20 = false;
         return rc;
     }
@@ -83,10 +98,10 @@ int32_t TReadoutRun::ReadArchiveInfo() {
     ShowStep("", pmCount); // keeps the text, counts the driver's calls
     DataBuffer[0] = '\0';
     const int32_t rc = ReadCall(RD_ARCHIVEINFO, DataBuffer.data());
-    if (rc == DRV_OK) {
+    // Lines before an E5 are kept too: the logger's end stores them.
+    if (rc == DRV_OK || rc == RD_DEVICEFINISHED)
         ArchiveInfo = SplitTextLines(BufferText(DataBuffer.data(), DataBuffer.size()));
-        ArchiveNo = ArchiveNoFromInfo(ArchiveInfo, ArchiveNo);
-    }
+    if (rc == DRV_OK) ArchiveNo = ArchiveNoFromInfo(ArchiveInfo, ArchiveNo);
     return rc;
 }
 

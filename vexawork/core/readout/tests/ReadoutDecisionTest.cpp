@@ -32,6 +32,10 @@ const DecisionCase kCases[] = {
     {"E2 ending a Kyto-10 block", DeviceBlocks, 2, true, EndStatus, 2},
     {"E5 ending the K list", DeviceList, RD_DEVICEFINISHED, true, EndStatus, 5},
     {"checksum storm in the K list", DeviceList, RD_CHECKSUM, true, EndError, -1, DRV_E_CHECKSUM},
+    {"K list silent after lines", DeviceList, DRV_E_TIMEOUT, true, EndError, -1, DRV_E_TIMEOUT},
+    {"lost line at K", DeviceList, DRV_E_LINELOST, false, EndError, -1, DRV_E_LINELOST},
+    {"no logger left, yet lines", DeviceList, RD_NOMORE, true, EndError, -1, RD_NOMORE},
+    {"E1 to I after the A block", DeviceBlocks, RD_BLOCK_STATUS(1), true, EndStatus, 1},
     {"archive information read", ArchiveInfo, DRV_OK, false, ReadRecords},
     {"E5 after the last archive", ArchiveInfo, RD_DEVICEFINISHED, false, Finish},
     {"E1 ending archive information", ArchiveInfo, RD_LIST_E1, false, EndStatus, 1},
@@ -73,6 +77,18 @@ TEST(ReadoutDecision, NoPositiveResultOfARecordReadDeletesWithoutStoring) {
             << result;
         EXPECT_NE(action, Finish) << result;
         EXPECT_NE(action, NextLogger) << result;
+    }
+}
+
+TEST(ReadoutDecision, NoLoggerLeftOnlyWhenTheDeviceReadDeliveredNothing) {
+    // Whatever a device read ends with, once it delivered a line the logger
+    // is there: the run must not end as if the Vexa were empty.
+    for (const TReadoutStep step : {DeviceBlocks, DeviceList}) {
+        for (int32_t result = -40; result <= 40; ++result) {
+            EXPECT_NE(DecideReadout(step, result, true).Action, EndNoMore) << result;
+            const bool empty = DecideReadout(step, result, false).Action == EndNoMore;
+            EXPECT_EQ(empty, step == DeviceList && (result == RD_NOMORE || result == RD_LIST_E1)) << result;
+        }
     }
 }
 

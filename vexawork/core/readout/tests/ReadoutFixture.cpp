@@ -41,7 +41,7 @@ void ReadoutTest::SetUp() {
     }
     // The drivers read the same settings from the environment (LC_ALL).
     RegionalSettings::OverrideCurrentForTesting(RegionalSettings::FromLocale("de_DE.UTF-8"));
-    for (const std::string& dir : {ProgramDir(), ArcDir(), TempDir(), DumpDir()})
+    for (const std::string& dir : {ProgramDir(), ArcDir(), TempDir(), DumpDir(), LogDir()})
         fs::create_directory(dir);
     // The program loads its drivers from its own directory and nowhere else.
     for (const char* driver : {"serdrv32.so", "protdrv32.so"})
@@ -50,6 +50,7 @@ void ReadoutTest::SetUp() {
 
     params_.ArcPath = ArcDir();
     params_.TempPath = TempDir();
+    params_.LogPath = LogDir();
     params_.ProgramDir = ProgramDir() + "/";
     params_.ArchiveInfoDumpDir = DumpDir();
     params_.Host = &host_;

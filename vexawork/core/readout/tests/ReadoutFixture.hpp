@@ -72,6 +72,7 @@ protected:
     std::string ArcDir() const { return root_.Path() + "/arc"; }
     std::string TempDir() const { return root_.Path() + "/temp"; }
     std::string DumpDir() const { return root_.Path() + "/dump"; }
+    std::string LogDir() const { return root_.Path() + "/log"; }
 
     vexa::testsupport::TempDir root_;
     std::optional<vexa::testsupport::SimulatorProcess> vexa_;

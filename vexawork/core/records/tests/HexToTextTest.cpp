@@ -31,6 +31,11 @@ const RecordCase kRecordCases[] = {
     // Signed and unsigned integers without a format step.
     {"Type5Signed", "(5)", "(16)", "", "X1=FF", "(-1)"},
     {"Type6Signed", "(6)", "(16)", "", "X1=8000", "(-32768)"},
+    // The edges where the sign begins: the largest positive value stays.
+    {"Type5LargestPositive", "(5)", "(16)", "", "X1=7F", "(127)"},
+    {"Type5SmallestNegative", "(5)", "(16)", "", "X1=80", "(-128)"},
+    {"Type6LargestPositive", "(6)", "(16)", "", "X1=7FFF", "(32767)"},
+    {"Type7SmallestNegative", "(7)", "(16)", "", "X1=80000000", "(-2147483648)"},
     {"Type7Signed", "(7)", "(16)", "", "X1=FFFFFFFF", "(-1)"},
     {"Type7Positive", "(7)", "(16)", "", "X1=7FFFFFFF", "(2147483647)"},
     {"Type2Unsigned", "(2)", "(16)", "", "X1=FF", "(255)"},
