@@ -47,6 +47,38 @@
         <source>Keine Archivnummer für Archiv gesetzt</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>kein Gerätetyp definiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler in %s: %s; Abhilfe: je Gerätetyp einen Abschnitt wie [KYTO20] mit ARCHIVS=&lt;Anzahl&gt; und je Archiv einen Abschnitt [ARCHIVTYPEn] mit TYPE= und COLS= eintragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fehlt oder ist leer; ohne TYPE ungleich 0 gilt der Archivtyp als nicht definiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ist 0; so gilt der Archivtyp als nicht definiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>passt nicht zur Archivnummer: erlaubt ist ein %s für die Nummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nennt den Abschnitt [%s], den es nicht gibt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>passt nicht zu Kanal, Archivnummer und zweitem Index (drei ganze Zahlen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aber kein Abschnitt [ARCHIVTYPEn] ist für diesen Gerätetyp definiert; Abhilfe: einen Abschnitt [ARCHIVTYPEn] mit TYPE= und USEDBY=%s (oder ohne USEDBY) eintragen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -297,18 +329,6 @@ Rückgabewerte:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%s; Abhilfe: je Gerätetyp einen Abschnitt wie [KYTO20] mit ARCHIVS=&lt;Anzahl&gt; und je Archiv einen Abschnitt [ARCHIVTYPEn] mit TYPE= und COLS= eintragen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kein Gerätetyp definiert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kein Archivtyp definiert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Gerätetypen %s; Archivtypen %s</source>
         <translation type="unfinished"></translation>
     </message>
@@ -394,6 +414,10 @@ Rückgabewerte:
     </message>
     <message>
         <source>Vexa auslesen und setzen (Konsole)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbruch durch das Signal %s</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -909,6 +933,10 @@ Rückgabewerte:
         <source>Lesen Archiv %d, Datenblock %d</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Rest eines abgebrochenen Schreibvorgangs entfernt: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Records</name>
@@ -937,6 +965,14 @@ Rückgabewerte:
     <name>RunLog</name>
     <message>
         <source>Warnung: Protokolldatei &apos;%s&apos; kann nicht geschrieben werden (%s); dieser Lauf wird nicht protokolliert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnung: in die Protokolldatei &apos;%s&apos; kann nicht geschrieben werden (%s); Meldungen dieses Laufs fehlen darin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnung: %d Meldung(en) dieses Laufs fehlen in der Protokolldatei &apos;%s&apos;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1539,6 +1575,10 @@ Rückgabewerte:
     <message>
         <source>Programmende</source>
         <translation>Programmende</translation>
+    </message>
+    <message>
+        <source>Beendet durch das Signal %s</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
