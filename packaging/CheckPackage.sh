@@ -22,11 +22,12 @@ fi
 
 work=$(mktemp -d --tmpdir vexa-package.XXXXXX)
 sim_pid=
+user_sim_pid=
 cleanup() {
-  if [ -n "$sim_pid" ]; then
-    kill -TERM "$sim_pid" 2>/dev/null || true
-    wait "$sim_pid" 2>/dev/null || true
-  fi
+  for pid in $sim_pid $user_sim_pid; do
+    kill -TERM "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -141,6 +142,53 @@ DPKG_ROOT=$root sh "$work/control/postrm" purge
   fail "purging lost written files"
 [ ! -e "$data/hex" ] || fail "purging left the empty directory $data/hex"
 mkdir "$data/hex"
+
+echo "== two staff accounts read out on one day"
+# Accounts that differ only in their user id and share the group: the
+# first creates the day's run log, the second must still log into it and
+# may replace what the first wrote; the umask of both keeps their other
+# files private to them.
+if [ "$(id -u)" -eq 0 ]; then
+  group_id=$(getent group "$group" | cut -d: -f3)
+  rm -f "$data"/log/TR*.LOG
+  chmod 755 "$work" "$config" "$config/machine" "$config/machine/Mirel"
+  for user in 61001 61002; do
+    home=$work/user-$user
+    mkdir -p "$home/run" "$home/config"
+    chown -R "$user:$user" "$home"
+    chmod 700 "$home/run"
+    as_user=(setpriv --reuid="$user" --regid="$user" --groups="$group_id" --)
+    # The simulator as that user, so that its pseudo-terminal is the user's.
+    mkfifo "$home/ready"
+    "${as_user[@]}" env XDG_RUNTIME_DIR="$home/run" "$root/usr/bin/vexasim" --scenario "$scenario" \
+      --link "$home/vexa0" --journal "$home/journal.txt" >"$home/ready" 2>"$home/vexasim.err" &
+    user_sim_pid=$!
+    ready=
+    read -r -t 30 ready <"$home/ready" || true
+    [[ $ready == "READY "* ]] || { cat "$home/vexasim.err" >&2; fail "vexasim of user $user did not get ready"; }
+    run_installed "$home/readout.out" "${as_user[@]}" env XDG_CONFIG_HOME="$home/config" \
+      XDG_RUNTIME_DIR="$home/run" sh -c 'umask 022; exec "$@"' sh \
+      "$root/usr/bin/vexacli" readout --yes --port "$home/vexa0"
+    kill -TERM "$user_sim_pid" 2>/dev/null || true
+    wait "$user_sim_pid" 2>/dev/null || true
+    user_sim_pid=
+    [ $rc -eq 0 ] || fail "the readout of user $user ended with $rc"
+    ! grep -q 'Warnung' "$home/readout.out" || fail "the readout of user $user warned"
+    [ "$(grep -c '^DELETE ' "$home/journal.txt")" -eq "$loggers" ] || fail "user $user: not every logger deleted"
+  done
+  log_files=("$data"/log/TR*.LOG)
+  [ ${#log_files[@]} -eq 1 ] || fail "${#log_files[@]} run logs for one day"
+  echo "   run log $(stat -c '%A %U:%G' "${log_files[0]}"), $(grep -c -- ' - Programmende' "${log_files[0]}") runs"
+  [ "$(stat -c %U "${log_files[0]}")" = 61001 ] || [ "$(stat -c %u "${log_files[0]}")" = 61001 ] ||
+    fail "the run log was not created by the first account"
+  [ "$(grep -c -- ' - Programmende' "${log_files[0]}")" -eq 2 ] || fail "the run log lacks a run"
+  [ "$(grep -c '^  3,' "${log_files[0]}")" -eq $((2 * (agr + temp))) ] ||
+    fail "the run log lacks stored loggers of a run"
+  not_shared=$(find "$data/arc" "$data/temp" "$data/log" -type f \( -uid 61001 -o -uid 61002 \) ! -perm -g+rw)
+  [ -z "$not_shared" ] || fail "files the group cannot write: $not_shared"
+else
+  echo "   skipped: switching accounts needs root"
+fi
 
 echo "== broken installation: vexacli check"
 rm "$root/usr/lib/vexawork/protdrv32.so"

@@ -184,6 +184,8 @@ protected:
         const OutputScan scan = ScanOutputs(setup.ArcPath(), setup.TempPath(), since_);
         EXPECT_TRUE(scan.Problems.empty()) << ::testing::PrintToString(scan.Problems);
         figures.HiddenLeftovers = scan.HiddenLeftovers;
+        // The run that read to the end removed what the killed ones left.
+        EXPECT_EQ(scan.HiddenLeftovers, 0u);
         std::map<std::string, unsigned> copies;
         for (const WrittenFile& file : scan.Files) {
             const auto expected = reference.MaskedByKey.find(file.Key);

@@ -47,6 +47,38 @@
         <source>Keine Archivnummer für Archiv gesetzt</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>kein Gerätetyp definiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler in %s: %s; Abhilfe: je Gerätetyp einen Abschnitt wie [KYTO20] mit ARCHIVS=&lt;Anzahl&gt; und je Archiv einen Abschnitt [ARCHIVTYPEn] mit TYPE= und COLS= eintragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fehlt oder ist leer; ohne TYPE ungleich 0 gilt der Archivtyp als nicht definiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ist 0; so gilt der Archivtyp als nicht definiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>passt nicht zur Archivnummer: erlaubt ist ein %s für die Nummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nennt den Abschnitt [%s], den es nicht gibt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>passt nicht zu Kanal, Archivnummer und zweitem Index (drei ganze Zahlen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aber kein Abschnitt [ARCHIVTYPEn] ist für diesen Gerätetyp definiert; Abhilfe: einen Abschnitt [ARCHIVTYPEn] mit TYPE= und USEDBY=%s (oder ohne USEDBY) eintragen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -232,18 +264,6 @@
     </message>
     <message>
         <source>%s (%d Archive)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%s; Abhilfe: je Gerätetyp einen Abschnitt wie [KYTO20] mit ARCHIVS=&lt;Anzahl&gt; und je Archiv einen Abschnitt [ARCHIVTYPEn] mit TYPE= und COLS= eintragen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kein Gerätetyp definiert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kein Archivtyp definiert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -439,6 +459,10 @@ Rückgabewerte:
     </message>
     <message>
         <source>Das ZIP-Archiv kann nicht erstellt werden: kein Speicher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbruch durch das Signal %s</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1022,6 +1046,10 @@ Rückgabewerte:
         <source>Das Vexa hat die Anfrage nach Kyto-20-Gerätedaten (&quot;K&quot;) nicht beantwortet: kein Gerät mehr im Vexa</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Rest eines abgebrochenen Schreibvorgangs entfernt: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Records</name>
@@ -1050,6 +1078,14 @@ Rückgabewerte:
     <name>RunLog</name>
     <message>
         <source>Warnung: Protokolldatei &apos;%s&apos; kann nicht geschrieben werden (%s); dieser Lauf wird nicht protokolliert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnung: in die Protokolldatei &apos;%s&apos; kann nicht geschrieben werden (%s); Meldungen dieses Laufs fehlen darin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnung: %d Meldung(en) dieses Laufs fehlen in der Protokolldatei &apos;%s&apos;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1652,6 +1688,10 @@ Rückgabewerte:
     <message>
         <source>Programmende</source>
         <translation>Programmende</translation>
+    </message>
+    <message>
+        <source>Beendet durch das Signal %s</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

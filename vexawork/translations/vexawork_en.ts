@@ -47,6 +47,38 @@
         <source>Keine Archivnummer für Archiv gesetzt</source>
         <translation>No archive number set for the archive</translation>
     </message>
+    <message>
+        <source>kein Gerätetyp definiert</source>
+        <translation>no device type defined</translation>
+    </message>
+    <message>
+        <source>Fehler in %s: %s; Abhilfe: je Gerätetyp einen Abschnitt wie [KYTO20] mit ARCHIVS=&lt;Anzahl&gt; und je Archiv einen Abschnitt [ARCHIVTYPEn] mit TYPE= und COLS= eintragen</source>
+        <translation>Error in %s: %s; remedy: enter one section such as [KYTO20] with ARCHIVS=&lt;count&gt; per device type and one section [ARCHIVTYPEn] with TYPE= and COLS= per archive</translation>
+    </message>
+    <message>
+        <source>fehlt oder ist leer; ohne TYPE ungleich 0 gilt der Archivtyp als nicht definiert</source>
+        <translation>is missing or empty; without a TYPE other than 0 the archive type counts as not defined</translation>
+    </message>
+    <message>
+        <source>ist 0; so gilt der Archivtyp als nicht definiert</source>
+        <translation>is 0; so the archive type counts as not defined</translation>
+    </message>
+    <message>
+        <source>passt nicht zur Archivnummer: erlaubt ist ein %s für die Nummer</source>
+        <translation>does not fit the archive number: one %s for the number is allowed</translation>
+    </message>
+    <message>
+        <source>nennt den Abschnitt [%s], den es nicht gibt</source>
+        <translation>names the section [%s], which does not exist</translation>
+    </message>
+    <message>
+        <source>passt nicht zu Kanal, Archivnummer und zweitem Index (drei ganze Zahlen)</source>
+        <translation>does not fit channel, archive number and second index (three whole numbers)</translation>
+    </message>
+    <message>
+        <source>aber kein Abschnitt [ARCHIVTYPEn] ist für diesen Gerätetyp definiert; Abhilfe: einen Abschnitt [ARCHIVTYPEn] mit TYPE= und USEDBY=%s (oder ohne USEDBY) eintragen</source>
+        <translation>but no section [ARCHIVTYPEn] is defined for this device type; remedy: enter a section [ARCHIVTYPEn] with TYPE= and USEDBY=%s (or without USEDBY)</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -233,18 +265,6 @@
     <message>
         <source>%s (%d Archive)</source>
         <translation>%s (%d archives)</translation>
-    </message>
-    <message>
-        <source>%s; Abhilfe: je Gerätetyp einen Abschnitt wie [KYTO20] mit ARCHIVS=&lt;Anzahl&gt; und je Archiv einen Abschnitt [ARCHIVTYPEn] mit TYPE= und COLS= eintragen</source>
-        <translation>%s; remedy: enter one section such as [KYTO20] with ARCHIVS=&lt;count&gt; per device type and one section [ARCHIVTYPEn] with TYPE= and COLS= per archive</translation>
-    </message>
-    <message>
-        <source>kein Gerätetyp definiert</source>
-        <translation>no device type defined</translation>
-    </message>
-    <message>
-        <source>kein Archivtyp definiert</source>
-        <translation>no archive type defined</translation>
     </message>
     <message>
         <source>Gerätetypen %s; Archivtypen %s</source>
@@ -510,6 +530,10 @@ Exit codes:
     <message>
         <source>Das ZIP-Archiv kann nicht erstellt werden: kein Speicher</source>
         <translation>The ZIP archive cannot be made: out of memory</translation>
+    </message>
+    <message>
+        <source>Abbruch durch das Signal %s</source>
+        <translation>Cancelled by the signal %s</translation>
     </message>
 </context>
 <context>
@@ -1092,6 +1116,10 @@ Exit codes:
         <source>Das Vexa hat die Anfrage nach Kyto-20-Gerätedaten (&quot;K&quot;) nicht beantwortet: kein Gerät mehr im Vexa</source>
         <translation>The Vexa did not answer the request for Kyto-20 device data (&quot;K&quot;): no device left in the Vexa</translation>
     </message>
+    <message>
+        <source>Rest eines abgebrochenen Schreibvorgangs entfernt: %s</source>
+        <translation>Removed the remains of an interrupted write: %s</translation>
+    </message>
 </context>
 <context>
     <name>Records</name>
@@ -1121,6 +1149,14 @@ Exit codes:
     <message>
         <source>Warnung: Protokolldatei &apos;%s&apos; kann nicht geschrieben werden (%s); dieser Lauf wird nicht protokolliert</source>
         <translation>Warning: log file &apos;%s&apos; cannot be written (%s); this run is not logged</translation>
+    </message>
+    <message>
+        <source>Warnung: in die Protokolldatei &apos;%s&apos; kann nicht geschrieben werden (%s); Meldungen dieses Laufs fehlen darin</source>
+        <translation>Warning: log file &apos;%s&apos; cannot be written to (%s); messages of this run are missing from it</translation>
+    </message>
+    <message>
+        <source>Warnung: %d Meldung(en) dieses Laufs fehlen in der Protokolldatei &apos;%s&apos;</source>
+        <translation>Warning: %d message(s) of this run are missing from log file &apos;%s&apos;</translation>
     </message>
 </context>
 <context>
@@ -1722,6 +1758,10 @@ Exit codes:
     <message>
         <source>Programmende</source>
         <translation>Program end</translation>
+    </message>
+    <message>
+        <source>Beendet durch das Signal %s</source>
+        <translation>Ended by the signal %s</translation>
     </message>
 </context>
 </TS>

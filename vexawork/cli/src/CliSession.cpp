@@ -1,5 +1,6 @@
 #include "CliSession.hpp"
 
+#include "AbortSignals.hpp"
 #include "ports/UsbSerialAdapters.hpp"
 #include "settings/DirectoryProblems.hpp"
 #include "version/Globals.hpp"
@@ -18,6 +19,8 @@ TCliSession::TCliSession(TConsole& console, TAppSettings settings, const TCliOpt
     // As at the start of the GUI: a log that cannot be opened is no error,
     // but the person learns that this run leaves no record.
     const std::string logFile = RunLogFileName(settings_.LogPath, Now());
+    // A log that fills up later (disk full, file size limit) is told too.
+    runLog_.SetWriteFailureReport([this](const std::string& warning) { console_.Err(warning); });
     if (!runLog_.OpenLogFile(logFile)) {
         // Where the settings are at fault, say which one and how to mend it.
         if (const std::optional<std::string> problem = LogDirectoryProblem(settings_))
@@ -37,7 +40,14 @@ TCliSession::TCliSession(TConsole& console, TAppSettings settings, const TCliOpt
 }
 
 TCliSession::~TCliSession() {
+    // The log says why a run ended that nobody cancelled at the terminal.
+    if (AbortSignalReceived())
+        router_.AddMessage(MSG_LOG_ONLY,
+                           Format(Tr("Cli", "Abbruch durch das Signal %s"), {AbortSignalName()}));
     router_.AddMessage(MSG_LOG_ONLY, Tr("Cli", "Programmende"));
+    // The warning of the moment may have scrolled away; a script reads this last.
+    if (runLog_.LostLines() > 0)
+        console_.Err(RunLogLostLinesWarning(runLog_.FileName(), runLog_.LostLines()));
     runLog_.Close();
 }
 

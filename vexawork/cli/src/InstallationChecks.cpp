@@ -1,6 +1,6 @@
 #include "InstallationChecks.hpp"
 
-#include "archive/IniFile.hpp"
+#include "archive/ArchivDef.hpp"
 #include "CliLanguage.hpp"
 #include "LanguageModules.hpp"
 #include "PortCheck.hpp"
@@ -8,6 +8,7 @@
 #include "settings/SettingsHints.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/RegionalSettings.hpp"
+#include "vexa/common/Text.hpp"
 #include "vexa/common/TextCatalogue.hpp"
 #include "vexa/LoadDriver.hpp"
 
@@ -134,19 +135,7 @@ void CheckDirectories(const TCheckContext& context, const std::vector<std::strin
     }
 }
 
-std::vector<std::string> SectionNames(const std::string& file) {
-    std::vector<std::string> sections;
-    std::ifstream in(file, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::size_t close = line.find(']');
-        if (!line.empty() && line.front() == '[' && close != std::string::npos)
-            sections.push_back(line.substr(1, close - 1));
-    }
-    return sections;
-}
-
+// The readout's own check of the file, so that both say the same.
 void CheckArchivDef(const TCheckContext& context, TCheckReport& report) {
     const std::string file = context.ProgramDir + "ARCHIV.DEF";
     const std::string item = Format(Tr("Cli", "Archivdefinitionen %s"), {file});
@@ -158,25 +147,19 @@ void CheckArchivDef(const TCheckContext& context, TCheckReport& report) {
                                        "Archiv ein Abschnitt [ARCHIVTYPEn])"));
         return;
     }
-    const TIniFile ini(file);
-    std::vector<std::string> devices;
-    std::vector<std::string> archiveTypes;
-    for (const std::string& section : SectionNames(file)) {
-        if (const int32_t archives = ini.ReadInteger(section, "ARCHIVS", 0); archives != 0)
-            devices.push_back(Format(Tr("Cli", "%s (%d Archive)"), {section, archives}));
-        else if (ini.ReadInteger(section, "TYPE", 0) != 0)
-            archiveTypes.push_back(section);
-    }
-    if (devices.empty() || archiveTypes.empty()) {
-        report.Problem(item, Format(Tr("Cli", "%s; Abhilfe: je Gerätetyp einen Abschnitt wie [KYTO20] mit "
-                                              "ARCHIVS=<Anzahl> und je Archiv einen Abschnitt [ARCHIVTYPEn] "
-                                              "mit TYPE= und COLS= eintragen"),
-                                    {devices.empty() ? Tr("Cli", "kein Gerätetyp definiert")
-                                                     : Tr("Cli", "kein Archivtyp definiert")}));
+    TArchivDefSummary summary;
+    try {
+        summary = TArchivDef(file).CheckDefinitions();
+    } catch (const EDLA2AGR& e) {
+        report.Problem(item, e.what());
         return;
     }
-    report.Ok(item,
-              Format(Tr("Cli", "Gerätetypen %s; Archivtypen %s"), {Joined(devices), Joined(archiveTypes)}));
+    std::vector<std::string> devices;
+    for (const TArchivDefSummary::TDeviceType& device : summary.DeviceTypes)
+        devices.push_back(
+            Format(Tr("Cli", "%s (%d Archive)"), {ToDisplayText(device.Section), device.Archives}));
+    report.Ok(item, Format(Tr("Cli", "Gerätetypen %s; Archivtypen %s"),
+                           {Joined(devices), Joined(summary.ArchiveTypes)}));
 }
 
 void CheckDriver(const TCheckContext& context, const char* fileName, int32_t identity, TCheckReport& report) {

@@ -217,35 +217,6 @@ TEST(CliProcessTest, InterruptDuringReadoutSendsTheAbortMarkAndKeepsTheLogger) {
     EXPECT_TRUE(FilesIn(config.TempPath()).empty());
 }
 
-TEST(CliProcessTest, MistypedArchiveDefinitionEndsTheReadoutBeforeTheVexaIsTouched) {
-    // A program directory of its own, so that its ARCHIV.DEF can be spoilt.
-    TempDir programDir;
-    for (const char* file : {"vexacli", "serdrv32.so", "protdrv32.so", "libtmpext.so"})
-        std::filesystem::copy_file(BinDir() + "/" + file, programDir.Path() + "/" + file);
-    std::string definition = ReadFile(BinDir() + "/ARCHIV.DEF");
-    const std::string columns =
-        "[ARCHIVTYPE2]\nTYPE=2\nUSEDBY=KYTO20\nDESC=Tagesarchiv %s\nHEAD=HEADKYTO20\nCOLS=7";
-    ASSERT_TRUE(Contains(definition, columns)) << definition;
-    definition.replace(definition.find(columns), columns.size(),
-                       columns.substr(0, columns.size() - 1) + "abc");
-    WriteTextFile(programDir.Path() + "/ARCHIV.DEF", definition);
-
-    SimulatorProcess sim(ScenarioPath("demo.json"));
-    SettingsTree config;
-    config.WritePaths();
-    const ProcessResult result =
-        RunProgram(programDir.Path() + "/vexacli", {"readout", "--yes", "--port", sim.LinkPath()},
-                   config.ProgramEnvironment());
-    EXPECT_NE(result.ExitCode, 0);
-    EXPECT_TRUE(
-        Contains(result.Err,
-                 programDir.Path() + "/ARCHIV.DEF, Abschnitt [ARCHIVTYPE2]: COLS=abc ist keine ganze Zahl"))
-        << result.Err;
-    EXPECT_TRUE(sim.Journal().empty()) << "the Vexa was spoken to";
-    EXPECT_TRUE(FilesIn(config.TempPath()).empty());
-    EXPECT_TRUE(FilesIn(config.ArcPath()).empty());
-}
-
 struct SetCase {
     const char* Name;
     std::vector<std::string> Pairs;

@@ -58,7 +58,7 @@ public:
 };
 
 // "Fehler in %s, Abschnitt [%s]: %s=%s ..." (file, section, key, value and
-// what is wrong with it)
+// what is wrong with it), or "Fehler in %s: ..." for the file as a whole
 class ED2ABadDefinition : public EDLA2AGR {
 public:
     using EDLA2AGR::EDLA2AGR;
@@ -94,6 +94,16 @@ enum TColumnTextKind : int32_t {
 };
 inline constexpr int32_t ColumnTextKinds = 5;
 
+// What a definition file that passed the check holds, in file order.
+struct TArchivDefSummary {
+    struct TDeviceType {
+        std::string Section;
+        int32_t Archives = 0; // ARCHIVS
+    };
+    std::vector<TDeviceType> DeviceTypes;
+    std::vector<std::string> ArchiveTypes; // the sections [ARCHIVTYPEn]
+};
+
 class TArchivDef {
 public:
     // fileName: full path of the definition file; raises ED2ANoArchivDef
@@ -102,12 +112,20 @@ public:
 
     void Clear();
 
-    // Reads the whole file once and raises ED2ABadDefinition for the first
-    // number that is not one or lies outside its range (ARCHIVS, TYPE, COLS,
-    // the sources of COL1..COLS, CONST, the slots of CONST1..CONST, CNT), and
+    // The one check of the file, for the readout's start and for
+    // "vexacli check". Reads the whole file once and raises
+    // ED2ABadDefinition, naming the section and the key, for the first of:
+    //   - a number that is not one or lies outside its range (ARCHIVS, TYPE,
+    //     COLS, the sources of COL1..COLS, CONST, the slots of
+    //     CONST1..CONST, CNT);
+    //   - a section [ARCHIVTYPEn] that SetArchiveType would refuse (TYPE
+    //     missing or 0), whose DESC or header lines (DATA1..CNT of its HEAD)
+    //     do not fit their arguments, or whose HEAD names no section;
+    //   - a device type (ARCHIVS not 0) that no [ARCHIVTYPEn] is for, or no
+    //     device type at all.
     // ED2ANoArchivDef when the file cannot be read. Changes nothing: a file
     // that passes converts exactly as without the check.
-    void CheckDefinitions() const;
+    TArchivDefSummary CheckDefinitions() const;
 
     // Raises ED2ADevNotDefined when ARCHIVS of that section is 0 or missing.
     void SetDeviceType(std::string_view deviceType);

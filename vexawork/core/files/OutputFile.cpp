@@ -1,5 +1,7 @@
 #include "files/OutputFile.hpp"
 
+#include "files/GroupSharing.hpp"
+#include "files/OutputLeftovers.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/SystemError.hpp"
 #include "vexa/common/TextCatalogue.hpp"
@@ -8,6 +10,7 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -54,16 +57,25 @@ private:
     int fd_;
 };
 
+// "<prefix><pid>-<16 hex digits>": the pid lets a later run tell a leftover
+// of a killed writer from a write in progress (OutputLeftovers.hpp).
 std::string RandomHiddenName() {
     static std::mt19937_64 generator{std::random_device{}()};
     static const char digits[] = "0123456789abcdef";
     uint64_t value = generator();
-    std::string name(HiddenOutputPrefix);
+    std::string random;
     for (int i = 0; i < 16; ++i) {
-        name += digits[value & 0xF];
+        random += digits[value & 0xF];
         value >>= 4;
     }
-    return name;
+    return HiddenOutputName(random);
+}
+
+// Held until the descriptor is closed: a later run's clean-up leaves a
+// locked hidden file alone.
+void LockHidden(int fd) {
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
 }
 
 std::string JoinPath(const std::string& directory, const std::string& name) {
@@ -182,6 +194,10 @@ private:
                 ::openat(dirFd_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode_);
             if (fd >= 0) {
                 hiddenName_ = std::move(name);
+                LockHidden(fd);
+                // Not fatal: the file is written all the same, only the
+                // group may not replace it.
+                ShareWithDirectoryGroup(fd, dirFd_);
                 struct stat info {};
                 if (::fstat(fd, &info) == 0) {
                     inode_ = info.st_ino;

@@ -31,12 +31,12 @@ public:
 inline constexpr std::string_view HiddenOutputPrefix = ".vexa-part-";
 
 // Writes bytes to directory/fileName: to a new hidden name in the same
-// directory, fsync, link() to the final name (fails when that name exists),
-// removes the hidden name, fsyncs the directory. Any failure removes what
-// was made and raises EOutputFile; a failed fsync counts as a failure, and
-// then no file is left under the final name. The directory may end with "/"
-// or not; an empty directory means the current one. fileName must be a bare
-// name (no "/").
+// directory (locked while it exists, see OutputLeftovers.hpp; group-writable
+// in a group-shared directory, see GroupSharing.hpp), fsync, link() to the final name (fails when that name
+// exists), removes the hidden name, fsyncs the directory. Any failure removes what was made and raises
+// EOutputFile; a failed fsync counts as a failure, and then no file is left under the final name. The
+// directory may end with "/" or not; an empty directory means the current one. fileName must be a bare name
+// (no "/").
 void WriteFileAtomically(const std::string& directory, const std::string& fileName, std::string_view bytes);
 
 // The same for a full path: the directory is everything up to the last "/".

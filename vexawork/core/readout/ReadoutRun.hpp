@@ -93,6 +93,7 @@ private:
     void WriteArchiveInfoDump(const std::vector<std::string>& infoList) const;
 
     // The loops and the end (VexaReadOut.cpp).
+    void RemoveLeftovers();
     void DeviceLoop();
     bool ReadArchives();
     bool FinishLogger();

@@ -2,6 +2,7 @@
 
 #include "binding/DriverErrorText.hpp"
 #include "binding/UserAbort.hpp"
+#include "files/OutputLeftovers.hpp"
 #include "host/CurrentHost.hpp"
 #include "readout/ReadoutRun.hpp"
 #include "readout/ReadoutTexts.hpp"
@@ -59,6 +60,7 @@ TReadoutOutcome TReadoutRun::Run() {
             KeyFilePath(RegistryRoots::FromEnvironment(), RegistryRoot::LocalMachine, RegKeyPaths);
         RequireWritableDirectory("ARCPATH", Params.ArcPath, pathsFile);
         RequireWritableDirectory("TEMPPATH", Params.TempPath, pathsFile);
+        RemoveLeftovers();
         TempOptions = BuildTempOptions(Params.TempFormat, Params.TempNoFormat);
         Drivers.InitDrivers(Params.ProgramDir, Params.ComPort, IdleProc);
         Progress.emplace(Host(), ReadoutCaption());
@@ -110,6 +112,15 @@ TReadoutOutcome TReadoutRun::Run() {
     outcome.ErrorText = ErrorText;
     if (End != TReadoutEnd::NotConnected) outcome.Message = EndText;
     return outcome;
+}
+
+// Hidden files of writes that a killed run left behind; the log names them.
+void TReadoutRun::RemoveLeftovers() {
+    for (const std::string& directory : {Params.ArcPath, Params.TempPath})
+        for (const std::string& name : RemoveOutputLeftovers(directory))
+            Host().AddMessage(MSG_LOG_ONLY,
+                              Format(Tr("Readout", "Rest eines abgebrochenen Schreibvorgangs entfernt: %s"),
+                                     {JoinPath(directory, name)}));
 }
 
 void TReadoutRun::DeviceLoop() {

@@ -9,6 +9,7 @@
 #include "readout/VexaReadOut.hpp"
 #include "Resources.hpp"
 #include "settings/DirectoryProblems.hpp"
+#include "TerminationSignals.hpp"
 #include "ui_FrmMain.h"
 #include "UiText.hpp"
 #include "UserDialogs.hpp"
@@ -18,8 +19,10 @@
 #include "vexa/common/TextCatalogue.hpp"
 
 #include <algorithm>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -57,6 +60,8 @@ TFrmMain::TFrmMain(TShellContext context, QWidget* parent)
     // The path lines line up their colons.
     ui_->Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     ConnectActions();
+    if (TTerminationSignals* termination = TTerminationSignals::Installed())
+        connect(termination, &TTerminationSignals::Received, this, &TFrmMain::EndBySignal);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [this] { help_.ShowContext(kHelpMainWindow); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -106,6 +111,10 @@ bool TFrmMain::FormCreate() {
                                               {FromQ(VersionBlockText(version.FileDescription())),
                                                version.FileVersion()})));
     memoLines_.Clear();
+    // A log that fills up later (disk full, file size limit) is told too.
+    runLog_.SetWriteFailureReport([this](const std::string& warning) { memoLines_.AddLine(warning); });
+    if (runLog_.LostLines() > 0)
+        AddMessage(MSG_MEMO_ONLY, RunLogLostLinesWarning(runLog_.FileName(), runLog_.LostLines()));
     // A fault of the settings is shown with its remedy among the path lines.
     if (!logOpen && !LogDirectoryProblem(settings_, context_.Roots))
         AddMessage(MSG_MEMO_ONLY, RunLogWarning(logFile, runLog_.OpenError()));
@@ -255,8 +264,26 @@ void TFrmMain::ReloadForm() {
     ui_->retranslateUi(this);
 }
 
+void TFrmMain::EndBySignal(const QString& signalName) {
+    if (endRequested_) return;
+    endRequested_ = true;
+    host_.SetEnding();
+    AddMessage(MSG_LOG_ONLY, FromQ(FormatText(tr("Beendet durch das Signal %s"), {FromQ(signalName)})));
+    // A dialog of the window (port choice, about box) ends as if cancelled.
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget);
+            dialog != nullptr && dialog->isModal() && dialog->isVisible())
+            dialog->reject();
+    // A running operation ends as after "Abbruch" first; see SetOperationRunning.
+    if (!operationRunning_) close();
+}
+
 void TFrmMain::SetOperationRunning(bool running) {
     operationRunning_ = running;
+    // The end that a signal asked for, once the operation has ended.
+    if (!running && endRequested_)
+        QMetaObject::invokeMethod(
+            this, [this] { close(); }, Qt::QueuedConnection);
     for (QAction* action : {ui_->ActReadout, ui_->ActSet, ui_->ActProgDL})
         action->setEnabled(!running);
     // The client area and the menu; the window itself stays enabled so that

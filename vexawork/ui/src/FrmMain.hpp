@@ -89,6 +89,11 @@ public:
 
     void ReloadForm() override;
 
+    // A termination signal arrived (TerminationSignals.hpp): cancel the
+    // running operation, log the signal, close the window once idle.
+    void EndBySignal(const QString& signalName);
+    bool EndRequested() const { return endRequested_; }
+
 protected:
     void changeEvent(QEvent* event) override;
     // The window does not close while an operation runs.
@@ -112,6 +117,7 @@ private:
     // up: declared before ui_ so that they are initialised by then.
     bool restoreInstalled_ = false;
     bool operationRunning_ = false;
+    bool endRequested_ = false;
     TShellContext context_;
     std::unique_ptr<Ui::TFrmMain> ui_;
     std::unique_ptr<TUserDialogs> ownDialogs_;

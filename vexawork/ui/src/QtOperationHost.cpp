@@ -1,5 +1,6 @@
 #include "QtOperationHost.hpp"
 
+#include "binding/UserAbort.hpp"
 #include "FrmProgress.hpp"
 #include "UiText.hpp"
 #include "UserDialogs.hpp"
@@ -34,14 +35,18 @@ void TQtOperationHost::CloseProgress() {
 
 void TQtOperationHost::ProcessMessages() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // An operation that started after the signal cleared the flag at its start.
+    if (ending_) SetUserAbort(true);
 }
 
 Answer TQtOperationHost::Ask(const std::string& caption, const std::string& question, unsigned buttons,
                              int helpContext) {
+    if (ending_) return (buttons & ButtonCancel) != 0 ? Answer::Cancel : Answer::No;
     return dialogs_.Ask(DialogParent(), ToQ(caption), ToQ(question), buttons, helpContext);
 }
 
 void TQtOperationHost::ShowMessage(const std::string& caption, const std::string& text, MessageKind kind) {
+    if (ending_) return;
     dialogs_.ShowMessage(DialogParent(), ToQ(caption), ToQ(text), kind);
 }
 

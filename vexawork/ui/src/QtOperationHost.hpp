@@ -36,6 +36,12 @@ public:
     // The progress window while an operation shows one, else none.
     TFrmProgress* Progress() const { return progress_.get(); }
 
+    // The program is ending (a termination signal): the running operation
+    // is cancelled, questions are answered No or Cancel without being
+    // shown, and boxes are left out (the run log has their text).
+    void SetEnding() { ending_ = true; }
+    bool Ending() const { return ending_; }
+
 private:
     QWidget* DialogParent() const;
 
@@ -43,6 +49,7 @@ private:
     MessageSink& messages_;
     TUserDialogs& dialogs_;
     std::unique_ptr<TFrmProgress> progress_;
+    bool ending_ = false;
 };
 
 } // namespace vexa

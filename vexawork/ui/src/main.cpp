@@ -1,5 +1,6 @@
 // The program entry of vexawork.
 #include "FrmMain.hpp"
+#include "TerminationSignals.hpp"
 #include "UiText.hpp"
 #include "version/Globals.hpp"
 
@@ -20,8 +21,12 @@ int main(int argc, char* argv[]) {
         QMessageBox::critical(nullptr, QStringLiteral("Vexa Auslesen"), vexa::ToQ(e.what()));
         return 1;
     }
+    // SIGTERM and SIGHUP end the program as "Ende" does, cancelling first.
+    vexa::TTerminationSignals::Install();
     vexa::TFrmMain frmMain(std::move(context));
     if (!frmMain.FormCreate()) return 1;
+    // A signal during the start-up (the port dialog waits for a person).
+    if (frmMain.EndRequested()) return 0;
     frmMain.CreateAboutBox();
     frmMain.show();
     return QApplication::exec();

@@ -10,10 +10,12 @@
 #include "FrmSetVexa.hpp"
 #include "PtyPair.hpp"
 #include "SimulatorProcess.hpp"
+#include "TerminationSignals.hpp"
 #include "TestFiles.hpp"
 #include "UiTestSupport.hpp"
 #include "UiText.hpp"
 
+#include <csignal>
 #include <memory>
 #include <QAction>
 #include <QDir>
@@ -27,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <stdexcept>
+#include <thread>
 
 using namespace vexa;
 using namespace vexa::uitest;
@@ -186,6 +189,7 @@ private slots:
     void readoutEmptiesTheVexa_data();
     void readoutEmptiesTheVexa();
     void readoutErrorIsTheCoresText();
+    void terminationSignalCancelsTheReadoutThenEndsTheProgram();
     void setValuesShowsTheVexasValuesAndCancelWritesNothing();
     void downloadSendsTheChosenProgram();
 };
@@ -407,6 +411,41 @@ void OperationsTest::readoutErrorIsTheCoresText() {
     QCOMPARE(QDir(f.settings.DataDir("temp")).entryList(QDir::Files).size(), 1);
     f.ExpectIdleAgain();
     QCOMPARE(LinesStartingWith(vexa.WaitForJournalPrefix("END"), "DELETE "), 1);
+}
+
+// SIGTERM (a logout, a shutdown) in the middle of a readout: the readout
+// ends as after "Abbruch" with its end line in the run log, no box waits for
+// a person who is not there, and then the program ends.
+void OperationsTest::terminationSignalCancelsTheReadoutThenEndsTheProgram() {
+    TTerminationSignals::Install();
+    // The demo Vexa takes 800 ms for each deletion and holds four loggers:
+    // the signal finds the readout running.
+    testsupport::SimulatorProcess vexa(testsupport::ScenarioPath("demo.json"));
+    OperationFixture f(vexa.LinkPath());
+    QVERIFY(f.Start());
+    f.main->show();
+    f.dialogs.Script({Answer::Yes});
+    // Sent from outside the window's thread once the first logger is gone,
+    // as another process would.
+    std::thread sender([&vexa] {
+        vexa.WaitForJournalPrefix("DELETE ");
+        ::kill(::getpid(), SIGTERM);
+    });
+    f.Action("ActReadout")->trigger();
+    sender.join();
+
+    // The window learns of the signal in its event loop.
+    QTRY_VERIFY(f.main->EndRequested());
+    QCOMPARE(f.dialogs.Messages.size(), 0);
+    QTRY_VERIFY(!f.main->isVisible());
+    f.ExpectIdleAgain();
+    const std::vector<std::string> journal = vexa.WaitForJournalPrefix("END");
+    QCOMPARE(LinesStartingWith(journal, "DELETE "), 1);
+    const QStringList logs = QDir(f.settings.DataDir("log")).entryList({"TR*.LOG"}, QDir::Files);
+    QCOMPARE(logs.size(), 1);
+    const QString log = QString::fromUtf8(ReadFile(f.settings.DataDir("log") + "/" + logs[0]));
+    QVERIFY2(log.contains(" - Abbruch durch den Anwender"), qPrintable(log));
+    QVERIFY2(log.contains(" - Beendet durch das Signal SIGTERM\r\n"), qPrintable(log));
 }
 
 void OperationsTest::setValuesShowsTheVexasValuesAndCancelWritesNothing() {

@@ -369,12 +369,60 @@ INSTANTIATE_TEST_SUITE_P(
                             "Abschnitt [archivtype2]: COLS=x ist keine ganze Zahl"},
         // Only the first section of a name counts, for the lookups and the check.
         DefinitionCheckCase{"SecondSectionOfANameNotLookedAt", "[ARCHIVTYPE1]\nCOLS=abc", ""},
-        DefinitionCheckCase{"CommentNotLookedAt", "[ARCHIVTYPE2]\nTYPE=2\n;COLS=abc", ""}),
+        DefinitionCheckCase{"CommentNotLookedAt", "[ARCHIVTYPE2]\nTYPE=2\n;COLS=abc", ""},
+        // What SetArchiveType and the archive file would refuse only at a logger of that type.
+        DefinitionCheckCase{
+            "TypeMissing", "[ARCHIVTYPE2]\nCOLS=0",
+            "Abschnitt [ARCHIVTYPE2]: TYPE= fehlt oder ist leer; ohne TYPE ungleich 0 gilt der "
+            "Archivtyp als nicht definiert"},
+        DefinitionCheckCase{
+            "TypeZero", "[ARCHIVTYPE2]\nTYPE=0x0",
+            "Abschnitt [ARCHIVTYPE2]: TYPE=0x0 ist 0; so gilt der Archivtyp als nicht definiert"},
+        DefinitionCheckCase{"TypeMissingWhereNoArchiveSelectsIt",
+                            "[ARCHIVTYPE02]\nCOLS=1\n[HEADX]\nTYPE=", ""},
+        DefinitionCheckCase{
+            "HeaderSectionMissing", "[ARCHIVTYPE2]\nTYPE=2\nHEAD=HEADKYTO30",
+            "Abschnitt [ARCHIVTYPE2]: HEAD=HEADKYTO30 nennt den Abschnitt [HEADKYTO30], den es "
+            "nicht gibt"},
+        DefinitionCheckCase{"HeaderSectionInOtherCase", "[ARCHIVTYPE2]\nTYPE=2\nHEAD=headkyto20", ""},
+        DefinitionCheckCase{"DescriptionWithTwoNumbers", "[ARCHIVTYPE2]\nTYPE=2\nDESC=Archiv %s von %s",
+                            "Abschnitt [ARCHIVTYPE2]: DESC=Archiv %s von %s passt nicht zur Archivnummer: "
+                            "erlaubt ist ein %s für die Nummer"},
+        DefinitionCheckCase{"HeaderLineWithIndexes",
+                            "[ARCHIVTYPE2]\nTYPE=2\nHEAD=HEAD2\n[HEAD2]\nCNT=1\nDATA1=%2:d:%0:d.%1:d,x", ""},
+        DefinitionCheckCase{
+            "HeaderLineAsksForFourNumbers",
+            "[ARCHIVTYPE2]\nTYPE=2\nHEAD=HEAD2\n[HEAD2]\nCNT=2\nDATA2=%d%d%d%d,x",
+            "Abschnitt [HEAD2]: DATA2=%d%d%d%d,x passt nicht zu Kanal, Archivnummer und zweitem "
+            "Index (drei ganze Zahlen)"}),
     [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(ArchivDefTest, ShippedDefinitionsPassTheCheck) {
     for (const char* path : {VEXA_ARCHIVE_TEST_DATA "/ARCHIV.DEF", VEXA_SHIPPED_ARCHIVDEF})
         EXPECT_NO_THROW(TArchivDef(path).CheckDefinitions()) << path;
+    const TArchivDefSummary summary = TArchivDef(VEXA_SHIPPED_ARCHIVDEF).CheckDefinitions();
+    ASSERT_EQ(summary.DeviceTypes.size(), 1u);
+    EXPECT_EQ(summary.DeviceTypes[0].Section, "KYTO20");
+    EXPECT_EQ(summary.DeviceTypes[0].Archives, 3);
+    EXPECT_EQ(summary.ArchiveTypes, (std::vector<std::string>{"ARCHIVTYPE1", "ARCHIVTYPE2", "ARCHIVTYPE3"}));
+}
+
+// A device type needs an archive type it may use, and the file one device type.
+TEST_F(ArchivDefTest, CheckRefusesADeviceTypeWithoutArchiveTypeAndAFileWithoutDeviceType) {
+    const std::string onlyForOthers =
+        dir_.Write("OTHERS.DEF", "[KYTO20]\nARCHIVS=1\n[ARCHIVTYPE1]\nTYPE=1\nUSEDBY=KYTO10\n");
+    EXPECT_EQ(
+        MessageOf<ED2ABadDefinition>([&] { TArchivDef(onlyForOthers).CheckDefinitions(); }),
+        "Fehler in " + onlyForOthers +
+            ", Abschnitt [KYTO20]: ARCHIVS=1 aber kein Abschnitt [ARCHIVTYPEn] ist für diesen Gerätetyp "
+            "definiert; Abhilfe: einen Abschnitt [ARCHIVTYPEn] mit TYPE= und USEDBY=KYTO20 (oder ohne "
+            "USEDBY) eintragen");
+    const std::string noDevice = dir_.Write("NODEVICE.DEF", "[ARCHIVTYPE1]\nTYPE=1\n");
+    EXPECT_EQ(
+        MessageOf<ED2ABadDefinition>([&] { TArchivDef(noDevice).CheckDefinitions(); }),
+        "Fehler in " + noDevice +
+            ": kein Gerätetyp definiert; Abhilfe: je Gerätetyp einen Abschnitt wie [KYTO20] mit "
+            "ARCHIVS=<Anzahl> und je Archiv einen Abschnitt [ARCHIVTYPEn] mit TYPE= und COLS= eintragen");
 }
 
 } // namespace

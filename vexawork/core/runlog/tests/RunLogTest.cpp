@@ -3,11 +3,16 @@
 #include "runlog/MessageRouter.hpp"
 #include "TestFiles.hpp"
 
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -101,35 +106,116 @@ TEST_F(RunLogTest, TwoStartsOnOneDayAppendToOneFile) {
                               "-9998,14.12.2004 09:05:03 - Programmende\r\n");
 }
 
-TEST_F(RunLogTest, ASecondInstanceGetsNoLogUntilTheFirstEnds) {
+TEST_F(RunLogTest, TwoInstancesAtOnceBothLogEveryLine) {
     const std::string file = RunLogFileName(dir_, when_);
     TRunLog first([this] { return when_; });
-    ASSERT_TRUE(first.OpenLogFile(file));
     TRunLog second([this] { return when_; });
-    EXPECT_FALSE(second.OpenLogFile(file));
-    EXPECT_EQ(second.LogHandle(), -1);
-    second.WriteLine(1, "darf nicht erscheinen");
+    ASSERT_TRUE(first.OpenLogFile(file));
+    ASSERT_TRUE(second.OpenLogFile(file)) << second.OpenError();
     first.WriteLine(1, "erste Instanz");
+    second.WriteLine(1, "zweite Instanz");
+    first.WriteLine(3, "erste Instanz, Gerät");
     first.Close();
-    EXPECT_TRUE(second.OpenLogFile(file)) << "the lock ends with the first instance's log";
     second.Close();
-    EXPECT_EQ(ReadFile(file), "  1,14.12.2004 09:05:03 - erste Instanz\r\n");
+    EXPECT_EQ(ReadFile(file), "  1,14.12.2004 09:05:03 - erste Instanz\r\n"
+                              "  1,14.12.2004 09:05:03 - zweite Instanz\r\n"
+                              "  3,14.12.2004 09:05:03 - erste Instanz, Gerät\r\n");
 }
 
-TEST_F(RunLogTest, AnotherProcessGetsNoLogWhileTheFirstHoldsIt) {
+// Two processes that log at the same moment: every line of both arrives
+// whole, none is lost and none is cut into another.
+TEST_F(RunLogTest, TwoProcessesLoggingAtOnceLeaveWholeLines) {
     const std::string file = RunLogFileName(dir_, when_);
-    TRunLog first([this] { return when_; });
-    ASSERT_TRUE(first.OpenLogFile(file));
+    constexpr int kLines = 400;
+    const std::string longText(300, 'x'); // lines longer than a pipe's atomic size do not matter here
+    std::vector<pid_t> children;
+    for (const char* who : {"A", "B"}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            TRunLog log([this] { return when_; });
+            if (!log.OpenLogFile(file)) ::_exit(1);
+            for (int i = 0; i < kLines; ++i)
+                log.WriteLine(3, std::string(who) + std::to_string(i) + " " + longText);
+            ::_exit(log.LostLines() == 0 ? 0 : 2);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    std::istringstream in(ReadFile(file));
+    int lines = 0;
+    for (std::string line; std::getline(in, line); ++lines) {
+        ASSERT_TRUE(line.starts_with("  3,14.12.2004 09:05:03 - ")) << line;
+        ASSERT_TRUE(line.ends_with(longText + "\r")) << line;
+    }
+    EXPECT_EQ(lines, 2 * kLines);
+}
+
+// An older program version holds the lock for its whole run: the line is
+// written all the same after the short wait, and whole.
+TEST_F(RunLogTest, ALockHeldForLongDoesNotCostTheLine) {
+    const std::string file = RunLogFileName(dir_, when_);
+    std::ofstream(file) << "";
+    const int holder = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    TRunLog log([this] { return when_; });
+    ASSERT_TRUE(log.OpenLogFile(file));
+    log.WriteLine(1, "trotz Sperre");
+    log.WriteLine(1, "ohne zweites Warten");
+    ::close(holder);
+    EXPECT_EQ(log.LostLines(), 0);
+    EXPECT_EQ(ReadFile(file), "  1,14.12.2004 09:05:03 - trotz Sperre\r\n"
+                              "  1,14.12.2004 09:05:03 - ohne zweites Warten\r\n");
+}
+
+// A full disk: every lost line is counted, the person is told once per gap.
+TEST_F(RunLogTest, LinesThatCannotBeWrittenAreCountedAndReported) {
+    TRunLog log([this] { return when_; });
+    std::vector<std::string> warnings;
+    log.SetWriteFailureReport([&](const std::string& warning) { warnings.push_back(warning); });
+    ASSERT_TRUE(log.OpenLogFile("/dev/full"));
+    log.WriteLine(1, "eins");
+    log.WriteLine(1, "zwei");
+    EXPECT_EQ(log.LostLines(), 2);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], RunLogWriteWarning("/dev/full", ENOSPC));
+    EXPECT_NE(warnings[0].find("/dev/full"), std::string::npos) << warnings[0];
+    EXPECT_EQ(RunLogLostLinesWarning("/dev/full", 2),
+              "Warnung: 2 Meldung(en) dieses Laufs fehlen in der Protokolldatei '/dev/full'");
+}
+
+// The file size limit reached in the middle of a line: the part of the line
+// is taken back, so the log ends on a whole line, and the signal that the
+// limit raises does not end the program (the front ends ignore it).
+TEST_F(RunLogTest, ALineCutByTheFileSizeLimitIsTakenBack) {
+    const std::string file = RunLogFileName(dir_, when_);
+    constexpr rlim_t kLimit = 1000;
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        TRunLog second;
-        ::_exit(second.OpenLogFile(file) ? 1 : 0);
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{kLimit, kLimit};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
+        TRunLog log([this] { return when_; });
+        std::string reported;
+        log.SetWriteFailureReport([&](const std::string& warning) { reported = warning; });
+        if (!log.OpenLogFile(file)) ::_exit(1);
+        for (int i = 0; i < 40; ++i)
+            log.WriteLine(1, "Zeile " + std::to_string(i));
+        ::_exit(log.LostLines() > 0 && reported == RunLogWriteWarning(file, EFBIG) ? 0 : 2);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the second instance opened the log";
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string written = ReadFile(file);
+    EXPECT_LE(written.size(), kLimit);
+    EXPECT_GT(written.size(), kLimit - 40);
+    EXPECT_TRUE(written.ends_with("\r\n")) << written.substr(written.size() - 20);
 }
 
 } // namespace

@@ -1,0 +1,79 @@
+#include "TerminationSignals.hpp"
+
+#include "binding/UserAbort.hpp"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <QSocketNotifier>
+#include <unistd.h>
+
+namespace vexa {
+namespace {
+
+int pipeEnds[2] = {-1, -1};
+volatile std::sig_atomic_t firstSignal = 0;
+
+extern "C" void OnTerminationSignal(int signalNumber) {
+    if (firstSignal == 0) firstSignal = signalNumber;
+    // A lock-free atomic store and a write(): both allowed in a handler.
+    SetUserAbort(true);
+    const char byte = static_cast<char>(signalNumber);
+    const int savedErrno = errno;
+    (void)!::write(pipeEnds[1], &byte, 1);
+    errno = savedErrno;
+}
+
+const char* SignalName(int signalNumber) {
+    switch (signalNumber) {
+    case SIGTERM:
+        return "SIGTERM";
+    case SIGHUP:
+        return "SIGHUP";
+    default:
+        return "";
+    }
+}
+
+void Handle(int signalNumber, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(signalNumber, &action, nullptr);
+}
+
+TTerminationSignals* instance = nullptr;
+
+} // namespace
+
+TTerminationSignals& TTerminationSignals::Install() {
+    if (instance == nullptr) instance = new TTerminationSignals();
+    return *instance;
+}
+
+TTerminationSignals* TTerminationSignals::Installed() {
+    return instance;
+}
+
+const char* TTerminationSignals::ReceivedName() {
+    return SignalName(firstSignal);
+}
+
+TTerminationSignals::TTerminationSignals() {
+    if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
+        return; // then the default: the signal ends the program
+    notifier_ = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &TTerminationSignals::ReadPipe);
+    Handle(SIGTERM, OnTerminationSignal);
+    Handle(SIGHUP, OnTerminationSignal);
+    Handle(SIGXFSZ, SIG_IGN);
+}
+
+void TTerminationSignals::ReadPipe() {
+    char byte = 0;
+    while (::read(pipeEnds[0], &byte, 1) == 1)
+        emit Received(QString::fromLatin1(SignalName(static_cast<unsigned char>(byte))));
+}
+
+} // namespace vexa
