@@ -2,6 +2,7 @@
 
 #include "binding/UserAbort.hpp"
 #include "FrmProgress.hpp"
+#include "TerminationSignals.hpp"
 #include "UiText.hpp"
 #include "UserDialogs.hpp"
 
@@ -36,18 +37,24 @@ void TQtOperationHost::CloseProgress() {
 void TQtOperationHost::ProcessMessages() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     // An operation that started after the signal cleared the flag at its start.
-    if (ending_) SetUserAbort(true);
+    if (Ending()) SetUserAbort(true);
 }
 
 Answer TQtOperationHost::Ask(const std::string& caption, const std::string& question, unsigned buttons,
                              int helpContext) {
-    if (ending_) return (buttons & ButtonCancel) != 0 ? Answer::Cancel : Answer::No;
+    if (Ending()) return (buttons & ButtonCancel) != 0 ? Answer::Cancel : Answer::No;
     return dialogs_.Ask(DialogParent(), ToQ(caption), ToQ(question), buttons, helpContext);
 }
 
 void TQtOperationHost::ShowMessage(const std::string& caption, const std::string& text, MessageKind kind) {
-    if (ending_) return;
+    if (Ending()) return;
     dialogs_.ShowMessage(DialogParent(), ToQ(caption), ToQ(text), kind);
+}
+
+bool TQtOperationHost::Ending() const {
+    // The handler's own flag, not only the event loop's word of it: an
+    // operation may end and show its box before the loop has read the pipe.
+    return ending_ || *TTerminationSignals::ReceivedName() != '\0';
 }
 
 QWidget* TQtOperationHost::DialogParent() const {

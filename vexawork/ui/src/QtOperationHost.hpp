@@ -40,7 +40,7 @@ public:
     // is cancelled, questions are answered No or Cancel without being
     // shown, and boxes are left out (the run log has their text).
     void SetEnding() { ending_ = true; }
-    bool Ending() const { return ending_; }
+    bool Ending() const;
 
 private:
     QWidget* DialogParent() const;
