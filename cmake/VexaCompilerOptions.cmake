@@ -20,14 +20,20 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 # vexa_add_test(NAME SOURCES... LIBS...) — one GoogleTest program per library
 # or core area, registered with CTest.
 function(vexa_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
+    cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;LIBS;ENV" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main vexa_options)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    # SERIAL: a test that keeps both cores busy on its own (many programs at
+    # once) runs alone, so that it neither starves nor is starved by others.
+    set(serial)
+    if(ARG_SERIAL)
+        set(serial RUN_SERIAL TRUE)
+    endif()
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "VEXA_BIN_DIR=${VEXA_BIN_DIR};${ARG_ENV}")
+        PROPERTIES ENVIRONMENT "VEXA_BIN_DIR=${VEXA_BIN_DIR};${ARG_ENV}" ${serial})
 endfunction()
 
 # vexa_add_qt_test(NAME SOURCES... LIBS... ENV...) — one Qt Test program on
