@@ -52,6 +52,15 @@ int ReplayExitCode(ReplayOutcome outcome) {
     return kReplayExitUnfinished;
 }
 
+int64_t ReplayPauseUs(int64_t recordedUs, int64_t internalWaitUs, double speed) {
+    const int64_t pauseUs = std::max<int64_t>(0, recordedUs);
+    // Long pauses are the ones a time-out of the program measures (a silent
+    // Vexa, a slow deletion): they stay as recorded whatever the speed.
+    const double scaled =
+        pauseUs < internalWaitUs ? static_cast<double>(pauseUs) / speed : static_cast<double>(pauseUs);
+    return static_cast<int64_t>(std::min(scaled, 1e13));
+}
+
 TraceReplay::TraceReplay(const Trace& trace, size_t sessionIndex, Line& line, Journal& journal,
                          ReplayOptions options, std::FILE* report)
     : trace_(trace),
@@ -62,12 +71,8 @@ TraceReplay::TraceReplay(const Trace& trace, size_t sessionIndex, Line& line, Jo
 }
 
 TraceReplay::TimePoint TraceReplay::DueTime(const TraceEvent& event) const {
-    const int64_t gapUs = std::max<int64_t>(0, event.AtUs - anchorUs_);
-    // Long pauses are the ones a time-out of the program measures (a silent
-    // Vexa, a slow deletion): they stay as recorded whatever the speed.
-    const double scaled =
-        gapUs < internalWaitUs_ ? static_cast<double>(gapUs) / options_.Speed : static_cast<double>(gapUs);
-    return anchorReal_ + std::chrono::microseconds(static_cast<int64_t>(std::min(scaled, 1e13)));
+    return anchorReal_ +
+           std::chrono::microseconds(ReplayPauseUs(event.AtUs - anchorUs_, internalWaitUs_, options_.Speed));
 }
 
 void TraceReplay::MoveAnchor(const TraceEvent& event, TimePoint real) {

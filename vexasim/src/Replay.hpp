@@ -9,6 +9,7 @@
 #include "TraceReader.hpp"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -39,6 +40,12 @@ inline constexpr int kReplayExitBeyondRecording = 4;
 inline constexpr int kReplayExitUnfinished = 5;
 
 int ReplayExitCode(ReplayOutcome outcome);
+
+// The pause the replay keeps for a recorded pause of `recordedUs`: shorter
+// than the driver's single read (`internalWaitUs`) it is divided by `speed`;
+// as long or longer it is kept, since a time-out of the program measures it.
+// A negative pause (stamps out of order) is none.
+int64_t ReplayPauseUs(int64_t recordedUs, int64_t internalWaitUs, double speed);
 
 class TraceReplay {
 public:
