@@ -11,7 +11,8 @@
 namespace vexa {
 
 TQtOperationHost::TQtOperationHost(QWidget& owner, MessageSink& messages, TUserDialogs& dialogs)
-    : owner_(owner), messages_(messages), dialogs_(dialogs) {}
+    : owner_(owner), messages_(messages), dialogs_(dialogs),
+      signalsAtStart_(TTerminationSignals::ReceivedCount()) {}
 
 TQtOperationHost::~TQtOperationHost() = default;
 
@@ -54,7 +55,7 @@ void TQtOperationHost::ShowMessage(const std::string& caption, const std::string
 bool TQtOperationHost::Ending() const {
     // The handler's own flag, not only the event loop's word of it: an
     // operation may end and show its box before the loop has read the pipe.
-    return ending_ || *TTerminationSignals::ReceivedName() != '\0';
+    return ending_ || TTerminationSignals::ReceivedCount() != signalsAtStart_;
 }
 
 QWidget* TQtOperationHost::DialogParent() const {

@@ -50,6 +50,8 @@ private:
     TUserDialogs& dialogs_;
     std::unique_ptr<TFrmProgress> progress_;
     bool ending_ = false;
+    // Termination signals that arrived before this host: not its ending.
+    int signalsAtStart_ = 0;
 };
 
 } // namespace vexa

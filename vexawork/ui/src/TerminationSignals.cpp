@@ -13,9 +13,11 @@ namespace {
 
 int pipeEnds[2] = {-1, -1};
 volatile std::sig_atomic_t firstSignal = 0;
+volatile std::sig_atomic_t signalCount = 0;
 
 extern "C" void OnTerminationSignal(int signalNumber) {
     if (firstSignal == 0) firstSignal = signalNumber;
+    signalCount = signalCount + 1;
     // A lock-free atomic store and a write(): both allowed in a handler.
     SetUserAbort(true);
     const char byte = static_cast<char>(signalNumber);
@@ -58,6 +60,10 @@ TTerminationSignals* TTerminationSignals::Installed() {
 
 const char* TTerminationSignals::ReceivedName() {
     return SignalName(firstSignal);
+}
+
+int TTerminationSignals::ReceivedCount() {
+    return signalCount;
 }
 
 TTerminationSignals::TTerminationSignals() {

@@ -29,6 +29,9 @@ public:
     // The name of the first termination signal that arrived ("SIGTERM"),
     // or empty.
     static const char* ReceivedName();
+    // How many termination signals have arrived so far; read at once, in
+    // the handler's own flag, not through the event loop.
+    static int ReceivedCount();
 
 signals:
     // In the event loop, once per signal.
