@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using testsupport::WriteTextFile;
 
-struct AdapterSpec {
+struct PluggedAdapter {
     const char* KernelName;
     const char* UsbPath; // "1-1": the USB device's place on the bus
     const char* VendorId;
@@ -25,13 +25,13 @@ struct AdapterSpec {
     const char* PortNumber; // nullptr: a driver without ports (cdc_acm)
 };
 
-constexpr AdapterSpec kFt232{"ttyUSB1", "1-1", "0403", "6001", "A50285BI", "FTDI", "FT232R USB UART", "0"};
-constexpr AdapterSpec kOtherFt232{"ttyUSB0",         "1-2", "0403", "6001", "FT9XK2LM", "FTDI",
-                                  "FT232R USB UART", "0"};
-constexpr AdapterSpec kNoSerialA{"ttyUSB2", "1-3", "1a86", "7523", nullptr, nullptr, "USB Serial", "0"};
-constexpr AdapterSpec kNoSerialB{"ttyUSB3", "1-4", "1a86", "7523", nullptr, nullptr, "USB Serial", "0"};
-constexpr AdapterSpec kAcm{"ttyACM0", "2-1",  "2341", "0043", "7523733353635", "Arduino (www.arduino.cc)",
-                           nullptr,   nullptr};
+constexpr PluggedAdapter kFt232{"ttyUSB1", "1-1", "0403", "6001", "A50285BI", "FTDI", "FT232R USB UART", "0"};
+constexpr PluggedAdapter kOtherFt232{"ttyUSB0",         "1-2", "0403", "6001", "FT9XK2LM", "FTDI",
+                                     "FT232R USB UART", "0"};
+constexpr PluggedAdapter kNoSerialA{"ttyUSB2", "1-3", "1a86", "7523", nullptr, nullptr, "USB Serial", "0"};
+constexpr PluggedAdapter kNoSerialB{"ttyUSB3", "1-4", "1a86", "7523", nullptr, nullptr, "USB Serial", "0"};
+constexpr PluggedAdapter kAcm{"ttyACM0", "2-1",  "2341", "0043", "7523733353635", "Arduino (www.arduino.cc)",
+                              nullptr,   nullptr};
 
 class UsbSerialAdaptersTest : public ::testing::Test {
 protected:
@@ -43,26 +43,27 @@ protected:
     }
 
     // The directories and links the kernel makes for a plugged adapter.
-    void Plug(const AdapterSpec& spec) {
-        const std::string usb = roots_.Sys + "/devices/pci0000:00/0000:00:04.0/usb1/" + spec.UsbPath;
+    void Plug(const PluggedAdapter& plugged) {
+        const std::string usb = roots_.Sys + "/devices/pci0000:00/0000:00:04.0/usb1/" + plugged.UsbPath;
         const auto attribute = [](const std::string& dir, const char* name, const char* value) {
             if (value != nullptr) WriteTextFile(dir + "/" + name, std::string(value) + "\n");
         };
-        attribute(usb, "idVendor", spec.VendorId);
-        attribute(usb, "idProduct", spec.ProductId);
-        attribute(usb, "serial", spec.Serial);
-        attribute(usb, "manufacturer", spec.Manufacturer);
-        attribute(usb, "product", spec.Product);
-        const std::string interface = usb + "/" + spec.UsbPath + ":1.0";
+        attribute(usb, "idVendor", plugged.VendorId);
+        attribute(usb, "idProduct", plugged.ProductId);
+        attribute(usb, "serial", plugged.Serial);
+        attribute(usb, "manufacturer", plugged.Manufacturer);
+        attribute(usb, "product", plugged.Product);
+        const std::string interface = usb + "/" + plugged.UsbPath + ":1.0";
         attribute(interface, "bInterfaceNumber", "00");
         // usb-serial puts a port device below the interface; cdc_acm does not.
-        const std::string port = spec.PortNumber != nullptr ? interface + "/" + spec.KernelName : interface;
-        attribute(port, "port_number", spec.PortNumber);
-        const std::string tty = port + "/tty/" + spec.KernelName;
+        const std::string port =
+            plugged.PortNumber != nullptr ? interface + "/" + plugged.KernelName : interface;
+        attribute(port, "port_number", plugged.PortNumber);
+        const std::string tty = port + "/tty/" + plugged.KernelName;
         fs::create_directories(tty);
         fs::create_directory_symlink(port, tty + "/device");
-        fs::create_directory_symlink(tty, roots_.Sys + "/class/tty/" + spec.KernelName);
-        WriteTextFile(roots_.Dev + "/" + spec.KernelName, "");
+        fs::create_directory_symlink(tty, roots_.Sys + "/class/tty/" + plugged.KernelName);
+        WriteTextFile(roots_.Dev + "/" + plugged.KernelName, "");
     }
 
     // A 16550 on the ISA bus: a tty with no USB device above it.
@@ -75,10 +76,10 @@ protected:
     }
 
     // The link udev makes; a busybox system has none.
-    void LinkById(const AdapterSpec& spec) {
-        const std::string name = StableUsbPortName(*FindUsbSerialAdapter(spec.KernelName, roots_), roots_);
+    void LinkById(const PluggedAdapter& plugged) {
+        const std::string name = StableUsbPortName(*FindUsbSerialAdapter(plugged.KernelName, roots_), roots_);
         fs::create_directories(fs::path(name).parent_path());
-        fs::create_symlink("../../" + std::string(spec.KernelName), name);
+        fs::create_symlink("../../" + std::string(plugged.KernelName), name);
     }
 
     std::string ById(const std::string& name) const { return roots_.Dev + "/serial/by-id/" + name; }
@@ -89,7 +90,7 @@ protected:
 
 TEST_F(UsbSerialAdaptersTest, StableNamesAreTheNamesUdevGives) {
     const struct {
-        const AdapterSpec* Spec;
+        const PluggedAdapter* Plugged;
         const char* Expected;
     } cases[] = {
         {&kFt232, "usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"},
@@ -99,9 +100,9 @@ TEST_F(UsbSerialAdaptersTest, StableNamesAreTheNamesUdevGives) {
         {&kAcm, "usb-Arduino__www.arduino.cc__0043_7523733353635-if00"},
     };
     for (const auto& c : cases) {
-        Plug(*c.Spec);
-        const std::optional<TUsbSerialAdapter> adapter = FindUsbSerialAdapter(c.Spec->KernelName, roots_);
-        ASSERT_TRUE(adapter) << c.Spec->KernelName;
+        Plug(*c.Plugged);
+        const std::optional<TUsbSerialAdapter> adapter = FindUsbSerialAdapter(c.Plugged->KernelName, roots_);
+        ASSERT_TRUE(adapter) << c.Plugged->KernelName;
         EXPECT_EQ(StableUsbPortName(*adapter, roots_), ById(c.Expected));
         EXPECT_TRUE(IsStableUsbPortName(StableUsbPortName(*adapter, roots_), roots_));
     }
@@ -127,7 +128,7 @@ TEST_F(UsbSerialAdaptersTest, AStoredStableNameFindsItsAdapterUnderItsNewName) {
     const std::string noSerial = ById("usb-1a86_USB_Serial-if00-port0");
     const struct {
         const char* Name;
-        std::vector<const AdapterSpec*> Plugged;
+        std::vector<const PluggedAdapter*> Plugged;
         bool Linked; // udev made the link
         std::string Stored;
         std::string Port;
@@ -158,8 +159,8 @@ TEST_F(UsbSerialAdaptersTest, AStoredStableNameFindsItsAdapterUnderItsNewName) {
         fs::remove_all(roots_.Sys);
         fs::remove_all(roots_.Dev);
         SetUp();
-        for (const AdapterSpec* spec : c.Plugged)
-            Plug(*spec);
+        for (const PluggedAdapter* plugged : c.Plugged)
+            Plug(*plugged);
         if (c.Linked) LinkById(kFt232);
         const TPortResolution resolution = ResolvePortName(c.Stored, roots_);
         EXPECT_EQ(resolution.Port, c.Port);
