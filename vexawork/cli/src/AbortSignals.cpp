@@ -1,5 +1,6 @@
 #include "AbortSignals.hpp"
 
+#include "binding/CancelSignalName.hpp"
 #include "binding/UserAbort.hpp"
 
 #include <csignal>
@@ -47,16 +48,7 @@ bool AbortSignalReceived() {
 }
 
 const char* AbortSignalName() {
-    switch (abortSignal) {
-    case SIGINT:
-        return "SIGINT";
-    case SIGTERM:
-        return "SIGTERM";
-    case SIGHUP:
-        return "SIGHUP";
-    default:
-        return "";
-    }
+    return CancelSignalName(abortSignal);
 }
 
 } // namespace vexa::cli

@@ -1,5 +1,6 @@
 #include "TerminationSignals.hpp"
 
+#include "binding/CancelSignalName.hpp"
 #include "binding/UserAbort.hpp"
 
 #include <cerrno>
@@ -26,17 +27,6 @@ extern "C" void OnTerminationSignal(int signalNumber) {
     errno = savedErrno;
 }
 
-const char* SignalName(int signalNumber) {
-    switch (signalNumber) {
-    case SIGTERM:
-        return "SIGTERM";
-    case SIGHUP:
-        return "SIGHUP";
-    default:
-        return "";
-    }
-}
-
 void Handle(int signalNumber, void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
@@ -59,7 +49,7 @@ TTerminationSignals* TTerminationSignals::Installed() {
 }
 
 const char* TTerminationSignals::ReceivedName() {
-    return SignalName(firstSignal);
+    return CancelSignalName(firstSignal);
 }
 
 int TTerminationSignals::ReceivedCount() {
@@ -79,7 +69,7 @@ TTerminationSignals::TTerminationSignals() {
 void TTerminationSignals::ReadPipe() {
     char byte = 0;
     while (::read(pipeEnds[0], &byte, 1) == 1)
-        emit Received(QString::fromLatin1(SignalName(static_cast<unsigned char>(byte))));
+        emit Received(QString::fromLatin1(CancelSignalName(static_cast<unsigned char>(byte))));
 }
 
 } // namespace vexa
