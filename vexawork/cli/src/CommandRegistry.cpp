@@ -8,8 +8,6 @@
 #include "SetCommand.hpp"
 #include "SupportCommand.hpp"
 
-#include <array>
-
 namespace vexa::cli {
 namespace {
 
@@ -21,8 +19,8 @@ const PortsCommand kPorts;
 const CheckCommand kCheck;
 const SupportCommand kSupport;
 
-const std::array<const CliCommand*, 7> kCommands{&kReadout, &kInfo,  &kSet,    &kDownload,
-                                                 &kPorts,   &kCheck, &kSupport};
+// The help lists them in this order.
+const CliCommand* const kCommands[]{&kReadout, &kInfo, &kSet, &kDownload, &kPorts, &kCheck, &kSupport};
 
 } // namespace
 
