@@ -371,81 +371,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aufruf: vexacli [Optionen] BEFEHL [ARGUMENTE]
-
-Vexa auslesen und setzen, Konsolenversion. Benutzt dieselben Einstellungen
-und dasselbe Protokoll (TRjjmmtt.LOG) wie das Programm vexawork.
-
-Befehle:
-  readout                 Vexa auslesen: Archiv- und Temp-Dateien schreiben,
-                          ausgelesene Geräte im Vexa löschen
-  info                    Verbindung aufbauen und die Werte des Vexa
-                          (NAME=WERT) ausgeben; der Zutrittscode erscheint
-                          wie im Dialog als Sternchen (siehe --show-code)
-  set SCHLÜSSEL=WERT...   Werte im Vexa setzen, mit den Prüfungen des Dialogs
-                          &quot;Werte im Vexa setzen&quot;: VEXASERIALNO, VEXAREADER,
-                          VEXAZUTCODE, VEXAIOSIGN, VEXARIGHTS (0 nur Lesen,
-                          1 Setzen und Lesen), VEXADATE (Datum und Uhrzeit
-                          im Format der Ländereinstellung, Jahre 1980 bis
-                          2079)
-  download BESCHREIBUNG|DATEI.PDC
-                          Programm in Vexa laden: die Programmbeschreibung
-                          (*.PDC) im Verzeichnis HEXPATH, genannt durch ihre
-                          Beschreibung oder ihren Dateinamen; die
-                          Programmdatei muss im Verzeichnis HEXPATH liegen
-                          und eine vollständige Intel-Hex-Datei sein
-  ports                   die seriellen Schnittstellen auflisten: Name,
-                          Beschreibung (USB-Hersteller und -Produkt, wo
-                          bekannt), ob dieser Benutzer sie öffnen darf und
-                          ob ein anderes Programm sie belegt
-  check                   die Einrichtung prüfen: Einstellungsdateien und
-                          Werte, Verzeichnisse (vorhanden, beschreibbar),
-                          ARCHIV.DEF, Treiber, Sprachmodule, die eingestellte
-                          Schnittstelle (oder --port) und die Ländereinstellungen;
-                          je Punkt eine Zeile mit OK oder FEHLER und Abhilfe
-  support                 ein ZIP-Archiv für den Support schreiben:
-                          Protokolle der letzten 7 Tage, Einstellungen,
-                          Ausgabe von check, ARCHIV.DEF, Versionen,
-                          Ländereinstellungen und die letzten Mitschnitte;
-                          der Zutrittscode ist darin maskiert
-
-Optionen:
-  -p, --port NAME         diese Schnittstelle für diesen Aufruf benutzen
-                          (die Einstellung COM bleibt unverändert)
-  -y, --yes               die Fragen nach Verbindung und Downloadmodus mit Ja
-                          beantworten
-      --show-code         bei info den Zutrittscode im Klartext ausgeben
-      --language SPRACHE  Texte dieses Aufrufs in dieser Sprache: Sprachkennung
-                          (1031, 1033) oder Kürzel (DEU, ENU, DE, EN); sonst
-                          gilt LANGID des Benutzers, dann die des Systems
-      --trace DATEI       bei readout, info, set und download den Verkehr
-                          auf der Schnittstelle in DATEI mitschneiden
-                          (Format des Schnittstellentreibers, nur für den
-                          Besitzer lesbar); TRRS232.TXT bleibt unverändert;
-                          bei support: diesen Mitschnitt ins Archiv nehmen
-      --output DATEI      bei support das Archiv an diese Stelle schreiben
-                          (sonst vexa-support-JJJJMMTT-hhmmss.zip im
-                          aktuellen Verzeichnis)
-  -h, --help              diese Hilfe
-
-Ohne --yes werden Fragen am Terminal gestellt (j/n); ohne Terminal gilt Nein.
-Strg-C oder SIGTERM bricht ab wie die Schaltfläche &quot;Abbruch&quot;.
-
-Meldungen stehen auf der Standardausgabe, Fehler auf der Standardfehlerausgabe.
-
-Rückgabewerte:
-   0  erfolgreich
-   1  fehlgeschlagen (auch: Wert abgelehnt, Programm nicht gefunden, keine
-      Antwort &quot;OK&quot; nach dem Download; check: mindestens ein Punkt mit
-      FEHLER)
-   2  abgebrochen (Strg-C, SIGTERM oder Frage mit Nein beantwortet)
-  64  falscher Aufruf
-  78  Einstellungen fehlen oder sind unbrauchbar (auch: kein Sprachmodul für
-      die Sprache von --language)
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Supportarchiv geschrieben: &apos;%s&apos; (%d Dateien, Zutrittscode maskiert)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -463,6 +388,157 @@ Rückgabewerte:
     </message>
     <message>
         <source>Abbruch durch das Signal %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Einrichtung prüfen: Einstellungsdateien und
+Werte, Verzeichnisse (vorhanden, beschreibbar),
+ARCHIV.DEF, Treiber, Sprachmodule, die eingestellte
+Schnittstelle (oder --port) und die Ländereinstellungen;
+je Punkt eine Zeile mit OK oder FEHLER und Abhilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BESCHREIBUNG|DATEI.PDC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programm in Vexa laden: die Programmbeschreibung
+(*.PDC) im Verzeichnis HEXPATH, genannt durch ihre
+Beschreibung oder ihren Dateinamen; die
+Programmdatei muss im Verzeichnis HEXPATH liegen
+und eine vollständige Intel-Hex-Datei sein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diese Schnittstelle für diesen Aufruf benutzen
+(die Einstellung COM bleibt unverändert)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Fragen nach Verbindung und Downloadmodus mit Ja
+beantworten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bei info den Zutrittscode im Klartext ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPRACHE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texte dieses Aufrufs in dieser Sprache: Sprachkennung
+(1031, 1033) oder Kürzel (DEU, ENU, DE, EN); sonst
+gilt LANGID des Benutzers, dann die des Systems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bei readout, info, set und download den Verkehr
+auf der Schnittstelle in DATEI mitschneiden
+(Format des Schnittstellentreibers, nur für den
+Besitzer lesbar); TRRS232.TXT bleibt unverändert;
+bei support: diesen Mitschnitt ins Archiv nehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bei support das Archiv an diese Stelle schreiben
+(sonst vexa-support-JJJJMMTT-hhmmss.zip im
+aktuellen Verzeichnis)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diese Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufruf: vexacli [Optionen] BEFEHL [ARGUMENTE]
+
+Vexa auslesen und setzen, Konsolenversion. Benutzt dieselben Einstellungen
+und dasselbe Protokoll (TRjjmmtt.LOG) wie das Programm vexawork.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Befehle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optionen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohne --yes werden Fragen am Terminal gestellt (j/n); ohne Terminal gilt Nein.
+Strg-C oder SIGTERM bricht ab wie die Schaltfläche &quot;Abbruch&quot;.
+
+Meldungen stehen auf der Standardausgabe, Fehler auf der Standardfehlerausgabe.
+
+Rückgabewerte:
+   0  erfolgreich
+   1  fehlgeschlagen (auch: Wert abgelehnt, Programm nicht gefunden, keine
+      Antwort &quot;OK&quot; nach dem Download; check: mindestens ein Punkt mit
+      FEHLER)
+   2  abgebrochen (Strg-C, SIGTERM oder Frage mit Nein beantwortet)
+  64  falscher Aufruf
+  78  Einstellungen fehlen oder sind unbrauchbar (auch: kein Sprachmodul für
+      die Sprache von --language)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufruf: vexacli [Optionen] %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Befehle und die Rückgabewerte: vexacli --help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbindung aufbauen und die Werte des Vexa
+(NAME=WERT) ausgeben; der Zutrittscode erscheint
+wie im Dialog als Sternchen (siehe --show-code)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die seriellen Schnittstellen auflisten: Name,
+Beschreibung (USB-Hersteller und -Produkt, wo
+bekannt), ob dieser Benutzer sie öffnen darf und
+ob ein anderes Programm sie belegt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vexa auslesen: Archiv- und Temp-Dateien schreiben,
+ausgelesene Geräte im Vexa löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCHLÜSSEL=WERT...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werte im Vexa setzen, mit den Prüfungen des Dialogs
+&quot;Werte im Vexa setzen&quot;: VEXASERIALNO, VEXAREADER,
+VEXAZUTCODE, VEXAIOSIGN, VEXARIGHTS (0 nur Lesen,
+1 Setzen und Lesen), VEXADATE (Datum und Uhrzeit
+im Format der Ländereinstellung, Jahre 1980 bis
+2079)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ein ZIP-Archiv für den Support schreiben:
+Protokolle der letzten 7 Tage, Einstellungen,
+Ausgabe von check, ARCHIV.DEF, Versionen,
+Ländereinstellungen und die letzten Mitschnitte;
+der Zutrittscode ist darin maskiert</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -371,151 +371,6 @@
         <translation>The option --output applies only to support, not to &apos;%s&apos;</translation>
     </message>
     <message>
-        <source>Aufruf: vexacli [Optionen] BEFEHL [ARGUMENTE]
-
-Vexa auslesen und setzen, Konsolenversion. Benutzt dieselben Einstellungen
-und dasselbe Protokoll (TRjjmmtt.LOG) wie das Programm vexawork.
-
-Befehle:
-  readout                 Vexa auslesen: Archiv- und Temp-Dateien schreiben,
-                          ausgelesene Geräte im Vexa löschen
-  info                    Verbindung aufbauen und die Werte des Vexa
-                          (NAME=WERT) ausgeben; der Zutrittscode erscheint
-                          wie im Dialog als Sternchen (siehe --show-code)
-  set SCHLÜSSEL=WERT...   Werte im Vexa setzen, mit den Prüfungen des Dialogs
-                          &quot;Werte im Vexa setzen&quot;: VEXASERIALNO, VEXAREADER,
-                          VEXAZUTCODE, VEXAIOSIGN, VEXARIGHTS (0 nur Lesen,
-                          1 Setzen und Lesen), VEXADATE (Datum und Uhrzeit
-                          im Format der Ländereinstellung, Jahre 1980 bis
-                          2079)
-  download BESCHREIBUNG|DATEI.PDC
-                          Programm in Vexa laden: die Programmbeschreibung
-                          (*.PDC) im Verzeichnis HEXPATH, genannt durch ihre
-                          Beschreibung oder ihren Dateinamen; die
-                          Programmdatei muss im Verzeichnis HEXPATH liegen
-                          und eine vollständige Intel-Hex-Datei sein
-  ports                   die seriellen Schnittstellen auflisten: Name,
-                          Beschreibung (USB-Hersteller und -Produkt, wo
-                          bekannt), ob dieser Benutzer sie öffnen darf und
-                          ob ein anderes Programm sie belegt
-  check                   die Einrichtung prüfen: Einstellungsdateien und
-                          Werte, Verzeichnisse (vorhanden, beschreibbar),
-                          ARCHIV.DEF, Treiber, Sprachmodule, die eingestellte
-                          Schnittstelle (oder --port) und die Ländereinstellungen;
-                          je Punkt eine Zeile mit OK oder FEHLER und Abhilfe
-  support                 ein ZIP-Archiv für den Support schreiben:
-                          Protokolle der letzten 7 Tage, Einstellungen,
-                          Ausgabe von check, ARCHIV.DEF, Versionen,
-                          Ländereinstellungen und die letzten Mitschnitte;
-                          der Zutrittscode ist darin maskiert
-
-Optionen:
-  -p, --port NAME         diese Schnittstelle für diesen Aufruf benutzen
-                          (die Einstellung COM bleibt unverändert)
-  -y, --yes               die Fragen nach Verbindung und Downloadmodus mit Ja
-                          beantworten
-      --show-code         bei info den Zutrittscode im Klartext ausgeben
-      --language SPRACHE  Texte dieses Aufrufs in dieser Sprache: Sprachkennung
-                          (1031, 1033) oder Kürzel (DEU, ENU, DE, EN); sonst
-                          gilt LANGID des Benutzers, dann die des Systems
-      --trace DATEI       bei readout, info, set und download den Verkehr
-                          auf der Schnittstelle in DATEI mitschneiden
-                          (Format des Schnittstellentreibers, nur für den
-                          Besitzer lesbar); TRRS232.TXT bleibt unverändert;
-                          bei support: diesen Mitschnitt ins Archiv nehmen
-      --output DATEI      bei support das Archiv an diese Stelle schreiben
-                          (sonst vexa-support-JJJJMMTT-hhmmss.zip im
-                          aktuellen Verzeichnis)
-  -h, --help              diese Hilfe
-
-Ohne --yes werden Fragen am Terminal gestellt (j/n); ohne Terminal gilt Nein.
-Strg-C oder SIGTERM bricht ab wie die Schaltfläche &quot;Abbruch&quot;.
-
-Meldungen stehen auf der Standardausgabe, Fehler auf der Standardfehlerausgabe.
-
-Rückgabewerte:
-   0  erfolgreich
-   1  fehlgeschlagen (auch: Wert abgelehnt, Programm nicht gefunden, keine
-      Antwort &quot;OK&quot; nach dem Download; check: mindestens ein Punkt mit
-      FEHLER)
-   2  abgebrochen (Strg-C, SIGTERM oder Frage mit Nein beantwortet)
-  64  falscher Aufruf
-  78  Einstellungen fehlen oder sind unbrauchbar (auch: kein Sprachmodul für
-      die Sprache von --language)
-</source>
-        <translation>Usage: vexacli [options] COMMAND [ARGUMENTS]
-
-Read out and set the Vexa, console version. Uses the same settings and the
-same run log (TRyymmdd.LOG) as the program vexawork.
-
-Commands:
-  readout                 read out the Vexa: write the archive and temp files,
-                          delete the devices read out from the Vexa
-  info                    connect and print the Vexa&apos;s values (NAME=VALUE);
-                          the access code shows as asterisks, as in the
-                          dialog (see --show-code)
-  set KEY=VALUE...        set values in the Vexa, with the checks of the
-                          dialog &quot;Set values in the Vexa&quot;: VEXASERIALNO,
-                          VEXAREADER, VEXAZUTCODE, VEXAIOSIGN, VEXARIGHTS
-                          (0 read only, 1 set and read), VEXADATE (date and
-                          time in the format of the regional settings, years
-                          1980 to 2079)
-  download DESCRIPTION|FILE.PDC
-                          load a program into the Vexa: the program
-                          description (*.PDC) in the directory HEXPATH, named
-                          by its description or its file name; the program
-                          file must lie in the directory HEXPATH and be a
-                          complete Intel hex file
-  ports                   list the serial ports: name, description (USB
-                          maker and product where known), whether this user
-                          may open them and whether another program holds
-                          them
-  check                   check the installation: settings files and values,
-                          directories (present, writable), ARCHIV.DEF,
-                          drivers, language modules, the configured port (or
-                          --port) and the regional settings; one line per
-                          item with OK, or ERROR and the remedy
-  support                 write a ZIP archive for the support desk: run
-                          logs of the last 7 days, settings, the output of
-                          check, ARCHIV.DEF, versions, regional settings and
-                          the latest traces; the access code is masked in it
-
-Options:
-  -p, --port NAME         use this port for this call (the setting COM stays
-                          as it is)
-  -y, --yes               answer the questions about the connection and the
-                          download mode with Yes
-      --show-code         info: print the access code in clear text
-      --language LANGUAGE the texts of this call in this language: a locale
-                          id (1031, 1033) or an abbreviation (DEU, ENU, DE,
-                          EN); otherwise the user&apos;s LANGID applies, then the
-                          system&apos;s language
-      --trace FILE        with readout, info, set and download: record the
-                          traffic on the port in FILE (the serial driver&apos;s
-                          format, readable by the owner only); TRRS232.TXT
-                          stays unchanged; with support: put this trace into
-                          the archive
-      --output FILE       with support: write the archive here (otherwise
-                          vexa-support-YYYYMMDD-hhmmss.zip in the current
-                          directory)
-  -h, --help              this help
-
-Without --yes, questions are asked on the terminal (y/n); without a terminal
-the answer is No. Ctrl-C or SIGTERM cancels like the &quot;Cancel&quot; button.
-
-Messages go to standard output, errors to standard error.
-
-Exit codes:
-   0  success
-   1  failed (also: value refused, program not found, no answer &quot;OK&quot; after
-      the download; check: at least one item with ERROR)
-   2  cancelled (Ctrl-C, SIGTERM or a question answered No)
-  64  bad command line
-  78  settings missing or unusable (also: no language module for the
-      language of --language)
-</translation>
-    </message>
-    <message>
         <source>Supportarchiv geschrieben: &apos;%s&apos; (%d Dateien, Zutrittscode maskiert)</source>
         <translation>Support archive written: &apos;%s&apos; (%d files, access code masked)</translation>
     </message>
@@ -534,6 +389,207 @@ Exit codes:
     <message>
         <source>Abbruch durch das Signal %s</source>
         <translation>Cancelled by the signal %s</translation>
+    </message>
+    <message>
+        <source>die Einrichtung prüfen: Einstellungsdateien und
+Werte, Verzeichnisse (vorhanden, beschreibbar),
+ARCHIV.DEF, Treiber, Sprachmodule, die eingestellte
+Schnittstelle (oder --port) und die Ländereinstellungen;
+je Punkt eine Zeile mit OK oder FEHLER und Abhilfe</source>
+        <translation>check the installation: settings files and values,
+directories (present, writable), ARCHIV.DEF,
+drivers, language modules, the configured port (or
+--port) and the regional settings; one line per
+item with OK, or ERROR and the remedy</translation>
+    </message>
+    <message>
+        <source>BESCHREIBUNG|DATEI.PDC</source>
+        <translation>DESCRIPTION|FILE.PDC</translation>
+    </message>
+    <message>
+        <source>Programm in Vexa laden: die Programmbeschreibung
+(*.PDC) im Verzeichnis HEXPATH, genannt durch ihre
+Beschreibung oder ihren Dateinamen; die
+Programmdatei muss im Verzeichnis HEXPATH liegen
+und eine vollständige Intel-Hex-Datei sein</source>
+        <translation>load a program into the Vexa: the program
+description (*.PDC) in the directory HEXPATH, named
+by its description or its file name; the program
+file must lie in the directory HEXPATH and be a
+complete Intel hex file</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>diese Schnittstelle für diesen Aufruf benutzen
+(die Einstellung COM bleibt unverändert)</source>
+        <translation>use this port for this call (the setting COM stays
+as it is)</translation>
+    </message>
+    <message>
+        <source>die Fragen nach Verbindung und Downloadmodus mit Ja
+beantworten</source>
+        <translation>answer the questions about the connection and the
+download mode with Yes</translation>
+    </message>
+    <message>
+        <source>bei info den Zutrittscode im Klartext ausgeben</source>
+        <translation>info: print the access code in clear text</translation>
+    </message>
+    <message>
+        <source>SPRACHE</source>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message>
+        <source>Texte dieses Aufrufs in dieser Sprache: Sprachkennung
+(1031, 1033) oder Kürzel (DEU, ENU, DE, EN); sonst
+gilt LANGID des Benutzers, dann die des Systems</source>
+        <translation>the texts of this call in this language: a locale
+id (1031, 1033) or an abbreviation (DEU, ENU, DE,
+EN); otherwise the user&apos;s LANGID applies, then the
+system&apos;s language</translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>bei readout, info, set und download den Verkehr
+auf der Schnittstelle in DATEI mitschneiden
+(Format des Schnittstellentreibers, nur für den
+Besitzer lesbar); TRRS232.TXT bleibt unverändert;
+bei support: diesen Mitschnitt ins Archiv nehmen</source>
+        <translation>with readout, info, set and download: record the
+traffic on the port in FILE (the serial driver&apos;s
+format, readable by the owner only); TRRS232.TXT
+stays unchanged; with support: put this trace into
+the archive</translation>
+    </message>
+    <message>
+        <source>bei support das Archiv an diese Stelle schreiben
+(sonst vexa-support-JJJJMMTT-hhmmss.zip im
+aktuellen Verzeichnis)</source>
+        <translation>with support: write the archive here (otherwise
+vexa-support-YYYYMMDD-hhmmss.zip in the current
+directory)</translation>
+    </message>
+    <message>
+        <source>diese Hilfe</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>Aufruf: vexacli [Optionen] BEFEHL [ARGUMENTE]
+
+Vexa auslesen und setzen, Konsolenversion. Benutzt dieselben Einstellungen
+und dasselbe Protokoll (TRjjmmtt.LOG) wie das Programm vexawork.
+</source>
+        <translation>Usage: vexacli [options] COMMAND [ARGUMENTS]
+
+Read out and set the Vexa, console version. Uses the same settings and the
+same run log (TRyymmdd.LOG) as the program vexawork.
+</translation>
+    </message>
+    <message>
+        <source>Befehle:</source>
+        <translation>Commands:</translation>
+    </message>
+    <message>
+        <source>Optionen:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Ohne --yes werden Fragen am Terminal gestellt (j/n); ohne Terminal gilt Nein.
+Strg-C oder SIGTERM bricht ab wie die Schaltfläche &quot;Abbruch&quot;.
+
+Meldungen stehen auf der Standardausgabe, Fehler auf der Standardfehlerausgabe.
+
+Rückgabewerte:
+   0  erfolgreich
+   1  fehlgeschlagen (auch: Wert abgelehnt, Programm nicht gefunden, keine
+      Antwort &quot;OK&quot; nach dem Download; check: mindestens ein Punkt mit
+      FEHLER)
+   2  abgebrochen (Strg-C, SIGTERM oder Frage mit Nein beantwortet)
+  64  falscher Aufruf
+  78  Einstellungen fehlen oder sind unbrauchbar (auch: kein Sprachmodul für
+      die Sprache von --language)
+</source>
+        <translation>Without --yes, questions are asked on the terminal (y/n); without a terminal
+the answer is No. Ctrl-C or SIGTERM cancels like the &quot;Cancel&quot; button.
+
+Messages go to standard output, errors to standard error.
+
+Exit codes:
+   0  success
+   1  failed (also: value refused, program not found, no answer &quot;OK&quot; after
+      the download; check: at least one item with ERROR)
+   2  cancelled (Ctrl-C, SIGTERM or a question answered No)
+  64  bad command line
+  78  settings missing or unusable (also: no language module for the
+      language of --language)
+</translation>
+    </message>
+    <message>
+        <source>Aufruf: vexacli [Optionen] %s</source>
+        <translation>Usage: vexacli [options] %s</translation>
+    </message>
+    <message>
+        <source>Alle Befehle und die Rückgabewerte: vexacli --help</source>
+        <translation>All commands and the exit codes: vexacli --help</translation>
+    </message>
+    <message>
+        <source>Verbindung aufbauen und die Werte des Vexa
+(NAME=WERT) ausgeben; der Zutrittscode erscheint
+wie im Dialog als Sternchen (siehe --show-code)</source>
+        <translation>connect and print the Vexa&apos;s values (NAME=VALUE);
+the access code shows as asterisks, as in the
+dialog (see --show-code)</translation>
+    </message>
+    <message>
+        <source>die seriellen Schnittstellen auflisten: Name,
+Beschreibung (USB-Hersteller und -Produkt, wo
+bekannt), ob dieser Benutzer sie öffnen darf und
+ob ein anderes Programm sie belegt</source>
+        <translation>list the serial ports: name, description (USB
+maker and product where known), whether this user
+may open them and whether another program holds
+them</translation>
+    </message>
+    <message>
+        <source>Vexa auslesen: Archiv- und Temp-Dateien schreiben,
+ausgelesene Geräte im Vexa löschen</source>
+        <translation>read out the Vexa: write the archive and temp files,
+delete the devices read out from the Vexa</translation>
+    </message>
+    <message>
+        <source>SCHLÜSSEL=WERT...</source>
+        <translation>KEY=VALUE...</translation>
+    </message>
+    <message>
+        <source>Werte im Vexa setzen, mit den Prüfungen des Dialogs
+&quot;Werte im Vexa setzen&quot;: VEXASERIALNO, VEXAREADER,
+VEXAZUTCODE, VEXAIOSIGN, VEXARIGHTS (0 nur Lesen,
+1 Setzen und Lesen), VEXADATE (Datum und Uhrzeit
+im Format der Ländereinstellung, Jahre 1980 bis
+2079)</source>
+        <translation>set values in the Vexa, with the checks of the
+dialog &quot;Set values in the Vexa&quot;: VEXASERIALNO,
+VEXAREADER, VEXAZUTCODE, VEXAIOSIGN, VEXARIGHTS
+(0 read only, 1 set and read), VEXADATE (date and
+time in the format of the regional settings, years
+1980 to 2079)</translation>
+    </message>
+    <message>
+        <source>ein ZIP-Archiv für den Support schreiben:
+Protokolle der letzten 7 Tage, Einstellungen,
+Ausgabe von check, ARCHIV.DEF, Versionen,
+Ländereinstellungen und die letzten Mitschnitte;
+der Zutrittscode ist darin maskiert</source>
+        <translation>write a ZIP archive for the support desk: run
+logs of the last 7 days, settings, the output of
+check, ARCHIV.DEF, versions, regional settings and
+the latest traces; the access code is masked in it</translation>
     </message>
 </context>
 <context>

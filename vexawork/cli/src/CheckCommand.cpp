@@ -1,5 +1,8 @@
+#include "CheckCommand.hpp"
+
 #include "CliLanguage.hpp"
-#include "Commands.hpp"
+#include "CommandLine.hpp"
+#include "Console.hpp"
 #include "ExitCodes.hpp"
 #include "InstallationChecks.hpp"
 #include "settings/ProgramDir.hpp"
@@ -10,7 +13,15 @@
 
 namespace vexa::cli {
 
-int RunCheck(TConsole& console, const TCliOptions& options, const TCliLanguage& language) {
+std::string CheckCommand::Description() const {
+    return Tr("Cli", "die Einrichtung prüfen: Einstellungsdateien und\n"
+                     "Werte, Verzeichnisse (vorhanden, beschreibbar),\n"
+                     "ARCHIV.DEF, Treiber, Sprachmodule, die eingestellte\n"
+                     "Schnittstelle (oder --port) und die Ländereinstellungen;\n"
+                     "je Punkt eine Zeile mit OK oder FEHLER und Abhilfe");
+}
+
+int CheckCommand::Run(TConsole& console, const TCliOptions& options, const TCliLanguage& language) const {
     TCheckContext context;
     context.Roots = RegistryRoots::FromEnvironment();
     try {

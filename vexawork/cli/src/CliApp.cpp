@@ -1,15 +1,14 @@
 #include "CliApp.hpp"
 
 #include "AbortSignals.hpp"
-#include "binding/RunTrace.hpp"
 #include "CliLanguage.hpp"
-#include "CliSession.hpp"
-#include "Commands.hpp"
+#include "CommandLine.hpp"
+#include "Console.hpp"
 #include "ExitCodes.hpp"
+#include "HelpText.hpp"
 #include "LanguageModules.hpp"
 #include "settings/ProgramDir.hpp"
 #include "settings/RegData.hpp"
-#include "version/Globals.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/TextCatalogue.hpp"
 
@@ -18,25 +17,6 @@
 
 namespace vexa::cli {
 namespace {
-
-int RunCommand(TCliSession& session) {
-    switch (session.Options().Command) {
-    case TCommand::Readout:
-        return RunReadout(session);
-    case TCommand::Info:
-        return RunInfo(session);
-    case TCommand::Set:
-        return RunSet(session);
-    case TCommand::Download:
-        return RunDownload(session);
-    case TCommand::Help:
-    case TCommand::Ports:
-    case TCommand::Check:
-    case TCommand::Support:
-        break;
-    }
-    return kExitUsage;
-}
 
 std::string ModuleBase() {
     try {
@@ -76,44 +56,14 @@ int RunCli(const std::vector<std::string>& args) {
                             language.ExpectedModuleFile(*options.Language)}));
         return kExitConfig;
     }
-    if (options.Command == TCommand::Help) {
-        std::string usage = UsageText();
+    if (options.Help) {
+        std::string usage = options.Command ? CommandHelpText(*options.Command) : UsageText();
         if (usage.ends_with('\n')) usage.pop_back();
         console.Out(usage);
         return kExitSuccess;
     }
     InstallAbortSignals();
-    if (options.Command == TCommand::Ports) return RunPorts(console);
-    // The check reports unusable settings itself instead of stopping at them.
-    if (options.Command == TCommand::Check) return RunCheck(console, options, language);
-    // Support gathers what it finds and says what it misses.
-    if (options.Command == TCommand::Support) return RunSupport(console, options, language);
-    if (options.TracePath) {
-        try {
-            PrepareRunTrace(*options.TracePath);
-        } catch (const ERunTrace& e) {
-            console.Err(std::string("vexacli: ") + e.what());
-            return kExitConfig;
-        }
-    }
-
-    // The version information exists before anything is logged.
-    ProgramVersionInfo();
-    TAppSettings settings;
-    try {
-        settings = ReadRegData();
-    } catch (const std::exception& e) {
-        console.Err(InitErrorText(e.what()));
-        return kExitConfig;
-    }
-    TCliSession session(console, std::move(settings), options);
-    try {
-        return RunCommand(session);
-    } catch (const std::exception& e) {
-        // What the GUI shows in its general error box.
-        console.Err(Format(Tr("Cli", "Fehler: '%s'"), {e.what()}));
-        return kExitFailed;
-    }
+    return options.Command->Execute({console, options, language});
 }
 
 } // namespace vexa::cli

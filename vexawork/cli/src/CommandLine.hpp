@@ -2,6 +2,7 @@
 // options, which may stand before or after the subcommand.
 #pragma once
 
+#include "CliCommand.hpp"
 #include "vexa/common/Exception.hpp"
 
 #include <cstdint>
@@ -11,10 +12,11 @@
 
 namespace vexa::cli {
 
-enum class TCommand { Help, Readout, Info, Set, Download, Ports, Check, Support };
-
 struct TCliOptions {
-    TCommand Command = TCommand::Help;
+    // The command named on the line; nullptr only with --help alone.
+    const CliCommand* Command = nullptr;
+    // --help: the help of the command, or the whole help without one.
+    bool Help = false;
     // --port NAME: the serial port for this run only (not stored).
     std::optional<std::string> Port;
     // --yes: the connection and download questions are answered with Yes.
@@ -44,8 +46,5 @@ TCliOptions ParseCommandLine(const std::vector<std::string>& args);
 // command line is read so that its complaints come in that language;
 // nothing when there is no such option or its value is unknown.
 std::optional<int32_t> RequestedLanguage(const std::vector<std::string>& args);
-
-// The --help text.
-std::string UsageText();
 
 } // namespace vexa::cli

@@ -1,4 +1,7 @@
+#include "DownloadCommand.hpp"
+
 #include "binding/DriverErrorText.hpp"
+#include "CommandLine.hpp"
 #include "Commands.hpp"
 #include "download/VexaDownload.hpp"
 #include "ExitCodes.hpp"
@@ -29,7 +32,24 @@ int FindEntry(const std::vector<TProgramFileEntry>& entries, const std::string& 
 
 } // namespace
 
-int RunDownload(TCliSession& session) {
+std::string DownloadCommand::ArgumentSyntax() const {
+    return Tr("Cli", "BESCHREIBUNG|DATEI.PDC");
+}
+
+std::string DownloadCommand::Description() const {
+    return Tr("Cli", "Programm in Vexa laden: die Programmbeschreibung\n"
+                     "(*.PDC) im Verzeichnis HEXPATH, genannt durch ihre\n"
+                     "Beschreibung oder ihren Dateinamen; die\n"
+                     "Programmdatei muss im Verzeichnis HEXPATH liegen\n"
+                     "und eine vollständige Intel-Hex-Datei sein");
+}
+
+void DownloadCommand::CheckArguments(const std::vector<std::string>& arguments) const {
+    if (arguments.size() != 1)
+        throw EUsage(Tr("Cli", "'download' erwartet genau eine Beschreibung oder .PDC-Datei"));
+}
+
+int DownloadCommand::Run(TCliSession& session) const {
     if (session.Settings().Hidden.ActProgDL) {
         session.Console().Err(Tr("Cli", "Programm in Vexa laden ist nicht möglich:"));
         for (const std::string& problem : DownloadDirectoryProblems(session.Settings()))

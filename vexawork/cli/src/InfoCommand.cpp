@@ -1,3 +1,5 @@
+#include "InfoCommand.hpp"
+
 #include "binding/DriverBinding.hpp"
 #include "binding/DriverErrorText.hpp"
 #include "binding/UserAbort.hpp"
@@ -29,7 +31,13 @@ std::string Masked(const std::string& line) {
 
 } // namespace
 
-int RunInfo(TCliSession& session) {
+std::string InfoCommand::Description() const {
+    return Tr("Cli", "Verbindung aufbauen und die Werte des Vexa\n"
+                     "(NAME=WERT) ausgeben; der Zutrittscode erscheint\n"
+                     "wie im Dialog als Sternchen (siehe --show-code)");
+}
+
+int InfoCommand::Run(TCliSession& session) const {
     int exitCode = kExitSuccess;
     if (!CheckPort(session, exitCode)) return exitCode;
 

@@ -1,3 +1,5 @@
+#include "PortsCommand.hpp"
+
 #include "Commands.hpp"
 #include "ExitCodes.hpp"
 #include "ports/PortList.hpp"
@@ -5,7 +7,14 @@
 
 namespace vexa::cli {
 
-int RunPorts(TConsole& console) {
+std::string PortsCommand::Description() const {
+    return Tr("Cli", "die seriellen Schnittstellen auflisten: Name,\n"
+                     "Beschreibung (USB-Hersteller und -Produkt, wo\n"
+                     "bekannt), ob dieser Benutzer sie öffnen darf und\n"
+                     "ob ein anderes Programm sie belegt");
+}
+
+int PortsCommand::Run(TConsole& console, const TCliOptions&, const TCliLanguage&) const {
     for (const TPortReport& port : ListPortReports()) {
         std::string line = port.Name + ": ";
         if (!port.Description.empty()) line += port.Description + "; ";

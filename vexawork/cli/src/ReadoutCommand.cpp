@@ -1,3 +1,5 @@
+#include "ReadoutCommand.hpp"
+
 #include "binding/DriverErrorText.hpp"
 #include "Commands.hpp"
 #include "ExitCodes.hpp"
@@ -9,7 +11,12 @@
 
 namespace vexa::cli {
 
-int RunReadout(TCliSession& session) {
+std::string ReadoutCommand::Description() const {
+    return Tr("Cli", "Vexa auslesen: Archiv- und Temp-Dateien schreiben,\n"
+                     "ausgelesene Geräte im Vexa löschen");
+}
+
+int ReadoutCommand::Run(TCliSession& session) const {
     if (session.Settings().Hidden.ActReadout) {
         // The GUI hides the action; here the person learns why and what to do.
         session.Console().Err(Tr("Cli", "Vexa auslesen ist nicht möglich:"));

@@ -1,4 +1,7 @@
+#include "SetCommand.hpp"
+
 #include "binding/DriverErrorText.hpp"
+#include "CommandLine.hpp"
 #include "Commands.hpp"
 #include "ExitCodes.hpp"
 #include "settings/ProgramDir.hpp"
@@ -20,7 +23,27 @@ std::string SetVexaCaption() {
 
 } // namespace
 
-int RunSet(TCliSession& session) {
+std::string SetCommand::ArgumentSyntax() const {
+    return Tr("Cli", "SCHLÜSSEL=WERT...");
+}
+
+std::string SetCommand::Description() const {
+    return Tr("Cli", "Werte im Vexa setzen, mit den Prüfungen des Dialogs\n"
+                     "\"Werte im Vexa setzen\": VEXASERIALNO, VEXAREADER,\n"
+                     "VEXAZUTCODE, VEXAIOSIGN, VEXARIGHTS (0 nur Lesen,\n"
+                     "1 Setzen und Lesen), VEXADATE (Datum und Uhrzeit\n"
+                     "im Format der Ländereinstellung, Jahre 1980 bis\n"
+                     "2079)");
+}
+
+void SetCommand::CheckArguments(const std::vector<std::string>& arguments) const {
+    if (arguments.empty()) throw EUsage(Tr("Cli", "'set' erwartet mindestens ein Argument SCHLÜSSEL=WERT"));
+    for (const std::string& pair : arguments)
+        if (pair.find('=') == std::string::npos || pair.front() == '=')
+            throw EUsage(Format(Tr("Cli", "'%s' ist keine Angabe der Form SCHLÜSSEL=WERT"), {pair}));
+}
+
+int SetCommand::Run(TCliSession& session) const {
     int exitCode = kExitSuccess;
     if (!CheckPort(session, exitCode)) return exitCode;
 

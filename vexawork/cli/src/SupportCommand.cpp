@@ -1,6 +1,9 @@
 // vexacli support: one ZIP archive for the support desk.
+#include "SupportCommand.hpp"
+
 #include "CliLanguage.hpp"
-#include "Commands.hpp"
+#include "CommandLine.hpp"
+#include "Console.hpp"
 #include "ExitCodes.hpp"
 #include "files/OutputFile.hpp"
 #include "InstallationChecks.hpp"
@@ -38,7 +41,15 @@ std::string CheckOutput(const TCliOptions& options, const TCliLanguage& language
 
 } // namespace
 
-int RunSupport(TConsole& console, const TCliOptions& options, const TCliLanguage& language) {
+std::string SupportCommand::Description() const {
+    return Tr("Cli", "ein ZIP-Archiv für den Support schreiben:\n"
+                     "Protokolle der letzten 7 Tage, Einstellungen,\n"
+                     "Ausgabe von check, ARCHIV.DEF, Versionen,\n"
+                     "Ländereinstellungen und die letzten Mitschnitte;\n"
+                     "der Zutrittscode ist darin maskiert");
+}
+
+int SupportCommand::Run(TConsole& console, const TCliOptions& options, const TCliLanguage& language) const {
     std::string programDir;
     try {
         programDir = GetProgramDir();

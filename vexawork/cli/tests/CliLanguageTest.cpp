@@ -205,6 +205,12 @@ TEST(CliLanguageTest, AnEnglishRunShowsNoGerman) {
         {"Ports", "empty.json", {}, {"ports"}, 0, ""},
         {"Check", "empty.json", {}, {"check", "--port", "{port}"}, 0, "OK      Port "},
         {"Help", "empty.json", {}, {"--help"}, 0, "Usage: vexacli [options] COMMAND [ARGUMENTS]\n"},
+        {"CommandHelp",
+         "empty.json",
+         {},
+         {"set", "--help"},
+         0,
+         "Usage: vexacli [options] set KEY=VALUE...\n"},
     };
     for (const EnglishRun& run : runs) {
         SimulatorProcess sim(ScenarioPath(run.Scenario), run.SimOptions);

@@ -102,6 +102,13 @@ TEST(CliProcessTest, BadUsageExits64) {
     const ProcessResult help = RunCli({"--help"}, config.ProgramEnvironment());
     EXPECT_EQ(help.ExitCode, 0);
     EXPECT_TRUE(Contains(help.Out, "Rückgabewerte")) << help.Out;
+    // A command's own help, wherever --help stands, with arguments that
+    // would not run.
+    const ProcessResult commandHelp = RunCli({"--help", "download", "a", "b"}, config.ProgramEnvironment());
+    EXPECT_EQ(commandHelp.ExitCode, 0);
+    EXPECT_TRUE(commandHelp.Out.starts_with("Aufruf: vexacli [Optionen] download BESCHREIBUNG|DATEI.PDC\n"))
+        << commandHelp.Out;
+    EXPECT_TRUE(commandHelp.Err.empty()) << commandHelp.Err;
 }
 
 struct ConfigCase {

@@ -1,6 +1,9 @@
 #include "CommandLine.hpp"
 
+#include "CommandRegistry.hpp"
+
 #include <gtest/gtest.h>
+#include <map>
 
 namespace vexa::cli {
 namespace {
@@ -8,7 +11,8 @@ namespace {
 struct ParseCase {
     const char* Name;
     std::vector<std::string> Args;
-    TCommand Command;
+    const char* Command; // nullptr: none named
+    bool Help;
     std::optional<std::string> Port;
     bool AssumeYes;
     std::vector<std::string> Arguments;
@@ -19,7 +23,8 @@ class ParseTest : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(ParseTest, GivesCommandOptionsAndArguments) {
     const ParseCase& c = GetParam();
     const TCliOptions options = ParseCommandLine(c.Args);
-    EXPECT_EQ(options.Command, c.Command);
+    EXPECT_EQ(options.Command, c.Command ? FindCommand(c.Command) : nullptr);
+    EXPECT_EQ(options.Help, c.Help);
     EXPECT_EQ(options.Port, c.Port);
     EXPECT_EQ(options.AssumeYes, c.AssumeYes);
     EXPECT_EQ(options.Arguments, c.Arguments);
@@ -28,37 +33,41 @@ TEST_P(ParseTest, GivesCommandOptionsAndArguments) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseTest,
     ::testing::Values(
-        ParseCase{"readout", {"readout"}, TCommand::Readout, std::nullopt, false, {}},
+        ParseCase{"readout", {"readout"}, "readout", false, std::nullopt, false, {}},
         ParseCase{"options_before",
                   {"--yes", "--port", "/tmp/v0", "readout"},
-                  TCommand::Readout,
+                  "readout",
+                  false,
                   "/tmp/v0",
                   true,
                   {}},
-        ParseCase{"options_after", {"info", "-y", "--port=ttyS1"}, TCommand::Info, "ttyS1", true, {}},
+        ParseCase{"options_after", {"info", "-y", "--port=ttyS1"}, "info", false, "ttyS1", true, {}},
         ParseCase{"set_pairs",
                   {"set", "VEXAREADER=TOUR 7", "VEXAIOSIGN=12"},
-                  TCommand::Set,
+                  "set",
+                  false,
                   std::nullopt,
                   false,
                   {"VEXAREADER=TOUR 7", "VEXAIOSIGN=12"}},
         ParseCase{
-            "set_empty_value", {"set", "VEXAREADER="}, TCommand::Set, std::nullopt, false, {"VEXAREADER="}},
+            "set_empty_value", {"set", "VEXAREADER="}, "set", false, std::nullopt, false, {"VEXAREADER="}},
         ParseCase{"download",
                   {"download", "Version 2.15"},
-                  TCommand::Download,
+                  "download",
+                  false,
                   std::nullopt,
                   false,
                   {"Version 2.15"}},
         ParseCase{"dash_dash_ends_options",
                   {"download", "--", "-odd.PDC"},
-                  TCommand::Download,
+                  "download",
+                  false,
                   std::nullopt,
                   false,
                   {"-odd.PDC"}},
-        ParseCase{"ports", {"ports"}, TCommand::Ports, std::nullopt, false, {}},
-        ParseCase{"help_wins", {"readout", "extra", "--help"}, TCommand::Help, std::nullopt, false, {}},
-        ParseCase{"help_alone", {"-h"}, TCommand::Help, std::nullopt, false, {}}),
+        ParseCase{"ports", {"ports"}, "ports", false, std::nullopt, false, {}},
+        ParseCase{"help_wins", {"readout", "extra", "--help"}, "readout", true, std::nullopt, false, {}},
+        ParseCase{"help_alone", {"-h"}, nullptr, true, std::nullopt, false, {}}),
     [](const ::testing::TestParamInfo<ParseCase>& param) { return std::string(param.param.Name); });
 
 struct UsageCase {
@@ -99,6 +108,48 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"language_empty", {"--language=", "ports"}, "--language"},
                       UsageCase{"language_twice", {"--language=EN", "ports", "--language=DE"}, "mehrfach"}),
     [](const ::testing::TestParamInfo<UsageCase>& param) { return std::string(param.param.Name); });
+
+// Arguments each command can run with, so that only the option is at issue.
+std::vector<std::string> RunnableArguments(std::string_view command) {
+    static const std::map<std::string_view, std::vector<std::string>> kArguments{{"set", {"VEXAREADER=7"}},
+                                                                                 {"download", {"V 2.15"}}};
+    const auto found = kArguments.find(command);
+    return found == kArguments.end() ? std::vector<std::string>{} : found->second;
+}
+
+struct FileOptionCase {
+    const char* Option;
+    CliOptionSet Flag;
+    const char* Refusal; // the start of the message for a command that does not use it
+};
+
+// --trace and --output are taken by the commands that say they use them and
+// refused, naming the command, by every other.
+TEST(FileOptionTest, FollowsWhatEachCommandUses) {
+    const FileOptionCase cases[] = {{"--trace", kTraceOption, "Die Option --trace gilt nur für "},
+                                    {"--output", kOutputOption, "Die Option --output gilt nur für support"}};
+    for (const FileOptionCase& c : cases) {
+        for (const CliCommand* command : RegisteredCommands()) {
+            std::vector<std::string> args{std::string(command->Name())};
+            for (const std::string& argument : RunnableArguments(command->Name()))
+                args.push_back(argument);
+            args.insert(args.end(), {c.Option, "/tmp/file"});
+            SCOPED_TRACE(::testing::PrintToString(args));
+            if (command->UsedOptions() & c.Flag) {
+                EXPECT_EQ(ParseCommandLine(args).Command, command);
+                continue;
+            }
+            try {
+                ParseCommandLine(args);
+                ADD_FAILURE() << "no usage error";
+            } catch (const EUsage& e) {
+                const std::string message = e.what();
+                EXPECT_TRUE(message.starts_with(c.Refusal)) << message;
+                EXPECT_TRUE(message.ends_with("'" + args.front() + "'")) << message;
+            }
+        }
+    }
+}
 
 struct LanguageCase {
     const char* Name;

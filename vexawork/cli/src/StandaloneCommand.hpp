@@ -1,0 +1,19 @@
+// A command that needs no settings (ports, check, support): it runs without
+// reading them and without the run log, and reports itself what it misses.
+#pragma once
+
+#include "CliCommand.hpp"
+
+namespace vexa::cli {
+
+class StandaloneCommand : public CliCommand {
+public:
+    int Execute(const CommandContext& context) const final {
+        return Run(context.Console, context.Options, context.Language);
+    }
+
+protected:
+    virtual int Run(TConsole& console, const TCliOptions& options, const TCliLanguage& language) const = 0;
+};
+
+} // namespace vexa::cli
