@@ -355,7 +355,7 @@ const UnitError kUnitErrors[] = {
      "Archive type ARCHIVTYPE1 is not valid for device type KYTO20"},
     {"ColumnSourceNotANumber", [](const std::string& dir) { DefinitionsIn(dir).CheckDefinitions(); },
      "Error in {dir}/ARCHIV.DEF, section [ARCHIVTYPE2]: COL1=x,Nr 'x' is not a whole number"},
-    {"ArchiveWithoutNumber", [](const std::string& dir) { DefinitionsIn(dir).BuildHeader({}); },
+    {"ArchiveWithoutNumber", [](const std::string& dir) { DefinitionsIn(dir).BuildHeader({}, 0); },
      "No archive number set for the archive"},
     {"OutputFileNameInvalid", [](const std::string& dir) { WriteFileAtomically(dir, "a/b", "x"); },
      "Invalid file name 'a/b'"},
