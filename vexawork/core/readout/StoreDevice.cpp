@@ -54,7 +54,8 @@ int32_t TReadoutRun::StoreArchiveFile() {
     TArchiveFileSource source = ArchiveFileSourceFromInfo(std::move(infoList), DeviceNo);
     source.ArchiveInfoEmpty = IsEmptyArchiveInfo(ArchiveInfo);
     TArchiveFileBuilder builder(*ArchivDef, source);
-    // Messages, the place of an error and the file name the same archive.
+    // So that the messages, the place of an error and the file all name the
+    // same archive.
     ArchiveNo = builder.ArchiveNo();
     builder.Reserve(static_cast<std::size_t>(ArchiveData.Size()) * 2);
     TRowPeriod period;
