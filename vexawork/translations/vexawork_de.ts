@@ -79,6 +79,10 @@
         <source>aber kein Abschnitt [ARCHIVTYPEn] ist für diesen Gerätetyp definiert; Abhilfe: einen Abschnitt [ARCHIVTYPEn] mit TYPE= und USEDBY=%s (oder ohne USEDBY) eintragen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Gerätetyp nicht definiert</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -570,6 +574,49 @@ der Zutrittscode ist darin maskiert</source>
     </message>
     <message>
         <source>Kein Argument für Format &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceData</name>
+    <message>
+        <source>%s (Wert %s fehlt in den Daten des Vexa)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s (Wert %s fehlt in den Gerätedaten eines Kyto-10)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s (Wert %s fehlt in den Gerätedaten von Gerät %s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s (Wert %s fehlt in der Archivinformation von Gerät %s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s (Wert %s in den Daten des Vexa)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s (Wert %s in den Gerätedaten eines Kyto-10)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s (Wert %s in den Gerätedaten von Gerät %s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s (Wert %s in der Archivinformation von Gerät %s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s (Wert %s in den Gerätedaten eines Kyto-10: das Vexa hat die Statusantwort %s statt der Daten gesandt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s (Wert %s fehlt: das Vexa hat die Archivinformation von Gerät %s ohne eine Zeile gesandt)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

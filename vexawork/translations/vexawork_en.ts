@@ -79,6 +79,10 @@
         <source>aber kein Abschnitt [ARCHIVTYPEn] ist für diesen Gerätetyp definiert; Abhilfe: einen Abschnitt [ARCHIVTYPEn] mit TYPE= und USEDBY=%s (oder ohne USEDBY) eintragen</source>
         <translation>but no section [ARCHIVTYPEn] is defined for this device type; remedy: enter a section [ARCHIVTYPEn] with TYPE= and USEDBY=%s (or without USEDBY)</translation>
     </message>
+    <message>
+        <source>Gerätetyp nicht definiert</source>
+        <translation>Device type not defined</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -621,6 +625,49 @@ the latest traces; the access code is masked in it</translation>
     <message>
         <source>Kein Argument für Format &apos;%s&apos;</source>
         <translation>No argument for format &apos;%s&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceData</name>
+    <message>
+        <source>%s (Wert %s fehlt in den Daten des Vexa)</source>
+        <translation>%s (value %s missing from the Vexa&apos;s data)</translation>
+    </message>
+    <message>
+        <source>%s (Wert %s fehlt in den Gerätedaten eines Kyto-10)</source>
+        <translation>%s (value %s missing from the device data of a Kyto-10)</translation>
+    </message>
+    <message>
+        <source>%s (Wert %s fehlt in den Gerätedaten von Gerät %s)</source>
+        <translation>%s (value %s missing from the device data of device %s)</translation>
+    </message>
+    <message>
+        <source>%s (Wert %s fehlt in der Archivinformation von Gerät %s)</source>
+        <translation>%s (value %s missing from the archive information of device %s)</translation>
+    </message>
+    <message>
+        <source>%s (Wert %s in den Daten des Vexa)</source>
+        <translation>%s (value %s in the Vexa&apos;s data)</translation>
+    </message>
+    <message>
+        <source>%s (Wert %s in den Gerätedaten eines Kyto-10)</source>
+        <translation>%s (value %s in the device data of a Kyto-10)</translation>
+    </message>
+    <message>
+        <source>%s (Wert %s in den Gerätedaten von Gerät %s)</source>
+        <translation>%s (value %s in the device data of device %s)</translation>
+    </message>
+    <message>
+        <source>%s (Wert %s in der Archivinformation von Gerät %s)</source>
+        <translation>%s (value %s in the archive information of device %s)</translation>
+    </message>
+    <message>
+        <source>%s (Wert %s in den Gerätedaten eines Kyto-10: das Vexa hat die Statusantwort %s statt der Daten gesandt)</source>
+        <translation>%s (value %s in the device data of a Kyto-10: the Vexa sent the status answer %s instead of the data)</translation>
+    </message>
+    <message>
+        <source>%s (Wert %s fehlt: das Vexa hat die Archivinformation von Gerät %s ohne eine Zeile gesandt)</source>
+        <translation>%s (value %s missing: the Vexa sent the archive information of device %s without a line)</translation>
     </message>
 </context>
 <context>

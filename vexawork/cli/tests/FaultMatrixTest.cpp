@@ -203,6 +203,13 @@ std::vector<FaultRow> Rows() {
          0},
         // Status answers at the end of other answers.
         {"E3InsteadOfDeviceBlock", {"--status", "3:A=3"}, 1, Status(3, " beim Lesen der Gerätedaten"), 2},
+        // E0 stands in for the block's data: the message says so.
+        {"E0InsteadOfDeviceBlock",
+         {"--status", "3:A=0"},
+         1,
+         "Fehler: ''E0' ist kein gültiger Integerwert (Wert DEVICE-CUR in den Gerätedaten eines Kyto-10: das "
+         "Vexa hat die Statusantwort E0 statt der Daten gesandt)' beim Lesen der Gerätedaten",
+         2},
         {"E2EndingDeviceList",
          {"--status", "2:K=2"},
          1,

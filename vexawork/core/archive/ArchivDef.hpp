@@ -145,10 +145,11 @@ public:
     // the given kind (0..4; another kind changes nothing). Kind 0 then
     // applies the name templates.
     void SetColumnTexts(int32_t kind, std::string_view recordText);
-    // Finds the archive number (when still 0) and fills FHeaderList.
-    // Raises ED2ANoArchiveNo, and EConvertError for a header line that does
-    // not fit its arguments.
-    void BuildHeader(const std::vector<std::string>& deviceData);
+    // Takes the archive number (the caller reads it from the archive
+    // information) and fills FHeaderList. Raises ED2ANoArchiveNo when the
+    // number is 0, and EConvertError for a header line that does not fit its
+    // arguments.
+    void BuildHeader(const std::vector<std::string>& deviceData, uint16_t archiveNo);
     // The header section's lines, formatted with the archive's channel,
     // number and second index. Sets FHeadType.
     std::vector<std::string> BuildHeadLines();
@@ -162,12 +163,13 @@ public:
     std::string ConvertRecord(std::string_view decoded);
     void ConvertRecord(std::string_view decoded, std::string& rows);
 
-    // Read and set by the caller.
-    uint16_t FArchiveNo = 0;
+    // Set by the caller.
     bool FVexaKeysEnabled = false;
 
     const std::string& FileName() const { return FIniFile.FileName(); }
     const std::string& DeviceType() const { return FDeviceType; }
+    // The number BuildHeader took; 0 after SetDeviceType.
+    uint16_t ArchiveNo() const { return FArchiveNo; }
     uint16_t ArchiveCount() const { return FArchiveCount; }
     const std::string& ArchiveType() const { return FArchiveType; }
     int32_t TypeValue() const { return FTypeValue; }
@@ -191,6 +193,7 @@ public:
 private:
     TIniFile FIniFile;
     std::string FDeviceType;
+    uint16_t FArchiveNo = 0;
     uint16_t FArchiveCount = 0;
     std::string FArchiveType;
     int32_t FTypeValue = 0;

@@ -2,7 +2,7 @@
 // header lines and data rows.
 #include "archive/ArchivDef.hpp"
 #include "archive/TimeStampColumn.hpp"
-#include "hexstream/HexLineStream.hpp"
+#include "devicedata/DeviceDataLines.hpp"
 #include "tokens/Tokenlib.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/Text.hpp"
@@ -99,18 +99,10 @@ std::string TArchivDef::LookupDataValue(const std::vector<std::string>& deviceDa
     return GetDataSetValue(deviceData, address);
 }
 
-void TArchivDef::BuildHeader(const std::vector<std::string>& deviceData) {
+void TArchivDef::BuildHeader(const std::vector<std::string>& deviceData, uint16_t archiveNo) {
     FHeaderList.clear();
-    if (FArchiveNo == 0) {
-        const auto line = std::find_if(deviceData.begin(), deviceData.end(), [](const std::string& text) {
-            return text.find(":A01.") != std::string::npos;
-        });
-        if (line != deviceData.end()) {
-            std::string text = *line;
-            FArchiveNo = static_cast<uint16_t>(GetIntToken(text, ':'));
-        }
-        if (FArchiveNo == 0) throw ED2ANoArchiveNo(Tr("Archive", "Keine Archivnummer für Archiv gesetzt"));
-    }
+    FArchiveNo = archiveNo;
+    if (FArchiveNo == 0) throw ED2ANoArchiveNo(Tr("Archive", "Keine Archivnummer für Archiv gesetzt"));
 
     for (std::string name : BuildHeadLines()) {
         std::string source;

@@ -1,9 +1,11 @@
 #include "archive/ArchiveFile.hpp"
 
+#include "devicedata/ArchiveInfo.hpp"
+#include "devicedata/DeviceDataFaults.hpp"
 #include "files/OutputFile.hpp"
 #include "files/UniqueNames.hpp"
-#include "hexstream/HexLineStream.hpp"
-#include "vexa/common/Convert.hpp"
+#include "vexa/common/Text.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 namespace vexa {
 namespace {
@@ -25,13 +27,25 @@ TArchiveFileSource ArchiveFileSourceFromInfo(std::vector<std::string> infoList, 
     return source;
 }
 
-TArchiveFileBuilder::TArchiveFileBuilder(TArchivDef& def, const TArchiveFileSource& source) : def_(def) {
+TArchiveFileBuilder::TArchiveFileBuilder(TArchivDef& def, const TArchiveFileSource& source)
+    : def_(def), archiveNo_(ArchiveNoFromInfo(source.DeviceData)) {
     def_.FVexaKeysEnabled = true;
-    def_.SetDeviceType(GetDataSetValue(source.DeviceData, "1:181"));
-    def_.SelectArchiveType(StrToInt(GetDataSetValue(source.DeviceData, "A32")));
+    const std::string deviceType = ArchiveDeviceType(source.DeviceData);
+    // Without a type the definitions cannot be blamed: the device data lack it.
+    if (Trim(deviceType).empty())
+        throw ED2ADevNotDefined(MissingValueText(Tr("Archive", "Gerätetyp nicht definiert"),
+                                                 kArchiveDeviceTypeAddress,
+                                                 {TDeviceDataSource::Device, source.DeviceNo}));
+    def_.SetDeviceType(deviceType);
+    def_.SelectArchiveType(ArchiveTypeNo(source.DeviceData, source.DeviceNo, source.ArchiveInfoEmpty));
     def_.SetColumnTexts(ctName, source.ColumnNames);
     def_.SetColumnTexts(ctUnit, source.ColumnUnits);
-    def_.BuildHeader(source.DeviceData);
+    try {
+        def_.BuildHeader(source.DeviceData, archiveNo_);
+    } catch (const ED2ANoArchiveNo& error) {
+        throw ED2ANoArchiveNo(
+            NoArchiveNoText(error.Message(), source.DeviceData, source.DeviceNo, source.ArchiveInfoEmpty));
+    }
     def_.WriteHeader(source.DeviceNo, content_);
 }
 

@@ -6,6 +6,7 @@
 
 #include "archive/ArchivDef.hpp"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +16,14 @@ namespace vexa {
 // What an archive file is made of besides the definition.
 struct TArchiveFileSource {
     // Searched for the device type (1:181), the archive type (A32), the
-    // archive number (":A01.") and the header entries' addresses.
+    // archive number (":A01.") and the header entries' addresses
+    // (devicedata/ArchiveInfo.hpp).
     std::vector<std::string> DeviceData;
     std::string ColumnNames; // the archive's column name record
     std::string ColumnUnits; // the archive's column unit record
     std::string DeviceNo;    // written into the M line
+    // The archive information came without a line: the messages say so.
+    bool ArchiveInfoEmpty = false;
 };
 
 // The source as the readout gathers it: the archive information list (the
@@ -33,7 +37,8 @@ public:
     // Prepares the definition for the archive (device type, archive type,
     // column names and units, header entries) and writes the header lines.
     // Raises the EDLA2AGR family, and EConvertError for an A32 value that is
-    // not an integer or a DESC or header line that does not fit.
+    // not an integer or a DESC or header line that does not fit; a value
+    // missing from the device data or archive information is named.
     TArchiveFileBuilder(TArchivDef& def, const TArchiveFileSource& source);
 
     // Appends the data row(s) of one decoded record and CR LF. Returns the
@@ -45,11 +50,15 @@ public:
     // copied while it grows (pages not written to cost no memory).
     void Reserve(std::size_t bytes) { content_.reserve(bytes); }
 
+    // The archive's number, as the file carries it.
+    uint16_t ArchiveNo() const { return archiveNo_; }
+
     const std::string& Content() const { return content_; }
     std::string TakeContent() { return std::move(content_); }
 
 private:
     TArchivDef& def_;
+    uint16_t archiveNo_ = 0;
     std::string content_;
     std::string row_;
 };

@@ -1,6 +1,5 @@
 #include "hexstream/HexLineStream.hpp"
 
-#include "tokens/Tokenlib.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/TextCatalogue.hpp"
 
@@ -144,27 +143,6 @@ void ReadStreamLine(TMemoryStream& stream, std::string& line) {
         if (byte == 13) break;
         if (byte >= 32) line.push_back(static_cast<char>(byte));
     }
-}
-
-void GetDataSetValue(const std::vector<std::string>& list, std::string_view address, std::string& value) {
-    value.clear();
-    if (address.empty()) return; // an empty address is contained in no line
-    for (const std::string& line : list) {
-        if (line.find(address) == std::string::npos) continue;
-        std::string rest = line;
-        std::string part;
-        if (!GetToken(rest, '(', part)) return; // no "(": no value
-        GetToken(rest, ')', value);
-        std::string unitPart = value;
-        GetToken(unitPart, '*', value);
-        return;
-    }
-}
-
-std::string GetDataSetValue(const std::vector<std::string>& list, std::string_view address) {
-    std::string value;
-    GetDataSetValue(list, address, value);
-    return value;
 }
 
 } // namespace vexa

@@ -1,6 +1,5 @@
 // Readers of hex line streams, the text in which the protocol driver
-// delivers archives: lines "X<n>=" followed by four-digit hex values, and
-// the data-set lookup in device data lists.
+// delivers archives: lines "X<n>=" followed by four-digit hex values.
 #pragma once
 
 #include "stream/MemoryStream.hpp"
@@ -8,8 +7,6 @@
 #include "vexa/common/Exception.hpp"
 
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace vexa {
 
@@ -48,12 +45,5 @@ int StreamToIntArray(TMemoryStream& stream, TData& values);
 // part of the line) or to the end of the stream. Bytes 32..255 are kept,
 // every other byte is dropped. The line may be empty. Never fails.
 void ReadStreamLine(TMemoryStream& stream, std::string& line);
-
-// The value of the first line of `list` that contains `address` anywhere:
-// the text between the line's first "(" and the next ")", cut before the
-// first "*". Empty when no line contains the address or the line has no
-// "(", or the address is empty. Never fails.
-void GetDataSetValue(const std::vector<std::string>& list, std::string_view address, std::string& value);
-std::string GetDataSetValue(const std::vector<std::string>& list, std::string_view address);
 
 } // namespace vexa

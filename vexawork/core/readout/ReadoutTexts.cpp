@@ -1,7 +1,5 @@
 #include "readout/ReadoutTexts.hpp"
 
-#include "tempfile/DeviceTempFile.hpp"
-#include "tokens/Tokenlib.hpp"
 #include "vexa/common/Convert.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/Text.hpp"
@@ -13,28 +11,6 @@ std::string JoinPath(std::string_view directory, std::string_view name) {
     if (!path.empty() && path.back() != '/') path += '/';
     path += name;
     return path;
-}
-
-std::string DecimalValueText(const std::vector<std::string>& lines, std::string_view key) {
-    return std::to_string(StrToInt64(DeviceDataValue(lines, key)));
-}
-
-std::string VexaVersionText(const std::vector<std::string>& identity) {
-    const int64_t hundredths = StrToInt64(DeviceDataValue(identity, "VEXASWVERSION"));
-    return Format("%4.2f", {static_cast<double>(hundredths) / 100.0});
-}
-
-bool IsKyto20DeviceClass(const std::vector<std::string>& deviceData) {
-    return UpperCase(DeviceDataValue(deviceData, "DEVCLASS")) == "KYTO20";
-}
-
-int32_t ArchiveNoFromInfo(const std::vector<std::string>& archiveInfo, int32_t current) {
-    for (const std::string& line : archiveInfo) {
-        if (line.find(":A32") == std::string::npos) continue;
-        std::string rest = line;
-        return GetIntToken(rest, ':');
-    }
-    return current;
 }
 
 namespace {

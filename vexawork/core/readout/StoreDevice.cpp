@@ -2,6 +2,8 @@
 // a temp file per Kyto-10 logger, and the .AI dumps of the DEBUG.RO mode.
 // The files are built in memory and written as one set at the logger's end.
 #include "archive/ArchiveFile.hpp"
+#include "devicedata/ArchiveInfo.hpp"
+#include "devicedata/DeviceDataLines.hpp"
 #include "files/OutputFile.hpp"
 #include "files/UniqueNames.hpp"
 #include "hexstream/HexLineStream.hpp"
@@ -49,7 +51,12 @@ int32_t TReadoutRun::StoreArchiveFile() {
     decoder.SetFormatString(LineFromEnd(infoList, 2));
     decoder.SetNameString(LineFromEnd(infoList, 3));
 
-    TArchiveFileBuilder builder(*ArchivDef, ArchiveFileSourceFromInfo(std::move(infoList), DeviceNo));
+    TArchiveFileSource source = ArchiveFileSourceFromInfo(std::move(infoList), DeviceNo);
+    source.ArchiveInfoEmpty = IsEmptyArchiveInfo(ArchiveInfo);
+    TArchiveFileBuilder builder(*ArchivDef, source);
+    // So that the messages, the place of an error and the file all name the
+    // same archive.
+    ArchiveNo = builder.ArchiveNo();
     builder.Reserve(static_cast<std::size_t>(ArchiveData.Size()) * 2);
     TRowPeriod period;
     std::string line;
@@ -71,7 +78,7 @@ int32_t TReadoutRun::StoreArchiveFile() {
     TPendingFile file;
     file.Kind = TPendingKind::ArchiveFile;
     file.Content = builder.TakeContent();
-    file.ArchiveNo = ArchivDef->FArchiveNo;
+    file.ArchiveNo = builder.ArchiveNo();
     file.Period = PeriodText(period);
     // An archive type without columns is allowed, but its records end up
     // nowhere: the messages say so.

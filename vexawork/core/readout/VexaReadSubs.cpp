@@ -2,12 +2,10 @@
 // a Kyto-20 archive's information, an archive's data and the deletion of a
 // logger from the Vexa.
 #include "binding/TextLines.hpp"
-#include "hexstream/HexLineStream.hpp"
+#include "devicedata/ArchiveInfo.hpp"
+#include "devicedata/DeviceIdentity.hpp"
 #include "readout/ReadoutRun.hpp"
-#include "readout/ReadoutTexts.hpp"
 #include "runlog/MessageSink.hpp"
-#include "tempfile/DeviceTempFile.hpp"
-#include "vexa/common/Exception.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/Text.hpp"
 #include "vexa/common/TextCatalogue.hpp"
@@ -16,25 +14,11 @@
 
 namespace vexa {
 
-namespace {
-
-// The number of a Kyto-10 whose record broke off, for the message: in
-// decimal like everywhere else, or as it came when it is no number.
-std::string DeviceNoOfBrokenRecord(const std::vector<std::string>& lines) {
-    try {
-        return DecimalValueText(lines, "DEVICE-CUR");
-    } catch (const EConvertError&) {
-        return Trim(DeviceDataValue(lines, "DEVICE-CUR"));
-    }
-}
-
-} // namespace
-
 int32_t TReadoutRun::ConnectStep() {
     ShowStep(Tr("Readout", "Verbindungsaufbau zum Vexa"), pmTimed);
     const int32_t rc = Drivers.ConnectVexa(Host(), DeviceData);
     if (rc == DRV_OK) {
-        VexaSerialNo = DecimalValueText(DeviceData, "VEXASERIALNO");
+        VexaSerialNo = VexaSerialNoText(DeviceData);
         VexaVersion = VexaVersionText(DeviceData);
         Host().AddMessage(MSG_MEMO_ONLY, "");
         Host().AddMessage(1,
@@ -72,7 +56,7 @@ int32_t TReadoutRun::ReadDeviceData() {
     DeviceDelivered = lines.size() > 1;
     if (rc != DRV_OK) {
         // Only for the message: which logger the failed read was about.
-        DeviceNo = IsKyto20 ? GetDataSetValue(lines, "1:180.0") : DeviceNoOfBrokenRecord(lines);
+        DeviceNo = IsKyto20 ? Kyto20DeviceNo(lines) : Kyto10DeviceNoAsSent(lines);
         IsKyto20 = false;
         return rc;
     }
@@ -80,11 +64,11 @@ int32_t TReadoutRun::ReadDeviceData() {
         DeviceData = lines;
         std::string typeText;
         if (IsKyto20) {
-            DeviceNo = GetDataSetValue(DeviceData, "1:180.0");
-            typeText = GetDataSetValue(DeviceData, "1:181.0");
+            DeviceNo = Kyto20DeviceNo(DeviceData);
+            typeText = Kyto20DeviceTypeText(DeviceData);
         } else {
             typeText = "Kyto-10";
-            DeviceNo = DecimalValueText(DeviceData, "DEVICE-CUR");
+            DeviceNo = Kyto10DeviceNo(DeviceData);
         }
         Host().AddMessage(MSG_MEMO_ONLY, "");
         Host().AddMessage(MSG_MEMO_ONLY, Format(Tr("Readout", "Lesen Daten von Gerät: %s (%s)"),
@@ -101,7 +85,11 @@ int32_t TReadoutRun::ReadArchiveInfo() {
     // Lines before an E5 are kept too: the logger's end stores them.
     if (rc == DRV_OK || rc == RD_DEVICEFINISHED)
         ArchiveInfo = SplitTextLines(BufferText(DataBuffer.data(), DataBuffer.size()));
-    if (rc == DRV_OK) ArchiveNo = ArchiveNoFromInfo(ArchiveInfo, ArchiveNo);
+    // The number the archive file will carry; an information without one
+    // keeps the number shown before.
+    if (rc == DRV_OK) {
+        if (const uint16_t number = ArchiveNoFromInfo(ArchiveInfo); number != 0) ArchiveNo = number;
+    }
     return rc;
 }
 

@@ -1,9 +1,9 @@
 #include "setvalues/SetVexaModel.hpp"
 
 #include "binding/DriverErrorText.hpp"
+#include "devicedata/DeviceDataLines.hpp"
 #include "setvalues/FieldChars.hpp"
 #include "setvalues/Utf8Chars.hpp"
-#include "tempfile/DeviceTempFile.hpp"
 #include "vexa/common/Convert.hpp"
 #include "vexa/common/DateTime.hpp"
 #include "vexa/common/Exception.hpp"

@@ -1,5 +1,6 @@
 #include "tempfile/DeviceTempFile.hpp"
 
+#include "devicedata/DeviceDataLines.hpp"
 #include "files/UniqueNames.hpp"
 #include "hexstream/HexLineStream.hpp"
 #include "vexa/common/Convert.hpp"
@@ -40,16 +41,6 @@ TDateTime DecodeTimeText(std::string_view text) {
     const int32_t minute = StrToInt(Copy(text, 3, 2));
     const int32_t second = StrToInt(Copy(text, 5, 2));
     return EncodeTime(hour, minute, second, 0);
-}
-
-std::string DeviceDataValue(const std::vector<std::string>& deviceData, std::string_view key) {
-    for (const std::string& line : deviceData) {
-        const auto equals = line.find('=');
-        if (equals != std::string::npos && SameText(std::string_view(line).substr(0, equals), key)) {
-            return line.substr(equals + 1);
-        }
-    }
-    return {};
 }
 
 namespace {

@@ -22,10 +22,6 @@ TDateTime DecodeDateText(std::string_view text);
 // gültiger Integerwert" or "Ungültiges Argument zum Codieren der Uhrzeit".
 TDateTime DecodeTimeText(std::string_view text);
 
-// The value of the first line whose part before the first "=" equals key
-// (without regard to case); empty when there is none.
-std::string DeviceDataValue(const std::vector<std::string>& deviceData, std::string_view key);
-
 // Fills data (which should be fresh) from the device data and the value
 // stream (may be null), with created as the creation time. Raises the
 // conversion errors, with " (Feld NAME)" added for the field whose value

@@ -90,9 +90,10 @@ TEST_F(ArchivDefTest, DeviceTypeNeedsANonZeroArchiveCount) {
     EXPECT_EQ(def_->DeviceType(), "kyto20") << "section name without case";
     EXPECT_THROW(def_->SetDeviceType("KYTO20 "), ED2ADevNotDefined) << "the section name as passed";
 
-    def_->FArchiveNo = 5;
+    def_->BuildHeader({}, 5);
+    EXPECT_EQ(def_->ArchiveNo(), 5);
     def_->SetDeviceType("KYTO10");
-    EXPECT_EQ(def_->FArchiveNo, 0);
+    EXPECT_EQ(def_->ArchiveNo(), 0);
 
     for (const char* type : {"KYTO30", "WRAPS", ""}) {
         // The system's text first, then the file and the section to add.

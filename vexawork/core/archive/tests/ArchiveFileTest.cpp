@@ -1,6 +1,7 @@
 #include "archive/ArchiveFile.hpp"
 
 #include "ArchiveTestSupport.hpp"
+#include "devicedata/ArchiveInfo.hpp"
 #include "files/OutputFile.hpp"
 #include "vexa/common/Exception.hpp"
 
@@ -56,7 +57,7 @@ TEST_F(ArchiveFileTest, WorkedExampleMatchesTheGoldenFile) {
                                   "345");
     const std::string content = BuildArchiveFileContent(def, source, {"(17)(2003-05-01,12:00:00)(4711.0)"});
     EXPECT_EQ(content, test::ReadFileBytes(VEXA_ARCHIVE_TEST_DATA "/example-archive4.agr"));
-    EXPECT_EQ(def.FArchiveNo, 4);
+    EXPECT_EQ(def.ArchiveNo(), 4);
 }
 
 TEST_F(ArchiveFileTest, SourceFromInfoTakesTheRecordsFromTheEnd) {
@@ -152,8 +153,8 @@ TEST_F(ArchiveFileTest, HeaderEntriesLookUpTheDeviceData) {
         def.SetDeviceType("KYTO20");
         def.SelectArchiveType(3);
         def.FVexaKeysEnabled = c.vexaKeys;
-        def.BuildHeader(deviceData);
-        EXPECT_EQ(def.FArchiveNo, 6);
+        def.BuildHeader(deviceData, ArchiveNoFromInfo(deviceData));
+        EXPECT_EQ(def.ArchiveNo(), 6);
         EXPECT_EQ(def.HeaderList(), std::vector<std::string>{c.entry}) << c.line;
     }
 }
@@ -165,7 +166,7 @@ TEST_F(ArchiveFileTest, HeadLinesAreFormattedWithChannelNumberAndIndex) {
     const char* const expected[] = {"1:1.3", "1:2.5", "2:3.3", "2:4.6", "3:5.3",
                                     "3:6.7", "4:7.3", "4:8.8", "5:9.3"};
     for (uint16_t number = 1; number <= 9; ++number) {
-        def.FArchiveNo = number;
+        def.BuildHeader({}, number);
         EXPECT_EQ(def.BuildHeadLines(),
                   (std::vector<std::string>{expected[number - 1], std::to_string(number) + " %"}));
     }
@@ -175,37 +176,58 @@ TEST_F(ArchiveFileTest, ArchiveNumberMustBeFound) {
     const struct {
         std::vector<std::string> deviceData;
         int expected; // 0: ED2ANoArchiveNo
+        const char* cause;
     } cases[] = {
-        {{"1:181.0(KYTO20)", "4:A32.0(3)", "7:A01.0(1)", "8:A01.0(1)"}, 7},
-        {{"1:181.0(KYTO20)", "4:A32.0(3)"}, 0},
-        {{"1:181.0(KYTO20)", "4:A32.0(3)", "x:A01.0(1)"}, 0},
-        {{"1:181.0(KYTO20)", "4:A32.0(3)", "65536:A01.0(1)"}, 0}, // only 16 bits
+        {{"1:181.0(KYTO20)", "4:A32.0(3)", "7:A01.0(1)", "8:A01.0(1)"}, 7, ""},
+        {{"1:181.0(KYTO20)", "4:A32.0(3)"}, 0, "Wert A01 fehlt"},
+        {{"1:181.0(KYTO20)", "4:A32.0(3)", "x:A01.0(1)"}, 0, "Wert 'x:A01.0(1)'"},
+        {{"1:181.0(KYTO20)", "4:A32.0(3)", "65536:A01.0(1)"}, 0, "Wert '65536:A01.0(1)'"}, // only 16 bits
     };
     for (const auto& c : cases) {
         TArchivDef& def = Def(Definition("COLS=1\nCOL1=1\n"));
         if (c.expected) {
             TArchiveFileBuilder builder(def, Source(c.deviceData));
-            EXPECT_EQ(def.FArchiveNo, c.expected);
+            EXPECT_EQ(builder.ArchiveNo(), c.expected);
+            EXPECT_EQ(def.ArchiveNo(), c.expected);
         } else {
             try {
                 TArchiveFileBuilder builder(def, Source(c.deviceData));
                 ADD_FAILURE() << "no error for " << c.deviceData.back();
             } catch (const ED2ANoArchiveNo& error) {
-                EXPECT_STREQ(error.what(), "Keine Archivnummer für Archiv gesetzt");
+                // The system's text, then what the archive information lacks.
+                EXPECT_EQ(error.Message(), std::string("Keine Archivnummer für Archiv gesetzt (") + c.cause +
+                                               " in der Archivinformation von Gerät 345)");
             }
         }
     }
 }
 
-TEST_F(ArchiveFileTest, ArchiveTypeValueMustBeAnInteger) {
+TEST_F(ArchiveFileTest, ValuesTheDefinitionsAreChosenByMustBeInTheDeviceData) {
     Def(Definition("COLS=1\nCOL1=1\n"));
-    for (const char* value : {"x", ""}) {
+    const struct {
+        std::vector<std::string> deviceData;
+        const char* message;
+    } cases[] = {
+        {{"1:181.0(KYTO20)", "4:A32.0(x)"},
+         "'x' ist kein gültiger Integerwert (Wert A32 in der Archivinformation von Gerät 345)"},
+        {{"1:181.0(KYTO20)", "4:A32.0()"},
+         "'' ist kein gültiger Integerwert (Wert A32 in der Archivinformation von Gerät 345)"},
+        {{"1:181.0(KYTO20)", "4:A01.0(4)"},
+         "'' ist kein gültiger Integerwert (Wert A32 fehlt in der Archivinformation von Gerät 345)"},
+        // Without a type the definitions are not blamed.
+        {{"1:180.0(345)", "4:A01.0(4)", "4:A32.0(3)"},
+         "Gerätetyp nicht definiert (Wert 1:181 fehlt in den Gerätedaten von Gerät 345)"},
+        {{"1:181.0( )", "4:A01.0(4)", "4:A32.0(3)"},
+         "Gerätetyp nicht definiert (Wert 1:181 fehlt in den Gerätedaten von Gerät 345)"},
+    };
+    for (const auto& c : cases) {
         try {
-            TArchiveFileBuilder builder(*def_,
-                                        Source({"1:181.0(KYTO20)", std::string("4:A32.0(") + value + ")"}));
-            ADD_FAILURE() << value;
+            TArchiveFileBuilder builder(*def_, Source(c.deviceData));
+            ADD_FAILURE() << c.message;
         } catch (const EConvertError& error) {
-            EXPECT_EQ(error.Message(), std::string("'") + value + "' ist kein gültiger Integerwert");
+            EXPECT_EQ(error.Message(), c.message);
+        } catch (const ED2ADevNotDefined& error) {
+            EXPECT_EQ(error.Message(), c.message);
         }
     }
 }

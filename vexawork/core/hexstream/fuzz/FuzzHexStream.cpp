@@ -1,4 +1,6 @@
-// Feeds arbitrary bytes to the hex line stream readers as a readout would.
+// Feeds arbitrary bytes to the hex line stream readers as a readout would,
+// and the lines read to the data-set lookup.
+#include "devicedata/DeviceDataLines.hpp"
 #include "hexstream/HexLineStream.hpp"
 #include "vexa/common/Exception.hpp"
 

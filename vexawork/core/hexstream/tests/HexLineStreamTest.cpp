@@ -252,43 +252,5 @@ TEST(HexLineStream, ReadStreamLineGivesEmptyLinesForCrLfPairs) {
     EXPECT_EQ(lines, (std::vector<std::string>{"X1=00", "", "X2=01", ""}));
 }
 
-struct DataSetCase {
-    const char* name;
-    std::vector<std::string> list;
-    const char* address;
-    const char* value;
-};
-
-const DataSetCase kDataSetCases[] = {
-    {"ValueBeforeUnit", {"1:180.0(42*m3)"}, "1:180.0", "42"},
-    {"ValueWithoutUnit", {"1:181.0(Kyto-20)"}, "1:181.0", "Kyto-20"},
-    {"NoClosingParenthesis", {"1:180.0(42*m3"}, "1:180.0", "42"},
-    {"NoOpeningParenthesis", {"1:180.0 42"}, "1:180.0", ""},
-    {"EmptyValue", {"1:180.0()"}, "1:180.0", ""},
-    {"AddressMissing", {"1:180.0(42*m3)"}, "1:181.0", ""},
-    {"EmptyList", {}, "1:180.0", ""},
-    {"EmptyAddress", {"1:180.0(42*m3)"}, "", ""},
-    {"CaseSensitive", {"a32(5)"}, "A32", ""},
-    {"FirstMatchingLineWins", {"1:180.0(1)", "1:180.0(2)"}, "1:180.0", "1"},
-    // The short address also occurs inside the longer one: the first line
-    // that contains it answers, whichever address it carries.
-    {"ShortAddressInsideLongerFirst", {"1:181.0(Kyto-20)", "1:181(other)"}, "1:181", "Kyto-20"},
-    {"ShortAddressLineFirst", {"1:181(other)", "1:181.0(Kyto-20)"}, "1:181", "other"},
-    {"OnlyFirstParenthesesCount", {"A32(7*h)(8)"}, "A32", "7"},
-};
-
-class GetDataSetValueTest : public testing::TestWithParam<DataSetCase> {};
-
-TEST_P(GetDataSetValueTest, FindsTheValueOfTheFirstLineWithTheAddress) {
-    const DataSetCase& c = GetParam();
-    std::string value = "stale";
-    GetDataSetValue(c.list, c.address, value);
-    EXPECT_EQ(value, c.value);
-    EXPECT_EQ(GetDataSetValue(c.list, c.address), c.value);
-}
-
-INSTANTIATE_TEST_SUITE_P(HexLineStream, GetDataSetValueTest, testing::ValuesIn(kDataSetCases),
-                         [](const testing::TestParamInfo<DataSetCase>& param) { return param.param.name; });
-
 } // namespace
 } // namespace vexa

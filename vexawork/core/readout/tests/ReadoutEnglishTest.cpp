@@ -4,6 +4,9 @@
 // and free of German. The same for the errors of the units whose messages
 // the readout passes on.
 #include "archive/ArchivDef.hpp"
+#include "archive/ArchiveFile.hpp"
+#include "devicedata/ArchiveInfo.hpp"
+#include "devicedata/DeviceIdentity.hpp"
 #include "EnglishCatalogue.hpp"
 #include "files/OutputFile.hpp"
 #include "GermanText.hpp"
@@ -338,6 +341,21 @@ const UnitError kUnitErrors[] = {
          FillTempFileData(data, {"DEVICE-CUR=12x"}, nullptr, 0);
      },
      "'12x' is not a valid integer value (field DEVICE-CUR)"},
+    {"StatusAnswerInPlaceOfDeviceData",
+     [](const std::string&) {
+         Kyto10DeviceNo({"DEVCLASS=KYTO10", "DEVICE-CUR=E0"});
+     },
+     "'E0' is not a valid integer value (value DEVICE-CUR in the device data of a Kyto-10: the Vexa sent the "
+     "status answer E0 instead of the data)"},
+    {"ArchiveTypeMissing", [](const std::string&) { ArchiveTypeNo({"3:A01.0(3)"}, "4712", false); },
+     "'' is not a valid integer value (value A32 missing from the archive information of device 4712)"},
+    {"DeviceTypeMissing",
+     [](const std::string& dir) {
+         TArchivDef definitions = DefinitionsIn(dir);
+         TArchiveFileBuilder builder(definitions,
+                                     {{"1:180.0(4712)", "3:A01.0(3)", "3:A32.0(3)"}, "", "", "4712"});
+     },
+     "Device type not defined (value 1:181 missing from the device data of device 4712)"},
     {"DefinitionsMissing", [](const std::string& dir) { TArchivDef(dir + "/NONE.DEF"); },
      "File {dir}/NONE.DEF not found; remedy: store the archive definitions under this name (section [KYTO20] "
      "with ARCHIVS=<count>, one section [ARCHIVTYPEn] per archive)"},
@@ -355,7 +373,7 @@ const UnitError kUnitErrors[] = {
      "Archive type ARCHIVTYPE1 is not valid for device type KYTO20"},
     {"ColumnSourceNotANumber", [](const std::string& dir) { DefinitionsIn(dir).CheckDefinitions(); },
      "Error in {dir}/ARCHIV.DEF, section [ARCHIVTYPE2]: COL1=x,Nr 'x' is not a whole number"},
-    {"ArchiveWithoutNumber", [](const std::string& dir) { DefinitionsIn(dir).BuildHeader({}); },
+    {"ArchiveWithoutNumber", [](const std::string& dir) { DefinitionsIn(dir).BuildHeader({}, 0); },
      "No archive number set for the archive"},
     {"OutputFileNameInvalid", [](const std::string& dir) { WriteFileAtomically(dir, "a/b", "x"); },
      "Invalid file name 'a/b'"},

@@ -1,18 +1,15 @@
-// The small rules of the readout: temp options, the Vexa's identity texts,
-// the device class, the archive number and the period of an archive file.
+// The small rules of the readout: temp options and the period of an
+// archive file.
 #include "readout/ReadoutTexts.hpp"
 
 #include "files/UniqueNames.hpp"
 #include "readout/TempOptions.hpp"
-#include "vexa/common/Exception.hpp"
 #include "vexa/common/RegionalSettings.hpp"
 
 #include <gtest/gtest.h>
 
 namespace vexa {
 namespace {
-
-using Lines = std::vector<std::string>;
 
 TEST(TempOptions, LetterAndNumberingComeFromTheSettings) {
     using namespace TempOption;
@@ -27,61 +24,6 @@ TEST(TempOptions, LetterAndNumberingComeFromTheSettings) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(BuildTempOptions(c.format, c.numbering), c.expected) << c.format << " " << c.numbering;
-}
-
-TEST(ReadoutTexts, IdentityOfTheVexaAsTheFirstMessageShowsIt) {
-    const struct {
-        const char* serial;
-        const char* version;
-        const char* serialText;
-        const char* versionText;
-    } cases[] = {
-        {"000123", "123", "123", "1.23"},
-        {"000000012345", "5", "12345", "0.05"},
-        {"0", "0", "0", "0.00"},
-        {"999999999999", "10000", "999999999999", "100.00"},
-    };
-    for (const auto& c : cases) {
-        const Lines identity = {"VEXAREADER=X", std::string("VEXASERIALNO=") + c.serial,
-                                std::string("vexaswversion=") + c.version};
-        EXPECT_EQ(DecimalValueText(identity, "VEXASERIALNO"), c.serialText);
-        EXPECT_EQ(VexaVersionText(identity), c.versionText) << c.version;
-    }
-}
-
-TEST(ReadoutTexts, ANonNumericIdentityIsAConversionError) {
-    try {
-        DecimalValueText({"VEXASERIALNO=12AB"}, "VEXASERIALNO");
-        FAIL() << "no error";
-    } catch (const EConvertError& e) {
-        EXPECT_STREQ(e.what(), "'12AB' ist kein gültiger Integerwert");
-    }
-    EXPECT_THROW(VexaVersionText({"VEXASWVERSION=1.23"}), EConvertError);
-    EXPECT_THROW(DecimalValueText({}, "DEVICE-CUR"), EConvertError) << "a missing key is no number";
-}
-
-TEST(ReadoutTexts, DeviceClassKyto20InAnyCaseSelectsTheKyto20Path) {
-    const struct {
-        Lines data;
-        bool kyto20;
-    } cases[] = {
-        {{"DEVCLASS=KYTO20", "1:180.0(1)"}, true},
-        {{"DEVCLASS=kyto20"}, true},
-        {{"devclass=Kyto20"}, true},
-        {{"DEVCLASS=KYTO10", "DEVICE-CUR=1"}, false},
-        {{"DEVCLASS=KYTO200"}, false},
-        {{"1:180.0(KYTO20)"}, false},
-        {{}, false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(IsKyto20DeviceClass(c.data), c.kyto20) << ::testing::PrintToString(c.data);
-}
-
-TEST(ReadoutTexts, ArchiveNumberIsTakenFromTheFirstA32Line) {
-    EXPECT_EQ(ArchiveNoFromInfo({"3:A01.0(3)", "3:A32.0(1)", "4:A32.0(2)"}, 1), 3);
-    EXPECT_EQ(ArchiveNoFromInfo({"x:A32.0(1)"}, 7), 0) << "not a number gives 0";
-    EXPECT_EQ(ArchiveNoFromInfo({"3:A01.0(3)"}, 7), 7) << "no A32 line keeps the number";
-    EXPECT_EQ(ArchiveNoFromInfo({}, 2), 2);
 }
 
 class RowTimes : public ::testing::Test {
