@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,6 +28,11 @@ struct InfoCase {
     const char* Text;      // how ErrorText (Failed) or ResultText begins; empty: no text
     const char* ValueLine; // a line of Values; null: none at all
 };
+
+// The case's name instead of its bytes in the test's listing.
+void PrintTo(const InfoCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class InfoRunTest : public ::testing::TestWithParam<InfoCase> {
 protected:

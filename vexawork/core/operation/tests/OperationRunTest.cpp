@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -66,6 +67,11 @@ struct EndCase {
     std::function<void(RecordingRun&, const std::string& port)> Work;
     const char* Error; // how the message CaptureError was given begins; null: none
 };
+
+// The case's name instead of its bytes in the test's listing.
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class OperationRunTest : public ::testing::TestWithParam<EndCase> {
 protected:
