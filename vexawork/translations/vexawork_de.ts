@@ -203,14 +203,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vexa-Werte lesen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verbindungsaufbau zum Vexa</source>
-        <translation type="unfinished">Verbindungsaufbau zum Vexa</translation>
-    </message>
-    <message>
         <source>Abhilfe: das Paket vexawork neu installieren (apt-get install --reinstall vexawork)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -889,6 +881,17 @@ der Zutrittscode ist darin maskiert</source>
     </message>
     <message>
         <source>Fehlende oder ungültige Zeichen in Zeile %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Info</name>
+    <message>
+        <source>Verbindungsaufbau zum Vexa</source>
+        <translation type="unfinished">Verbindungsaufbau zum Vexa</translation>
+    </message>
+    <message>
+        <source>Vexa-Werte lesen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -203,14 +203,6 @@
         <translation>%s: no program description &apos;%s&apos; in %s</translation>
     </message>
     <message>
-        <source>Vexa-Werte lesen</source>
-        <translation>Read Vexa values</translation>
-    </message>
-    <message>
-        <source>Verbindungsaufbau zum Vexa</source>
-        <translation>Connecting to the Vexa</translation>
-    </message>
-    <message>
         <source>Abhilfe: das Paket vexawork neu installieren (apt-get install --reinstall vexawork)</source>
         <translation>remedy: reinstall the package vexawork (apt-get install --reinstall vexawork)</translation>
     </message>
@@ -940,6 +932,17 @@ the latest traces; the access code is masked in it</translation>
     <message>
         <source>Fehlende oder ungültige Zeichen in Zeile %d</source>
         <translation>Missing or invalid characters in line %d</translation>
+    </message>
+</context>
+<context>
+    <name>Info</name>
+    <message>
+        <source>Verbindungsaufbau zum Vexa</source>
+        <translation>Connecting to the Vexa</translation>
+    </message>
+    <message>
+        <source>Vexa-Werte lesen</source>
+        <translation>Read Vexa values</translation>
     </message>
 </context>
 <context>

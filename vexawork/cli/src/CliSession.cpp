@@ -61,4 +61,10 @@ std::string TCliSession::Port() {
     return *port_;
 }
 
+TAppSettings TCliSession::OperationSettings() {
+    TAppSettings settings = settings_;
+    settings.ComPort = Port();
+    return settings;
+}
+
 } // namespace vexa::cli

@@ -34,6 +34,10 @@ public:
     // stands for the adapter of that name (the message list says which).
     std::string Port();
 
+    // The settings an operation of this run works with: the stored ones,
+    // with the port of this run (Port()) in place of COM.
+    TAppSettings OperationSettings();
+
 private:
     TConsole& console_;
     TAppSettings settings_;

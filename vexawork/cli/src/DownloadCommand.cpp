@@ -61,8 +61,8 @@ int DownloadCommand::Run(TCliSession& session) const {
 
     const std::string& wanted = session.Options().Arguments.front();
     bool notFound = false;
-    TDownloadParams params = DownloadParamsFrom(session.Settings(), GetProgramDir(), session.Host());
-    params.ComPort = session.Port();
+    const TDownloadParams params =
+        DownloadParamsFrom(session.OperationSettings(), GetProgramDir(), session.Host());
     const TDownloadOutcome outcome =
         VexaDownload(params, [&](const std::vector<TProgramFileEntry>& entries) -> TProgramChoice {
             const int selected = FindEntry(entries, params.HexPath, wanted);

@@ -1,26 +1,19 @@
 #include "InfoCommand.hpp"
 
-#include "binding/DriverBinding.hpp"
-#include "binding/DriverErrorText.hpp"
-#include "binding/UserAbort.hpp"
 #include "Commands.hpp"
 #include "ExitCodes.hpp"
-#include "host/CurrentHost.hpp"
-#include "progress/ProgressDialog.hpp"
+#include "info/InfoRun.hpp"
 #include "settings/ProgramDir.hpp"
+#include "vexa/common/Format.hpp"
 #include "vexa/common/Text.hpp"
 #include "vexa/common/TextCatalogue.hpp"
+#include "vexa/Drivers.h"
 
-#include <optional>
 #include <string_view>
-#include <vector>
 
 namespace vexa::cli {
 namespace {
 
-std::string InfoCaption() {
-    return Tr("Cli", "Vexa-Werte lesen");
-}
 constexpr std::string_view kAccessCodeKey = "VEXAZUTCODE=";
 
 // The access code as the dialog shows it: one asterisk per character.
@@ -41,28 +34,18 @@ int InfoCommand::Run(TCliSession& session) const {
     int exitCode = kExitSuccess;
     if (!CheckPort(session, exitCode)) return exitCode;
 
-    SetUserAbort(false);
-    HostScope hostScope(session.Host());
-    std::vector<std::string> values;
-    int32_t rc = DRV_OK;
-    std::string rcText;
-    {
-        DriverBinding drivers;
-        drivers.InitDrivers(GetProgramDir(), session.Port(), IdleProc);
-        std::optional<ProgressDialog> progress;
-        progress.emplace(session.Host(), InfoCaption());
-        progress->ShowStep(Tr("Cli", "Verbindungsaufbau zum Vexa"), pmTimed);
-        rc = drivers.ConnectVexa(session.Host(), values);
-        drivers.SetIdleFunction(nullptr);
-        progress.reset();
-        if (rc != DRV_OK) rcText = drivers.ErrorText(rc);
-        drivers.DoneDrivers();
+    const InfoParams params = InfoParamsFrom(session.OperationSettings(), GetProgramDir(), session.Host());
+    const InfoOutcome outcome = InfoRun(params).Run();
+    if (outcome.Failed) {
+        // What the GUI shows in its general error box.
+        session.Console().Err(Format(Tr("Cli", "Fehler: '%s'"), {outcome.ErrorText}));
+        return kExitFailed;
     }
-    if (rc != DRV_OK) {
-        session.Console().Err(InfoCaption() + ": " + rcText);
-        return rc == DRV_E_ABORT ? kExitCancelled : kExitFailed;
+    if (outcome.Result != DRV_OK) {
+        session.Console().Err(InfoCaption() + ": " + outcome.ResultText);
+        return outcome.Result == DRV_E_ABORT ? kExitCancelled : kExitFailed;
     }
-    for (const std::string& line : values)
+    for (const std::string& line : outcome.Values)
         session.Console().Out(ToDisplayText(session.Options().ShowCode ? line : Masked(line)));
     return kExitSuccess;
 }

@@ -27,9 +27,8 @@ int ReadoutCommand::Run(TCliSession& session) const {
     int exitCode = kExitSuccess;
     if (!CheckPort(session, exitCode)) return exitCode;
 
-    TReadoutParams params = ReadoutParamsFrom(session.Settings(), GetProgramDir(), session.Host());
-    params.ComPort = session.Port();
-    const TReadoutOutcome outcome = ReadOutVexa(params);
+    const TReadoutOutcome outcome =
+        ReadOutVexa(ReadoutParamsFrom(session.OperationSettings(), GetProgramDir(), session.Host()));
     switch (outcome.End) {
     case TReadoutEnd::Completed:
         // The Vexa reported that no logger is left; a cancel ends as Cancelled.

@@ -51,8 +51,7 @@ int SetCommand::Run(TCliSession& session) const {
     // dialog is closed with OK: its checks, messages and writes apply
     // unchanged. A refused value closes it with Cancel: nothing is written.
     bool refused = false;
-    TSetVexaParams params = SetVexaParamsFrom(session.Settings(), GetProgramDir(), session.Host());
-    params.ComPort = session.Port();
+    TSetVexaParams params = SetVexaParamsFrom(session.OperationSettings(), GetProgramDir(), session.Host());
     params.ShowDialog = [&](TSetVexaModel& model) {
         for (const std::string& pair : session.Options().Arguments) {
             const std::size_t equals = pair.find('=');

@@ -1,6 +1,8 @@
 // The state of one readout run and its steps. ReadOutVexa (VexaReadOut.hpp)
 // creates one for the run; the steps are members so that they share the
-// run's lists, buffer and drivers the way the readout describes them.
+// run's lists, buffer and drivers the way the readout describes them. The
+// steps every operation shares (host, cancel flag, drivers, progress window,
+// the catch and the end) come from OperationRun.
 //
 // Each result of each step goes through one decision table
 // (ReadoutDecision.hpp). A logger's files are built completely in memory
@@ -15,8 +17,7 @@
 #pragma once
 
 #include "archive/ArchivDef.hpp"
-#include "binding/DriverBinding.hpp"
-#include "progress/ProgressDialog.hpp"
+#include "operation/OperationRun.hpp"
 #include "readout/ReadoutDecision.hpp"
 #include "readout/ReadoutParams.hpp"
 #include "stream/MemoryStream.hpp"
@@ -26,7 +27,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,10 +62,11 @@ struct TPendingFile {
 // What the run is doing, for the message of an error that ends it.
 enum class TReadoutPlace { Connecting, DeviceData, ArchiveInfo, ArchiveData, Storing, Writing, Deletion };
 
-class TReadoutRun {
+class TReadoutRun : public OperationRun {
 public:
+    // Raises std::invalid_argument when params.Host is not set.
     explicit TReadoutRun(const TReadoutParams& params);
-    ~TReadoutRun();
+    ~TReadoutRun() override;
     TReadoutRun(const TReadoutRun&) = delete;
     TReadoutRun& operator=(const TReadoutRun&) = delete;
 
@@ -73,6 +74,12 @@ public:
     TReadoutOutcome Run();
 
 private:
+    // The frame's parts (ReadoutRun.cpp).
+    void Work() override;
+    void CaptureError(const std::string& text) override;
+    void ReleaseObjects() override;
+    void Finish() override;
+
     // Steps of the run (VexaReadSubs.cpp).
     int32_t ConnectStep();
     int32_t ReadDeviceData();
@@ -92,7 +99,7 @@ private:
     std::string WrittenFilesText() const;
     void WriteArchiveInfoDump(const std::vector<std::string>& infoList) const;
 
-    // The loops and the end (VexaReadOut.cpp).
+    // The loops and the end (ReadoutRun.cpp).
     void RemoveLeftovers();
     void DeviceLoop();
     bool ReadArchives();
@@ -101,13 +108,9 @@ private:
     void EndWithError(const std::string& text);
     void SendAbortMark();
     std::string PlaceText() const;
-    void ShowStep(const std::string& text, ProgressMode mode);
     bool DebugMode() const;
-    OperationHost& Host() const { return *Params.Host; }
 
     const TReadoutParams& Params;
-    DriverBinding Drivers;
-    std::optional<ProgressDialog> Progress;
 
     std::vector<std::string> DeviceData;
     std::vector<std::string> ArchiveInfo;

@@ -1,0 +1,81 @@
+#include "setvalues/SetVexaRun.hpp"
+
+#include "vexa/common/Format.hpp"
+#include "vexa/common/TextCatalogue.hpp"
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace vexa {
+
+namespace {
+
+const TSetVexaParams& RequireDialogRunner(const TSetVexaParams& params) {
+    if (!params.ShowDialog) throw std::invalid_argument("SetVexaValues needs a dialog runner");
+    return params;
+}
+
+TSetVexaEnd EndOfDialog(const TSetVexaModel& model) {
+    if (model.LinkLost()) return TSetVexaEnd::LinkLost;
+    if (model.ModalResult() != TModalResult::Ok) return TSetVexaEnd::Cancelled;
+    return model.FailedWrites().empty() ? TSetVexaEnd::Closed : TSetVexaEnd::WriteFailed;
+}
+
+} // namespace
+
+SetVexaRun::SetVexaRun(const TSetVexaParams& params)
+    : OperationRun(params.Host, "SetVexaValues"), params_(RequireDialogRunner(params)), link_(Drivers) {}
+
+TSetVexaOutcome SetVexaRun::Run() {
+    Execute();
+    return outcome_;
+}
+
+void SetVexaRun::Work() {
+    dialog_.emplace(Host(), link_, params_.TickCount);
+    LoadDrivers(params_.ProgramDir, params_.ComPort, IdleProc);
+    OpenProgress(Tr("SetValues", kSetVexaCaption));
+
+    ShowStep(Tr("SetValues", kConnectStepText), pmTimed);
+    std::vector<std::string> values;
+    connectResult_ = Drivers.ConnectVexa(Host(), values);
+    dialog_->SetValues(std::move(values));
+    // From here on no driver call hands control back to the person.
+    Drivers.SetIdleFunction(nullptr);
+    CloseProgress();
+
+    if (connectResult_ != DRV_OK) {
+        outcome_.End = TSetVexaEnd::NotConnected;
+        return;
+    }
+    dialog_->SetTimerEnabled(true);
+    dialog_->FormShow();
+    params_.ShowDialog(*dialog_);
+    if (!dialog_->Closed()) dialog_->RequestClose(TModalResult::Cancel);
+    outcome_.End = EndOfDialog(*dialog_);
+}
+
+void SetVexaRun::CaptureError(const std::string& text) {
+    outcome_.End = TSetVexaEnd::Failed;
+    outcome_.ErrorText = text;
+}
+
+void SetVexaRun::ReleaseObjects() {
+    // The writes so far count also when the dialog ended by an error.
+    if (dialog_) outcome_.WriteCount = dialog_->WriteCount();
+    dialog_.reset();
+    // Asked while the protocol driver is loaded: a lost line's reason.
+    if (connectResult_ != DRV_OK) connectResultText_ = Drivers.ErrorText(connectResult_);
+}
+
+void SetVexaRun::Finish() {
+    outcome_.Result = connectResult_;
+    const std::string caption = Tr("SetValues", kSetVexaCaption);
+    if (connectResult_ != DRV_OK) Host().ShowMessage(caption, connectResultText_, MessageKind::Error);
+    if (outcome_.End == TSetVexaEnd::Failed)
+        Host().ShowMessage(caption, Format(Tr("SetValues", "Fehler: '%s'"), {outcome_.ErrorText}),
+                           MessageKind::Error);
+}
+
+} // namespace vexa
