@@ -24,6 +24,7 @@
 #include <exception>
 #include <filesystem>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -114,24 +115,38 @@ bool BenchReceive(const PtyPair& pty, size_t count) {
     return result.ExitCode == 0;
 }
 
-int BenchPort(const std::string& path, size_t count) {
-    const vexa::DriverLibrary library =
-        vexa::LoadDriver(vexa::testsupport::BinDir(), vexa::kSerialDriverFile);
-    const TDriverProc proc = library.Proc();
-    // A long gap allowed before the first byte: the peer starts on READY.
-    std::string parameters = path + ":4800,N,8,1,BIN,RS0,DS0,TO10000";
-    if (CallDriver(proc, DRV_INIT).result != DRV_OK ||
-        CallDriver(proc, DRV_OPEN, parameters.data()).result != DRV_OK) {
-        Print("bench_serdrv32: cannot open " + path);
-        return 1;
+// serdrv32.so loaded as the program loads it, with the port open at 4800
+// baud 8N1 for as long as the object lives.
+class OpenSerialDriver {
+public:
+    // receiveTimeoutMs: the longest gap between two bytes of a read.
+    OpenSerialDriver(const std::string& path, int32_t receiveTimeoutMs)
+        : library_(vexa::LoadDriver(vexa::testsupport::BinDir(), vexa::kSerialDriverFile)) {
+        std::string parameters = path + ":4800,N,8,1,BIN,RS0,DS0,TO" + std::to_string(receiveTimeoutMs);
+        if (CallDriver(Proc(), DRV_INIT).result != DRV_OK ||
+            CallDriver(Proc(), DRV_OPEN, parameters.data()).result != DRV_OK)
+            throw std::runtime_error("cannot open " + path);
     }
+    ~OpenSerialDriver() {
+        CallDriver(Proc(), DRV_CLOSE);
+        CallDriver(Proc(), DRV_DONE);
+    }
+    OpenSerialDriver(const OpenSerialDriver&) = delete;
+    OpenSerialDriver& operator=(const OpenSerialDriver&) = delete;
+
+    TDriverProc Proc() const { return library_.Proc(); }
+
+private:
+    vexa::DriverLibrary library_;
+};
+
+int BenchPort(const std::string& path, size_t count) {
+    // A long gap allowed before the first byte: the peer starts on READY.
+    const OpenSerialDriver driver(path, 10000);
     Print("bench_serdrv32: serdrv32.so over " + path);
     Print("READY");
     std::fflush(stdout);
-    const bool ok = MeasureReceive(proc, count);
-    CallDriver(proc, DRV_CLOSE);
-    CallDriver(proc, DRV_DONE);
-    return ok ? 0 : 1;
+    return MeasureReceive(driver.Proc(), count) ? 0 : 1;
 }
 
 bool BenchSilence(TDriverProc proc, int32_t silenceMs) {
@@ -177,19 +192,8 @@ int main(int argc, char** argv) {
         PtyPair pty;
         Print("bench_serdrv32: serdrv32.so over " + pty.SlavePath());
         if (!BenchReceive(pty, bytes)) return 1;
-        const vexa::DriverLibrary library =
-            vexa::LoadDriver(vexa::testsupport::BinDir(), vexa::kSerialDriverFile);
-        const TDriverProc proc = library.Proc();
-        std::string parameters = pty.SlavePath() + ":4800,N,8,1,BIN,RS0,DS0,TO2000";
-        if (CallDriver(proc, DRV_INIT).result != DRV_OK ||
-            CallDriver(proc, DRV_OPEN, parameters.data()).result != DRV_OK) {
-            Print("bench_serdrv32: cannot open " + pty.SlavePath());
-            return 1;
-        }
-        const bool ok = BenchSilence(proc, silenceMs);
-        CallDriver(proc, DRV_CLOSE);
-        CallDriver(proc, DRV_DONE);
-        return ok ? 0 : 1;
+        const OpenSerialDriver driver(pty.SlavePath(), 2000);
+        return BenchSilence(driver.Proc(), silenceMs) ? 0 : 1;
     } catch (const std::exception& e) {
         Print(std::string("bench_serdrv32: ") + e.what());
         return 1;
