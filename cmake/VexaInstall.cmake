@@ -21,11 +21,9 @@ install(TARGETS ${VEXA_INSTALL_PROGRAMS}
 install(TARGETS ${VEXA_INSTALL_LIBRARIES}
     LIBRARY DESTINATION ${VEXA_INSTALL_DIR})
 
-# Files the front ends copy beside themselves in the build tree.
-set(VEXA_INSTALL_DATA)
-if(TARGET vexacli)
-    list(APPEND VEXA_INSTALL_DATA ARCHIV.DEF)
-endif()
+# Files the build copies beside the programs. The shipped archive
+# definitions (data/) serve both front ends.
+set(VEXA_INSTALL_DATA ARCHIV.DEF)
 # The language modules serve both front ends.
 if(TARGET vexa_language_modules)
     list(APPEND VEXA_INSTALL_DATA vexawork.DEU vexawork.ENU)

@@ -7,6 +7,10 @@
 // --quick runs shorter (for the demo).
 // --port PATH N measures the receive over a real port instead: it prints
 // "READY" once the port is open and takes N bytes that a peer sends then.
+// Over the pseudo-terminal the receive runs the same way, in a second
+// instance of this program, while this one sends: the sender's CPU time is
+// not counted against the driver.
+#include "ChildProcess.hpp"
 #include "PtyPair.hpp"
 #include "TestFiles.hpp"
 #include "vexa/DriverCall.hpp"
@@ -18,18 +22,23 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 using vexa::CallDriver;
+using vexa::testsupport::ChildProcess;
+using vexa::testsupport::ProcessResult;
 using vexa::testsupport::PtyPair;
 
 constexpr double kBoundUsPerByte = 20.0;
 constexpr double kBoundCoreShare = 0.01;
+// Generous: the receiving instance only loads the driver and opens the port.
+constexpr std::chrono::seconds kReceiverReadyWait{30};
 
 double Seconds(clockid_t clock) {
     timespec now{};
@@ -54,11 +63,7 @@ int32_t CountingIdle() {
     return 0;
 }
 
-// A child process sends the bytes, so that the sender's CPU time is not
-// counted against the driver.
-pid_t StartSender(const PtyPair& pty, size_t count) {
-    const pid_t child = ::fork();
-    if (child != 0) return child;
+void SendBytes(const PtyPair& pty, size_t count) {
     std::vector<uint8_t> chunk(512);
     for (size_t i = 0; i < chunk.size(); ++i)
         chunk[i] = static_cast<uint8_t>(i * 7);
@@ -69,19 +74,16 @@ pid_t StartSender(const PtyPair& pty, size_t count) {
         pty.Send(chunk);
         sent += n;
     }
-    ::_exit(0);
 }
 
-// The receive with the bytes coming from elsewhere (sender: none).
-bool MeasureReceive(TDriverProc proc, size_t count, pid_t sender) {
+// The receive with the bytes coming from a peer.
+bool MeasureReceive(TDriverProc proc, size_t count) {
     std::vector<uint8_t> buffer(count);
     const double cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
     const double wall0 = Seconds(CLOCK_MONOTONIC);
     const auto r = CallDriver(proc, DRV_READ, buffer.data(), static_cast<int32_t>(count));
     const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
     const double wall = Seconds(CLOCK_MONOTONIC) - wall0;
-    int status = 0;
-    if (sender > 0) ::waitpid(sender, &status, 0);
     if (r.result != DRV_OK || r.aux != static_cast<int32_t>(count)) {
         Print("receive: failed with result " + std::to_string(r.result) + " after " + std::to_string(r.aux) +
               " bytes");
@@ -94,29 +96,57 @@ bool MeasureReceive(TDriverProc proc, size_t count, pid_t sender) {
     return true;
 }
 
-bool BenchReceive(TDriverProc proc, const PtyPair& pty, size_t count) {
-    const pid_t sender = StartSender(pty, count);
-    return sender >= 0 && MeasureReceive(proc, count, sender);
+// The receiving instance (--port) on the slave, this process the peer on
+// the master; the instance's "receive:" line is the figure.
+bool BenchReceive(const PtyPair& pty, size_t count) {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    ChildProcess receiver(self, {"--port", pty.SlavePath(), std::to_string(count)});
+    if (!receiver.WaitForOutput("READY\n", std::chrono::steady_clock::now() + kReceiverReadyWait)) {
+        const ProcessResult result = receiver.Kill();
+        Print("receive: the receiving instance did not get ready: " + result.Out + result.Err);
+        return false;
+    }
+    SendBytes(pty, count);
+    const ProcessResult result = receiver.Finish();
+    std::istringstream lines(result.Out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("receive: ")) Print(line);
+    if (result.ExitCode != 0) Print("receive: the receiving instance said: " + result.Out + result.Err);
+    return result.ExitCode == 0;
 }
 
-int BenchPort(const std::string& path, size_t count) {
-    const vexa::DriverLibrary library =
-        vexa::LoadDriver(vexa::testsupport::BinDir(), vexa::kSerialDriverFile);
-    const TDriverProc proc = library.Proc();
-    // A long gap allowed before the first byte: the peer starts on READY.
-    std::string parameters = path + ":4800,N,8,1,BIN,RS0,DS0,TO10000";
-    if (CallDriver(proc, DRV_INIT).result != DRV_OK ||
-        CallDriver(proc, DRV_OPEN, parameters.data()).result != DRV_OK) {
-        Print("bench_serdrv32: cannot open " + path);
-        return 1;
+// serdrv32.so loaded as the program loads it, with the port open at 4800
+// baud 8N1 for as long as the object lives.
+class OpenSerialDriver {
+public:
+    // receiveTimeoutMs: the longest gap between two bytes of a read.
+    OpenSerialDriver(const std::string& path, int32_t receiveTimeoutMs)
+        : library_(vexa::LoadDriver(vexa::testsupport::BinDir(), vexa::kSerialDriverFile)) {
+        std::string parameters = path + ":4800,N,8,1,BIN,RS0,DS0,TO" + std::to_string(receiveTimeoutMs);
+        if (CallDriver(Proc(), DRV_INIT).result != DRV_OK ||
+            CallDriver(Proc(), DRV_OPEN, parameters.data()).result != DRV_OK)
+            throw std::runtime_error("cannot open " + path);
     }
+    ~OpenSerialDriver() {
+        CallDriver(Proc(), DRV_CLOSE);
+        CallDriver(Proc(), DRV_DONE);
+    }
+    OpenSerialDriver(const OpenSerialDriver&) = delete;
+    OpenSerialDriver& operator=(const OpenSerialDriver&) = delete;
+
+    TDriverProc Proc() const { return library_.Proc(); }
+
+private:
+    vexa::DriverLibrary library_;
+};
+
+int BenchPort(const std::string& path, size_t count) {
+    // A long gap allowed before the first byte: the peer starts on READY.
+    const OpenSerialDriver driver(path, 10000);
     Print("bench_serdrv32: serdrv32.so over " + path);
     Print("READY");
     std::fflush(stdout);
-    const bool ok = MeasureReceive(proc, count, -1);
-    CallDriver(proc, DRV_CLOSE);
-    CallDriver(proc, DRV_DONE);
-    return ok ? 0 : 1;
+    return MeasureReceive(driver.Proc(), count) ? 0 : 1;
 }
 
 bool BenchSilence(TDriverProc proc, int32_t silenceMs) {
@@ -160,20 +190,10 @@ int main(int argc, char** argv) {
     const int32_t silenceMs = quick ? 1000 : 5000;
     try {
         PtyPair pty;
-        const vexa::DriverLibrary library =
-            vexa::LoadDriver(vexa::testsupport::BinDir(), vexa::kSerialDriverFile);
-        const TDriverProc proc = library.Proc();
-        std::string parameters = pty.SlavePath() + ":4800,N,8,1,BIN,RS0,DS0,TO2000";
-        if (CallDriver(proc, DRV_INIT).result != DRV_OK ||
-            CallDriver(proc, DRV_OPEN, parameters.data()).result != DRV_OK) {
-            Print("bench_serdrv32: cannot open " + pty.SlavePath());
-            return 1;
-        }
         Print("bench_serdrv32: serdrv32.so over " + pty.SlavePath());
-        const bool ok = BenchReceive(proc, pty, bytes) && BenchSilence(proc, silenceMs);
-        CallDriver(proc, DRV_CLOSE);
-        CallDriver(proc, DRV_DONE);
-        return ok ? 0 : 1;
+        if (!BenchReceive(pty, bytes)) return 1;
+        const OpenSerialDriver driver(pty.SlavePath(), 2000);
+        return BenchSilence(driver.Proc(), silenceMs) ? 0 : 1;
     } catch (const std::exception& e) {
         Print(std::string("bench_serdrv32: ") + e.what());
         return 1;

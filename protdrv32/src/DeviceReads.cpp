@@ -76,20 +76,10 @@ int32_t ReadArchiveInfo(TelegramLayer& telegrams, bool kyto20, TDriverProc progr
 
 int32_t ReadArchiveData(TelegramLayer& telegrams, bool kyto20, TDriverProc progress, TDriverStream* stream) {
     if (stream == nullptr) return DRV_OK;
-    int32_t result = telegrams.ExchangeLetter(kyto20 ? 'M' : 'B');
-    if (result != DRV_OK) return result;
-
-    Telegram telegram;
-    int32_t blockCounter = 0;
-    while (result == DRV_OK) {
-        ++blockCounter;
-        if (progress != nullptr) result = CallProgress(progress, blockCounter);
-        if (result != DRV_OK) break;
-        result = telegrams.ReceiveTelegram(kArchiveDataTimeout, telegram);
-        if (result == DRV_OK && telegram.IsStatus()) result = RD_LIST_STATUS(telegram.StatusDigit());
-        if (result == DRV_OK) result = AppendArchiveLine(*stream, kyto20, blockCounter, telegram.Bytes());
-    }
-    return result == RD_LIST_STATUS(0) ? DRV_OK : result;
+    return telegrams.ReadList(kyto20 ? 'M' : 'B', progress, kArchiveDataTimeout,
+                              [stream, kyto20](int32_t blockCounter, const Telegram& telegram) {
+                                  return AppendArchiveLine(*stream, kyto20, blockCounter, telegram.Bytes());
+                              });
 }
 
 } // namespace vexa::prot

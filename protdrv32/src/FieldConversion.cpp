@@ -3,6 +3,7 @@
 #include "vexa/common/Convert.hpp"
 #include "vexa/common/DateTime.hpp"
 #include "vexa/common/Text.hpp"
+#include "ZeroPadded.hpp"
 
 #include <array>
 #include <charconv>
@@ -34,19 +35,11 @@ std::optional<Date> ReadDate(std::string_view field, bool yearFirst) {
     return date;
 }
 
-void AppendPadded(std::string& out, int value, int digits) {
-    std::array<char, 16> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    const auto written = static_cast<int>(end - buffer.data());
-    if (written < digits) out.append(static_cast<std::size_t>(digits - written), '0');
-    out.append(buffer.data(), end);
-}
-
 std::string YearMonthDay(const Date& date) {
     std::string out;
-    AppendPadded(out, date.year, 4);
-    AppendPadded(out, date.month, 2);
-    AppendPadded(out, date.day, 2);
+    AppendZeroPadded(out, date.year, 4);
+    AppendZeroPadded(out, date.month, 2);
+    AppendZeroPadded(out, date.day, 2);
     return out;
 }
 
@@ -131,7 +124,7 @@ std::optional<std::string> Convert(FieldType type, std::string_view field, const
     case FieldType::Byte: {
         if (field.empty()) return std::nullopt;
         std::string out;
-        AppendPadded(out, static_cast<uint8_t>(field[0]), 1);
+        AppendZeroPadded(out, static_cast<uint8_t>(field[0]), 1);
         return out;
     }
     case FieldType::DateYearFirst:

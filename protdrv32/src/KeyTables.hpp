@@ -1,4 +1,6 @@
 // The key tables that map positions in the Vexa's data blocks to names.
+// The simulator keeps a reading of its own of the same places (see
+// vexasim/src/KeyTables.hpp); KeyTableAgreementTest compares the two.
 #pragma once
 
 #include <cstdint>

@@ -185,7 +185,8 @@ int32_t TelegramLayer::WriteValue(char letter, std::string_view text) {
     return Negated(result);
 }
 
-int32_t TelegramLayer::ListRead(char letter, TDriverProc progress, int32_t timeoutMs, BoundedText& text) {
+int32_t TelegramLayer::ReadList(char letter, TDriverProc progress, int32_t timeoutMs,
+                                const ListTelegramHandler& handle) {
     int32_t result = ExchangeLetter(letter);
     if (result != DRV_OK) return result;
 
@@ -194,16 +195,20 @@ int32_t TelegramLayer::ListRead(char letter, TDriverProc progress, int32_t timeo
     while (result == DRV_OK) {
         ++blockCounter;
         if (progress != nullptr) result = CallProgress(progress, blockCounter);
-        if (result == DRV_OK) {
-            result = ReceiveTelegram(timeoutMs, telegram);
-            if (result == DRV_OK && telegram.IsStatus()) result = RD_LIST_STATUS(telegram.StatusDigit());
-        }
-        if (result == DRV_OK) {
-            text.Append("\r\n");
-            text.Append(TextCharMap(telegram.Text()));
-        }
+        if (result != DRV_OK) break;
+        result = ReceiveTelegram(timeoutMs, telegram);
+        if (result == DRV_OK && telegram.IsStatus()) result = RD_LIST_STATUS(telegram.StatusDigit());
+        if (result == DRV_OK) result = handle(blockCounter, telegram);
     }
     return result == RD_LIST_STATUS(0) ? DRV_OK : result;
+}
+
+int32_t TelegramLayer::ListRead(char letter, TDriverProc progress, int32_t timeoutMs, BoundedText& text) {
+    return ReadList(letter, progress, timeoutMs, [&text](int32_t, const Telegram& telegram) {
+        text.Append("\r\n");
+        text.Append(TextCharMap(telegram.Text()));
+        return DRV_OK;
+    });
 }
 
 } // namespace vexa::prot

@@ -12,6 +12,7 @@
 #include "Telegram.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace vexa::prot {
@@ -48,9 +49,15 @@ public:
     int32_t RequestBlock(char letter, int32_t timeoutMs, Telegram& telegram);
     // Letter exchange and one sent telegram; positive results negated.
     int32_t WriteValue(char letter, std::string_view text);
-    // Letter exchange, then one line per telegram appended to text (each
-    // preceded by CR LF, mapped by TextCharMap) until a status answer. E0
-    // gives 0, Ed gives d + 1; other results as they came.
+    // Takes one telegram of a list with its block number (from 1); a result
+    // other than DRV_OK ends the list with that result.
+    using ListTelegramHandler = std::function<int32_t(int32_t blockCounter, const Telegram& telegram)>;
+    // Letter exchange, then for each telegram the progress callback (which
+    // may end the list) and the handler, until a status answer. E0 gives 0,
+    // Ed gives d + 1; other results as they came.
+    int32_t ReadList(char letter, TDriverProc progress, int32_t timeoutMs, const ListTelegramHandler& handle);
+    // ReadList with one line per telegram appended to text (each preceded
+    // by CR LF, mapped by TextCharMap).
     int32_t ListRead(char letter, TDriverProc progress, int32_t timeoutMs, BoundedText& text);
 
     LowerDriver& Lower() { return lower_; }

@@ -2,22 +2,13 @@
 
 #include "vexa/common/Convert.hpp"
 #include "vexa/common/DateTime.hpp"
+#include "ZeroPadded.hpp"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 
 namespace vexa::prot {
 
 namespace {
-
-void AppendPadded(std::string& out, int64_t value, int digits) {
-    std::array<char, 24> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    const auto written = static_cast<int>(end - buffer.data());
-    if (written < digits) out.append(static_cast<std::size_t>(digits - written), '0');
-    out.append(buffer.data(), end);
-}
 
 // ddmmyyhhnnss of a date and time as the user writes them.
 std::optional<std::string> DateTimeText(std::string_view value, const RegionalSettings& rs) {
@@ -26,12 +17,12 @@ std::optional<std::string> DateTimeText(std::string_view value, const RegionalSe
     const DateParts date = DecodeDate(dateTime);
     const TimeParts time = DecodeTime(dateTime);
     std::string text;
-    AppendPadded(text, date.Day, 2);
-    AppendPadded(text, date.Month, 2);
-    AppendPadded(text, date.Year % 100, 2);
-    AppendPadded(text, time.Hour, 2);
-    AppendPadded(text, time.Minute, 2);
-    AppendPadded(text, time.Second, 2);
+    AppendZeroPadded(text, date.Day, 2);
+    AppendZeroPadded(text, date.Month, 2);
+    AppendZeroPadded(text, date.Year % 100, 2);
+    AppendZeroPadded(text, time.Hour, 2);
+    AppendZeroPadded(text, time.Minute, 2);
+    AppendZeroPadded(text, time.Second, 2);
     return text;
 }
 
@@ -43,7 +34,7 @@ std::optional<std::string> DigitsText(std::string_view value, int digits, const 
     const double rounded = std::nearbyint(number);
     if (rounded < 0 || rounded >= std::pow(10.0, digits)) return std::nullopt;
     std::string text;
-    AppendPadded(text, static_cast<int64_t>(rounded), digits);
+    AppendZeroPadded(text, static_cast<int64_t>(rounded), digits);
     return text;
 }
 

@@ -90,9 +90,4 @@ PortParameters ParsePortParameters(std::string_view text) {
     return params;
 }
 
-std::string DevicePath(std::string_view portName) {
-    if (portName.starts_with('/')) return std::string(portName);
-    return "/dev/" + std::string(portName);
-}
-
 } // namespace vexa::serial

@@ -30,8 +30,4 @@ struct PortParameters {
 
 PortParameters ParsePortParameters(std::string_view text);
 
-// A name that begins with "/" is a path and stands as it is; any other name
-// is a device under /dev.
-std::string DevicePath(std::string_view portName);
-
 } // namespace vexa::serial

@@ -1,6 +1,7 @@
 #include "rs232_32.hpp"
 
 #include "ParameterString.hpp"
+#include "vexa/common/PortPath.hpp"
 #include "vexa/DriverCall.hpp"
 
 #include <algorithm>
@@ -132,7 +133,7 @@ int32_t Rs232Driver::Open(const char* parameters) {
     if (parameters == nullptr) return DRV_E_PORT;
 
     const PortParameters params = ParsePortParameters(parameters);
-    const std::string path = DevicePath(params.portName);
+    const std::string path = PortDevicePath(params.portName);
     trace_.WriteLine("Opening:" + path);
     if (port_.Open(path) != 0) return DRV_E_PORT;
 

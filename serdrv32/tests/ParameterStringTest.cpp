@@ -7,7 +7,6 @@
 
 namespace {
 
-using vexa::serial::DevicePath;
 using vexa::serial::kInvalidSetting;
 using vexa::serial::ParsePortParameters;
 using vexa::serial::PortParameters;
@@ -89,9 +88,7 @@ TEST(ParameterString, FieldsLongerThan99AreRefused) {
     EXPECT_TRUE(ParsePortParameters("p:" + std::string(5000, '9')).fieldTooLong);
 }
 
-TEST(ParameterString, DevicePaths) {
-    EXPECT_EQ(DevicePath("ttyS0"), "/dev/ttyS0");
-    EXPECT_EQ(DevicePath("/tmp/vexa-ports-1000/sim"), "/tmp/vexa-ports-1000/sim");
+TEST(ParameterString, PathsAsPortNames) {
     EXPECT_EQ(ParsePortParameters("/dev/pts/3:4800").portName, "/dev/pts/3");
 }
 

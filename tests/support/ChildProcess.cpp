@@ -1,5 +1,6 @@
 #include "ChildProcess.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -112,6 +113,20 @@ bool ChildProcess::WaitUntil(std::chrono::steady_clock::time_point deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return pid_ < 0;
+}
+
+bool ChildProcess::WaitFor(const std::function<bool()>& done,
+                           std::chrono::steady_clock::time_point deadline) {
+    constexpr std::chrono::milliseconds kPollInterval{5};
+    while (!done()) {
+        const bool ended = WaitUntil(std::min(deadline, std::chrono::steady_clock::now() + kPollInterval));
+        if (ended || std::chrono::steady_clock::now() >= deadline) return done();
+    }
+    return true;
+}
+
+bool ChildProcess::WaitForOutput(const std::string& text, std::chrono::steady_clock::time_point deadline) {
+    return WaitFor([&] { return Out().find(text) != std::string::npos; }, deadline);
 }
 
 ProcessResult ChildProcess::Finish() {

@@ -8,6 +8,7 @@
 #include "TestFiles.hpp"
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -44,6 +45,12 @@ public:
     // Waits until the child has ended by itself or `deadline` has come;
     // true when it ended.
     bool WaitUntil(std::chrono::steady_clock::time_point deadline);
+    // Waits until `done` holds (asked every few milliseconds while the child
+    // runs, and once more after it has ended) or `deadline` has come; true
+    // when it holds.
+    bool WaitFor(const std::function<bool()>& done, std::chrono::steady_clock::time_point deadline);
+    // WaitFor the child's standard output to hold `text`.
+    bool WaitForOutput(const std::string& text, std::chrono::steady_clock::time_point deadline);
     // Waits for the end without a limit.
     ProcessResult Finish();
     // SIGKILL (a hard crash) and reap.

@@ -48,14 +48,9 @@ void SimulatorProcess::Start(std::vector<std::string> args, const std::vector<st
     child_.emplace("vexasim", args, Environment{{"XDG_RUNTIME_DIR", dir_.Path()}});
 
     const std::string ready = "READY " + linkPath_ + "\n";
-    const auto deadline = std::chrono::steady_clock::now() + kReadyWait;
-    while (child_->Out().find(ready) == std::string::npos) {
-        if (child_->WaitUntil(std::min(deadline, std::chrono::steady_clock::now() + kPollInterval)) ||
-            std::chrono::steady_clock::now() >= deadline) {
-            const ProcessResult result = child_->Kill();
-            throw std::runtime_error("vexasim did not get ready, it said: '" + result.Out + "' " +
-                                     result.Err);
-        }
+    if (!child_->WaitForOutput(ready, std::chrono::steady_clock::now() + kReadyWait)) {
+        const ProcessResult result = child_->Kill();
+        throw std::runtime_error("vexasim did not get ready, it said: '" + result.Out + "' " + result.Err);
     }
 }
 

@@ -1,4 +1,10 @@
 // Where the Vexa keeps each value inside its "D", "A" and "I" blocks.
+//
+// Deliberately the simulator's own reading of the layout, not the protocol
+// driver's table: the simulator plays the device the driver is tested
+// against, so a place the driver gets wrong must not be copied into the
+// simulator, where every readout test would then agree with it. The test
+// KeyTableAgreementTest holds the two readings together entry by entry.
 #pragma once
 
 #include <cstddef>

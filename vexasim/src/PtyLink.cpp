@@ -1,5 +1,7 @@
 #include "PtyLink.hpp"
 
+#include "vexa/common/PortPath.hpp"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -58,10 +60,7 @@ std::string BaseName(const std::string& path) {
 } // namespace
 
 std::string PortRegistryDirectory() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const std::string directory = runtime != nullptr && *runtime != '\0'
-                                      ? std::string(runtime) + "/vexa-ports"
-                                      : "/tmp/vexa-ports-" + std::to_string(::getuid());
+    const std::string directory = vexa::PortRegistrationDirectory();
     if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST) ThrowErrno("cannot create " + directory);
     struct stat info {};
     if (::lstat(directory.c_str(), &info) != 0) ThrowErrno("cannot examine " + directory);

@@ -32,9 +32,9 @@ private:
     std::string registrationPath_;
 };
 
-// The directory the port list reads: $XDG_RUNTIME_DIR/vexa-ports, else
-// /tmp/vexa-ports-<uid>. Created (mode 0700) when missing; refused when it is
-// not a directory of this user.
+// The directory the port list reads (vexa::PortRegistrationDirectory).
+// Created (mode 0700) when missing; refused when it is not a directory of
+// this user.
 std::string PortRegistryDirectory();
 
 } // namespace vexasim

@@ -15,13 +15,6 @@ namespace vexa {
 
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // Integer text: blanks, sign, then decimal digits or hex digits after "$" or
 // "0x". Hex may use the whole unsigned range of the target width (as the
 // system did: "$FFFFFFFF" is -1 for 32 bits); decimal must fit the signed range.
@@ -50,7 +43,7 @@ template <typename T> bool ParseInteger(std::string_view text, T& value) {
     const Unsigned limit = hex ? std::numeric_limits<Unsigned>::max()
                                : static_cast<Unsigned>(std::numeric_limits<T>::max()) + (negative ? 1u : 0u);
     for (; pos < text.size(); ++pos) {
-        const int digit = HexDigit(text[pos]);
+        const int digit = HexDigitValue(text[pos]);
         if (digit < 0 || (!hex && digit > 9)) return false;
         const auto d = static_cast<Unsigned>(digit);
         if (magnitude > (limit - d) / base) return false;
@@ -110,6 +103,13 @@ bool ReadNumber(std::string_view number, char separator, double& value) {
 }
 
 } // namespace
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
 
 bool TryStrToInt(std::string_view text, int32_t& value) {
     return ParseInteger(text, value);

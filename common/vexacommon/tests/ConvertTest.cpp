@@ -2,9 +2,11 @@
 
 #include "vexa/common/Exception.hpp"
 
+#include <cctype>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 
 namespace vexa {
 namespace {
@@ -163,6 +165,16 @@ TEST_F(LocaleFloat, FloatToStrUsesTheDecimalSeparator) {
     EXPECT_EQ(FloatToStr(1.5e-6, german), "1,5E-6");
     EXPECT_EQ(FloatToStr(1.5, american), "1.5");
     EXPECT_EQ(StrToFloat(FloatToStr(-123.456, german), german), -123.456);
+}
+
+TEST(HexDigitValue, DigitsOfBothCasesAndNothingElse) {
+    const std::string digits = "0123456789ABCDEF";
+    for (int value = 0; value < 16; ++value) {
+        EXPECT_EQ(HexDigitValue(digits[static_cast<size_t>(value)]), value);
+        EXPECT_EQ(HexDigitValue(static_cast<char>(std::tolower(digits[static_cast<size_t>(value)]))), value);
+    }
+    for (const char other : {'G', 'g', '/', ':', '@', '`', ' ', '\0', '\xC4'})
+        EXPECT_EQ(HexDigitValue(other), -1) << static_cast<int>(other);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "vexa/common/Text.hpp"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace vexa {
 namespace {
@@ -56,6 +58,53 @@ TEST(Cp1252, UnmappableAndMalformedBecomeQuestionMarks) {
     EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "??");      // overlong
     EXPECT_EQ(Utf8ToCp1252("\xED\xA0\x80"), "???"); // surrogate
     EXPECT_EQ(Utf8ToCp1252("\xC2\x80"), "?");       // U+0080 has no byte
+}
+
+TEST(Utf8, DecodesWellFormedSequencesOnly) {
+    const struct {
+        const char* Name;
+        std::string Text;
+        size_t Length; // 0: malformed
+        char32_t CodePoint;
+    } cases[] = {
+        {"ASCII", "A", 1, U'A'},
+        {"two bytes", "\xC3\xA4", 2, U'\u00E4'},
+        {"three bytes", "\xE2\x82\xAC", 3, U'\u20AC'},
+        {"four bytes", "\xF0\x9F\x98\x80", 4, U'\U0001F600'},
+        {"highest code point", "\xF4\x8F\xBF\xBF", 4, U'\U0010FFFF'},
+        {"stray continuation byte", "\x80", 0, 0},
+        {"cut sequence", "\xC3", 0, 0},
+        {"overlong", "\xC0\xAF", 0, 0},
+        {"overlong three bytes", "\xE0\x80\xAF", 0, 0},
+        {"surrogate", "\xED\xA0\x80", 0, 0},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", 0, 0},
+        {"no continuation",
+         "\xC3"
+         "A",
+         0, 0},
+    };
+    for (const auto& c : cases) {
+        char32_t cp = 0;
+        EXPECT_EQ(DecodeUtf8(c.Text, 0, cp), c.Length) << c.Name;
+        if (c.Length > 0) {
+            EXPECT_EQ(cp, c.CodePoint) << c.Name;
+        }
+    }
+}
+
+TEST(Utf8, EncodesWhatItDecodesAndReplacesTheRest) {
+    for (const char32_t cp : {U'A', U'\u00E4', U'\u20AC', U'\U0001F600', U'\U0010FFFF'}) {
+        std::string text;
+        AppendUtf8(text, cp);
+        char32_t back = 0;
+        EXPECT_EQ(DecodeUtf8(text, 0, back), text.size());
+        EXPECT_EQ(back, cp);
+    }
+    for (const char32_t cp : {char32_t{0xD800}, char32_t{0xDFFF}, char32_t{0x110000}}) {
+        std::string text;
+        AppendUtf8(text, cp);
+        EXPECT_EQ(text, "\xEF\xBF\xBD") << static_cast<uint32_t>(cp);
+    }
 }
 
 TEST(ToDisplayText, KeepsUtf8AndReadsTheRestAsCp1252) {

@@ -1,6 +1,7 @@
 #include "download/ProgramImage.hpp"
 
 #include "download/DownloadError.hpp"
+#include "vexa/common/Convert.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/Text.hpp"
 #include "vexa/common/TextCatalogue.hpp"
@@ -45,13 +46,6 @@ std::optional<std::size_t> FixedLength(RecordType type) {
     return std::nullopt;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 std::string HexByte(unsigned value) {
     char text[4];
     std::snprintf(text, sizeof text, "%02X", value & 0xFFu);
@@ -68,8 +62,8 @@ std::optional<std::string> RecordProblem(const std::string& line, bool& endRecor
     if (line.front() != ':') return Tr("Download", "beginnt nicht mit ':'");
     std::vector<uint8_t> bytes;
     for (std::size_t i = 1; i < line.size(); i += 2) {
-        const int high = HexValue(line[i]);
-        const int low = i + 1 < line.size() ? HexValue(line[i + 1]) : 0;
+        const int high = HexDigitValue(line[i]);
+        const int low = i + 1 < line.size() ? HexDigitValue(line[i + 1]) : 0;
         if (high < 0 || low < 0) {
             const std::size_t at = high < 0 ? i : i + 1;
             return Format(Tr("Download", "Zeichen %d ('%s') ist keine Hexadezimalziffer"),

@@ -1,5 +1,6 @@
 #include "hexstream/HexLineStream.hpp"
 
+#include "vexa/common/Convert.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/TextCatalogue.hpp"
 
@@ -10,13 +11,6 @@
 namespace vexa {
 
 namespace {
-
-int HexDigit(uint8_t byte) {
-    if (byte >= '0' && byte <= '9') return byte - '0';
-    if (byte >= 'A' && byte <= 'F') return byte - 'A' + 10;
-    if (byte >= 'a' && byte <= 'f') return byte - 'a' + 10;
-    return -1;
-}
 
 bool IsDecimalDigit(uint8_t byte) {
     return byte >= '0' && byte <= '9';
@@ -87,7 +81,7 @@ int32_t HexLineDecoder::ReadNextValue() {
             break;
         case State::FirstDigit: {
             byte = ReadByte();
-            const int digit = HexDigit(byte);
+            const int digit = HexDigitValue(static_cast<char>(byte));
             if (digit >= 0) {
                 value = digit;
                 state_ = State::NextDigits;
@@ -103,7 +97,7 @@ int32_t HexLineDecoder::ReadNextValue() {
         case State::NextDigits:
             // A stream that ends inside a value fails with the stream's read error.
             for (int i = 0; i < 3; ++i) {
-                const int digit = HexDigit(ReadByte());
+                const int digit = HexDigitValue(static_cast<char>(ReadByte()));
                 if (digit < 0)
                     throw ESTIALineLenth(Format(
                         Tr("HexStream", "Fehlende oder ungültige Zeichen in Zeile %d"), {expectedLine_ - 1}));

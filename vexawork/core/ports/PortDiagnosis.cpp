@@ -193,11 +193,6 @@ bool LockedByOthers(const std::string& devicePath, std::vector<TPortHolder>& hol
 
 } // namespace
 
-std::string PortDevicePath(const std::string& portName) {
-    if (!portName.empty() && portName.front() == '/') return portName;
-    return "/dev/" + portName;
-}
-
 TPortDiagnosis DiagnosePort(const std::string& portName) {
     TPortDiagnosis diagnosis;
     diagnosis.DevicePath = PortDevicePath(portName);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "ports/PortHolders.hpp"
+#include "vexa/common/PortPath.hpp"
 
 #include <cstdint>
 #include <string>
@@ -31,10 +32,6 @@ struct TPortDiagnosis {
     std::string Text;       // in the language in effect; empty for PortProblem::None
     std::vector<TPortHolder> Holders;
 };
-
-// The device path of a port name as the serial driver builds it: a name
-// beginning with "/" stands as it is, any other is below /dev.
-std::string PortDevicePath(const std::string& portName);
 
 // Looks at the port named as in the settings (ttyUSB0, or a path).
 TPortDiagnosis DiagnosePort(const std::string& portName);

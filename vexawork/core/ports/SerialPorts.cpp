@@ -48,12 +48,6 @@ SerialPortSources SerialPortSources::System() {
     return {&ListKernelSerialPorts, PortRegistrationDirectory(), stableName};
 }
 
-std::string PortRegistrationDirectory() {
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime != '\0')
-        return std::string(runtime) + "/vexa-ports";
-    return "/tmp/vexa-ports-" + std::to_string(::getuid());
-}
-
 std::string PortNameFromDevicePath(std::string_view path) {
     constexpr std::string_view dev = "/dev/";
     if (path.substr(0, dev.size()) == dev && path.find('/', dev.size()) == std::string_view::npos &&

@@ -9,6 +9,8 @@
 // its link path.
 #pragma once
 
+#include "vexa/common/PortPath.hpp" // PortRegistrationDirectory
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -41,9 +43,6 @@ std::vector<std::string> ListKernelSerialPorts();
 // exist. Nothing when the directory is missing or could have been filled by
 // another user (not a directory of this user, or writable by others).
 std::vector<std::string> ListRegisteredPorts(const std::string& directory);
-
-// $XDG_RUNTIME_DIR/vexa-ports, or /tmp/vexa-ports-<uid> without it.
-std::string PortRegistrationDirectory();
 
 // "/dev/ttyUSB0" -> "ttyUSB0"; a path outside /dev stays as it is.
 std::string PortNameFromDevicePath(std::string_view path);

@@ -2,6 +2,8 @@
 // control counts them (for the maximum length and typed characters).
 #pragma once
 
+#include "vexa/common/Text.hpp" // AppendUtf8
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,9 +14,6 @@ namespace vexa {
 // The code points of text; a byte that starts no valid sequence gives
 // U+FFFD and counts as one character.
 std::vector<char32_t> Utf8CodePoints(std::string_view text);
-
-// Appends ch as UTF-8.
-void AppendUtf8(std::string& text, char32_t ch);
 
 // The first maxChars characters of text (all of them when it is shorter).
 std::string Utf8Left(std::string_view text, std::size_t maxChars);

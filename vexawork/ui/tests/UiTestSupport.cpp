@@ -2,6 +2,7 @@
 
 #include "TestFiles.hpp"
 #include "UiText.hpp"
+#include "vexa/common/PortPath.hpp"
 
 #include <memory>
 #include <QApplication>
@@ -106,7 +107,7 @@ TShellContext TestContext(const TTestSettings& settings, std::vector<std::string
     context.Roots = settings.Roots();
     std::vector<std::string> devices;
     for (const std::string& port : ports)
-        devices.push_back(port.front() == '/' ? port : "/dev/" + port);
+        devices.push_back(vexa::PortDevicePath(port));
     context.Ports = {[devices] { return devices; }, FromQ(settings.Path() + "/no-registrations"), {}};
     context.Dialogs = &dialogs;
     context.OpenUrl = [&openedUrls](const QUrl& url) {

@@ -145,11 +145,6 @@ TEST_F(PortDiagnosisTest, LockedPortNamesTheProgramAndProcessHoldingIt) {
     EXPECT_TRUE(diagnosis.Holders.front().HoldsLock);
 }
 
-TEST(PortDevicePath, NamesGoBelowDevPathsStand) {
-    EXPECT_EQ(PortDevicePath("ttyUSB0"), "/dev/ttyUSB0");
-    EXPECT_EQ(PortDevicePath("/tmp/ttyVexa"), "/tmp/ttyVexa");
-}
-
 TEST(PortOpenFailureText, RefusedSettingsGiveTheSystemsReasonInGerman) {
     EXPECT_EQ(PortOpenFailureText("ttyS0", EINVAL),
               "Die Schnittstelle 'ttyS0' (/dev/ttyS0) nimmt die Leitungseinstellungen nicht an: Das Argument "

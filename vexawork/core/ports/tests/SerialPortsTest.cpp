@@ -100,16 +100,6 @@ TEST(SerialPortNames, DevicePathsBecomePortNames) {
     EXPECT_EQ(PortNameFromDevicePath("/tmp/ttyVexa"), "/tmp/ttyVexa");
 }
 
-TEST(SerialPortNames, RegistrationDirectoryFollowsTheRuntimeDirectory) {
-    const char* old = std::getenv("XDG_RUNTIME_DIR");
-    const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
-    ::setenv("XDG_RUNTIME_DIR", "/run/user/1000", 1);
-    EXPECT_EQ(PortRegistrationDirectory(), "/run/user/1000/vexa-ports");
-    ::unsetenv("XDG_RUNTIME_DIR");
-    EXPECT_EQ(PortRegistrationDirectory(), "/tmp/vexa-ports-" + std::to_string(::getuid()));
-    if (saved) ::setenv("XDG_RUNTIME_DIR", saved->c_str(), 1);
-}
-
 TEST(SerialPortNames, TheSystemListIsSortedAndNamesOpenUnderDev) {
     // Whatever ports this machine has: each real one opens as /dev/<name>.
     const std::vector<std::string> ports =

@@ -20,6 +20,10 @@ bool TryStrToInt64(std::string_view text, int64_t& value);
 // The value, or def when the text is not an integer.
 int32_t StrToIntDef(std::string_view text, int32_t def);
 
+// The value of a hexadecimal digit (0-9, A-F, a-f), or -1 for any other
+// character.
+int HexDigitValue(char c);
+
 // Locale number: blanks around the number, digits with the given decimal
 // separator, optional exponent. Raises EConvertError
 // "'%s' ist kein gültiger Gleitkommawert" with the text (also for "").

@@ -4,6 +4,7 @@
 // messages, the run log and the terminal are UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,13 @@ char TextCharMap(char c);
 std::string TextCharMap(std::string_view text);
 
 std::string Cp1252ToUtf8(std::string_view text);
+// What takes the place of a character that cannot be encoded or decoded.
+inline constexpr char32_t kUtf8Replacement = 0xFFFD;
+// One UTF-8 sequence at pos, well-formed (no overlong form, no surrogate, at
+// most U+10FFFF): its length, with its code point in cp; 0 when malformed.
+size_t DecodeUtf8(std::string_view text, size_t pos, char32_t& cp);
+// Appends cp as UTF-8; a surrogate or a value above U+10FFFF as U+FFFD.
+void AppendUtf8(std::string& out, char32_t cp);
 // Characters that code page 1252 cannot hold become "?".
 std::string Utf8ToCp1252(std::string_view text);
 
