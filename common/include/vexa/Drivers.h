@@ -70,6 +70,12 @@ typedef struct TDriverStream {
 #define SER_SETPARAM 11
 #define SER_INQUEUE 12
 #define SER_TRACE 13
+/* aux -> the system error number of the port's first failure since the
+ * port was opened (a read, write or queue query the device refused; kept
+ * after DRV_CLOSE until the next DRV_OPEN), 0 when it has not failed;
+ * result 0. A caller that sees a write fall short or SER_INQUEUE fail asks
+ * here why the line went. */
+#define SER_LINEERROR 14
 
 /* SER_PURGE flags (len) */
 #define PURGE_TX 1

@@ -146,6 +146,13 @@ int32_t DriverBinding::LineErrorNumber() const {
     return CallProtocol(PROT_LINEERROR, nullptr, len, aux) == DRV_OK ? aux : 0;
 }
 
+int32_t DriverBinding::SerialLineErrorNumber() const {
+    if (serial_.Proc() == nullptr) return 0;
+    int32_t len = 0;
+    int32_t aux = 0;
+    return CallSerial(SER_LINEERROR, nullptr, len, aux) == DRV_OK ? aux : 0;
+}
+
 std::string DriverBinding::ErrorText(int32_t code) const {
     return DriverErrorText(code, code == DRV_E_LINELOST ? LineErrorNumber() : 0);
 }

@@ -66,6 +66,10 @@ public:
     // DRV_E_LINELOST (PROT_LINEERROR); 0 when none or not loaded.
     int32_t LineErrorNumber() const;
 
+    // The system error number of the serial port's first failure since it
+    // was opened (SER_LINEERROR); 0 when none or not loaded.
+    int32_t SerialLineErrorNumber() const;
+
     // DriverErrorText of code, with the system's reason for a lost line.
     std::string ErrorText(int32_t code) const;
 
