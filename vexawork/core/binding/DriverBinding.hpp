@@ -41,6 +41,8 @@ public:
     //   serial driver's initialisation or the opening of the port fails,
     //   followed, for a port that cannot be opened, by ". " and the
     //   port's diagnosis (PortOpenFailureText);
+    //   the port's PortHeldOpenText, before it is opened, when another
+    //   program holds it open without locking it;
     //   "Fehler %d beim Initialisieren des Protokolltreibers" when the
     //   protocol driver's initialisation, attaching or the idle option fails.
     // What was loaded before a failure stays loaded until DoneDrivers.
