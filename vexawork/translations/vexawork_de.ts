@@ -911,6 +911,10 @@ Rückgabewerte:
         <source>Die eingestellte Schnittstelle %s fehlt; mehrere USB-Adapter derselben Kennung sind angeschlossen (%s): bitte einen in den Einstellungen wählen.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%s ist geöffnet in %s. Dieses Programm würde mitlesen, was das Vexa sendet, und die Übertragung stören. Schließen Sie dort die Schnittstelle oder beenden Sie es, und versuchen Sie es dann noch einmal.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Readout</name>

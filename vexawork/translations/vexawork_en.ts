@@ -981,6 +981,10 @@ Exit codes:
         <source>Die eingestellte Schnittstelle %s fehlt; mehrere USB-Adapter derselben Kennung sind angeschlossen (%s): bitte einen in den Einstellungen wählen.</source>
         <translation>The port set, %s, is missing; several USB adapters of the same identity are connected (%s): please choose one in the settings.</translation>
     </message>
+    <message>
+        <source>%s ist geöffnet in %s. Dieses Programm würde mitlesen, was das Vexa sendet, und die Übertragung stören. Schließen Sie dort die Schnittstelle oder beenden Sie es, und versuchen Sie es dann noch einmal.</source>
+        <translation>%s is open in %s. That program would read along what the Vexa sends and disturb the transfer. Close the port there or end the program, and then try again.</translation>
+    </message>
 </context>
 <context>
     <name>Readout</name>

@@ -344,6 +344,17 @@ TEST_F(PortDiagnosisTest, EnglishUsersReadEveryDiagnosisInEnglish) {
     EXPECT_EQ(held.UseText, "in use by " + holder);
 }
 
+TEST_F(PortDiagnosisTest, EnglishUsersLearnWhichProgramHasThePortOpen) {
+    const testsupport::EnglishCatalogue english;
+    const testsupport::PortHoldingProcess terminal(slave_, "terminal");
+    const std::string holder = "terminal (process " + std::to_string(terminal.Pid()) + ")";
+    EXPECT_EQ(PortHeldOpenText(slave_), "The port '" + slave_ + "' is open in " + holder +
+                                            ". That program would read along what the Vexa sends and disturb "
+                                            "the transfer. Close the port there or end the program, and then "
+                                            "try again.");
+    EXPECT_EQ(ReportPort(slave_, "").UseText, "in use by " + holder);
+}
+
 TEST_F(UnprivilegedTest, EnglishUsersLearnHowToJoinTheGroup) {
     const testsupport::EnglishCatalogue english;
     EXPECT_EQ(
