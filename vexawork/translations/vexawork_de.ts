@@ -722,6 +722,18 @@ Rückgabewerte:
         <source>Die Schnittstelle wird mitgeschnitten in &apos;%s&apos;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>die Datei gehört dem Benutzer &apos;%s&apos;, der den Mitschnitt mit dem Zugangscode lesen könnte; wählen Sie eine neue Datei oder löschen Sie diese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Datei hat noch weitere Namen (harte Links), unter denen sie mitbeschrieben würde; wählen Sie eine neue Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ihre Rechte lassen sich nicht auf 0600 (nur der Besitzer) setzen: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

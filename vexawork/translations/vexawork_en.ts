@@ -792,6 +792,18 @@ Exit codes:
         <source>Die Schnittstelle wird mitgeschnitten in &apos;%s&apos;</source>
         <translation>The serial line is being traced into &apos;%s&apos;</translation>
     </message>
+    <message>
+        <source>die Datei gehört dem Benutzer &apos;%s&apos;, der den Mitschnitt mit dem Zugangscode lesen könnte; wählen Sie eine neue Datei oder löschen Sie diese</source>
+        <translation>the file belongs to the user &apos;%s&apos;, who could read the trace with the access code; choose a new file or delete this one</translation>
+    </message>
+    <message>
+        <source>die Datei hat noch weitere Namen (harte Links), unter denen sie mitbeschrieben würde; wählen Sie eine neue Datei</source>
+        <translation>the file has further names (hard links) under which it would be written as well; choose a new file</translation>
+    </message>
+    <message>
+        <source>ihre Rechte lassen sich nicht auf 0600 (nur der Besitzer) setzen: %s</source>
+        <translation>its permissions cannot be set to 0600 (owner only): %s</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

@@ -118,7 +118,8 @@ typedef struct TDriverStream {
  * variable names a file at the moment serdrv32.so is loaded, the driver
  * traces into that file (counter stamps as differences, in microseconds; no
  * size limit) and does not read TRRS232.TXT. The commands and their results
- * stay as they are. A link at the path is refused; the file is owner-only. */
+ * stay as they are. A link at the path, another user's file and a file with
+ * further names are refused; the file is made owner-only. */
 #define SER_TRACE_ENV "VEXA_SERIAL_TRACE"
 
 /* Line error flags reported in aux by the serial DRV_STATUS */
