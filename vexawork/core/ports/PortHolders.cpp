@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
+#include <linux/major.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -60,18 +61,19 @@ void AddLockHolders(std::vector<TPortHolder>& holders, const struct stat& device
     }
 }
 
-// Unix98 pseudo-terminals: slaves have majors 136 to 143, the index runs on
-// through them; every master is opened through the multiplexer 5:2.
-constexpr unsigned kPtySlaveMajorFirst = 136;
-constexpr unsigned kPtySlaveMajorLast = 143;
+// Unix98 pseudo-terminals: the slaves' index runs on through their majors,
+// 256 minors each; every master is opened through the multiplexer 5:2.
 constexpr unsigned kPtySlaveMinors = 256;
-const dev_t kPtyMultiplexer = makedev(5, 2);
+constexpr unsigned kPtyMultiplexerMinor = 2;
+const dev_t kPtyMultiplexer = makedev(TTYAUX_MAJOR, kPtyMultiplexerMinor);
 
 // The pseudo-terminal index of a slave device, or -1 for any other device.
 long PtyIndex(dev_t device) {
     const unsigned deviceMajor = major(device);
-    if (deviceMajor < kPtySlaveMajorFirst || deviceMajor > kPtySlaveMajorLast) return -1;
-    return static_cast<long>((deviceMajor - kPtySlaveMajorFirst) * kPtySlaveMinors + minor(device));
+    if (deviceMajor < UNIX98_PTY_SLAVE_MAJOR ||
+        deviceMajor >= UNIX98_PTY_SLAVE_MAJOR + UNIX98_PTY_MAJOR_COUNT)
+        return -1;
+    return static_cast<long>((deviceMajor - UNIX98_PTY_SLAVE_MAJOR) * kPtySlaveMinors + minor(device));
 }
 
 // The index of the pseudo-terminal whose master an open file is
