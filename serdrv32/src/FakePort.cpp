@@ -27,6 +27,7 @@ uint32_t FakePort::OutQueue() {
 int FakePort::Open(const std::string& devicePath) {
     if (openError_ != 0) return openError_;
     open_ = true;
+    firstFailure_ = 0;
     events_.push_back("open " + devicePath);
     return 0;
 }
@@ -66,7 +67,10 @@ int FakePort::ReadByte(uint8_t& byte, bool& got, uint32_t waitMs) {
     lastReadWait_ = waitMs;
     got = false;
     if (!open_) return EBADF;
-    if (readError_ != 0) return readError_;
+    if (readError_ != 0) {
+        if (firstFailure_ == 0) firstFailure_ = readError_;
+        return readError_;
+    }
     if (!input_.empty()) {
         const int64_t waitUntil = clock_.NowMs() + waitMs;
         if (input_.front().atMs <= waitUntil && input_.front().atMs > clock_.NowMs())

@@ -81,6 +81,7 @@ public:
     bool GetModemLines(uint32_t& lines) override;
     void SetDtr(bool on) override;
     void SetRts(bool on) override;
+    int FirstFailure() const override { return firstFailure_; }
 
 private:
     struct InputByte {
@@ -94,6 +95,7 @@ private:
     bool open_ = false;
     int openError_ = 0;
     int readError_ = 0;
+    int firstFailure_ = 0;
     bool statusFails_ = false;
     LineSettings settings_{9600, 8, PARITY_NONE, STOPBITS_ONE, false};
     std::function<bool(const LineSettings&)> refuse_;

@@ -77,6 +77,12 @@ public:
     virtual bool GetModemLines(uint32_t& lines) = 0;
     virtual void SetDtr(bool on) = 0;
     virtual void SetRts(bool on) = 0;
+
+    // The system error number of the port's first failure since Open (a
+    // read, write or status query the device refused), 0 while there was
+    // none. Kept after Close: a hung-up adapter's node may be gone by the
+    // time anyone asks, and only the first failure tells what happened.
+    virtual int FirstFailure() const = 0;
 };
 
 } // namespace vexa::serial

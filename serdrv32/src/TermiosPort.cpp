@@ -63,6 +63,7 @@ int TermiosPort::Open(const std::string& devicePath) {
     }
     ::ioctl(fd, TIOCEXCL);
     fd_ = fd;
+    firstFailure_ = 0;
     pseudoTerminal_ = IsPseudoTerminalSlave(fd);
     ptyFormat_.reset();
     decoder_.Clear();
@@ -140,6 +141,11 @@ int TermiosPort::SetSettings(const LineSettings& settings) {
     return 0;
 }
 
+int TermiosPort::Failed(int error) {
+    if (firstFailure_ == 0) firstFailure_ = error;
+    return error;
+}
+
 int TermiosPort::FillFromDevice() {
     for (;;) {
         const ssize_t n = ::read(fd_, chunk_.data(), chunk_.size());
@@ -147,9 +153,10 @@ int TermiosPort::FillFromDevice() {
             decoder_.Feed(chunk_.data(), static_cast<size_t>(n));
             return 0;
         }
-        if (n == 0) return EIO; // hung up: the port is gone
+        if (n == 0) return Failed(EIO); // hung up: the port is gone
         if (errno == EINTR) continue;
-        return errno; // EAGAIN: nothing there; EIO and the rest: lost
+        if (errno == EAGAIN) return EAGAIN; // nothing there
+        return Failed(errno);               // EIO and the rest: lost
     }
 }
 
@@ -168,7 +175,7 @@ int TermiosPort::ReadByte(uint8_t& byte, bool& got, uint32_t waitMs) {
         const int ready = ::poll(&pfd, 1, PollTimeout(deadline - MonotonicMs()));
         if (ready < 0) {
             if (errno == EINTR) continue;
-            return errno;
+            return Failed(errno);
         }
         if (ready == 0) return 0; // waited out
         if ((pfd.revents & POLLIN) != 0) {
@@ -182,7 +189,7 @@ int TermiosPort::ReadByte(uint8_t& byte, bool& got, uint32_t waitMs) {
             if (MonotonicMs() >= deadline) return 0;
             continue;
         }
-        if ((pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return EIO;
+        if ((pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return Failed(EIO);
     }
 }
 
@@ -217,9 +224,19 @@ size_t TermiosPort::Write(const uint8_t* bytes, size_t count) {
             pollfd pfd{fd_, POLLOUT, 0};
             const int ready = ::poll(&pfd, 1, PollTimeout(remaining));
             if (ready < 0 && errno == EINTR) continue;
-            if (ready <= 0 || (pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) break;
+            if (ready < 0) {
+                Failed(errno);
+                break;
+            }
+            if (ready == 0) break; // the line did not take the bytes in time
+            if ((pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+                Failed(EIO);
+                break;
+            }
             continue;
         }
+        // A device that takes nothing without saying why has hung up.
+        Failed(n < 0 ? errno : EIO);
         break;
     }
     return done;
@@ -275,7 +292,10 @@ bool TermiosPort::ReadStatus(PortStatus& status) {
     servedFromChunk_ = false;
     status.errors = TakeErrors();
     int waiting = 0;
-    if (::ioctl(fd_, FIONREAD, &waiting) != 0) return false;
+    if (::ioctl(fd_, FIONREAD, &waiting) != 0) {
+        Failed(errno);
+        return false;
+    }
     int unsent = 0;
     if (::ioctl(fd_, TIOCOUTQ, &unsent) != 0) unsent = 0;
     status.inQueue =

@@ -41,6 +41,8 @@ public:
     void SetDtr(bool on) override;
     void SetRts(bool on) override;
 
+    int FirstFailure() const override { return firstFailure_; }
+
 private:
     // The kernel's error counters, where the device keeps them.
     struct ErrorCounts {
@@ -54,8 +56,11 @@ private:
     // was there, or an errno (EIO for a lost port).
     int FillFromDevice();
     void SetModemBits(int bits, bool on);
+    // Keeps error as the first failure unless one is known; returns it.
+    int Failed(int error);
 
     int fd_ = -1;
+    int firstFailure_ = 0;
     // A pseudo-terminal has no line format: the kernel forces 8 bits without
     // parity. The backend keeps the format the driver asked for, so that the
     // driver sees the same port as on a real device.

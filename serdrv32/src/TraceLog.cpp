@@ -3,6 +3,7 @@
 
 #include "vexa/common/Convert.hpp"
 #include "vexa/common/DateTime.hpp"
+#include "vexa/common/TraceFile.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -217,15 +218,11 @@ void TraceLog::OpenForRun(const std::string& tracePath) {
 }
 
 void TraceLog::OpenTraceFile(const std::string& path) {
-    // Owner-only: the trace holds every byte of the line, access codes too.
-    // A link at the trace path is refused, so that the trace cannot be
-    // pointed at another file; a file found there is made owner-only.
-    const int fd = OpenRegularFile(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, 0600);
+    // Owner-only, never through a link, never another user's file: the
+    // trace holds every byte of the line, access codes too. A refused file
+    // means no trace, as a trace file that cannot be opened does.
+    const int fd = vexa::OpenTraceFileForAppend(path).Fd;
     if (fd < 0) return;
-    if (::fchmod(fd, 0600) != 0) {
-        ::close(fd);
-        return;
-    }
     file_ = ::fdopen(fd, "a");
     if (file_ == nullptr) {
         ::close(fd);

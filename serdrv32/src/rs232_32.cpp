@@ -96,6 +96,9 @@ int32_t Rs232Driver::Dispatch(int32_t command, void* data, int32_t& len, int32_t
         return InQueue();
     case SER_TRACE:
         return TraceControl(len, aux);
+    case SER_LINEERROR:
+        aux = port_.FirstFailure();
+        return DRV_OK;
     default:
         return DRV_E_COMMAND;
     }

@@ -195,7 +195,7 @@ TEST_P(DriverOnBothLinesTest, CommandsRefusedInTheWrongState) {
         EXPECT_EQ(StateBits(), ST_INIT);
     }
     EXPECT_EQ(Call(DRV_READ, buffer, 1, 5).aux, 0);
-    for (const int32_t command : {1, 7, 14, 127})
+    for (const int32_t command : {1, 7, 15, 127})
         EXPECT_EQ(Call(command).result, DRV_E_COMMAND) << command;
 }
 
@@ -204,7 +204,7 @@ TEST_P(DriverOnBothLinesTest, CommandNumbersUseTheLowSevenBits) {
     std::string text = line->PortName() + ":4800,N,8,1";
     EXPECT_EQ(Call(130, text.data()).result, DRV_OK);
     EXPECT_EQ(Call(128 + DRV_STATUS).len, ST_INIT | ST_OPEN);
-    EXPECT_EQ(Call(142).result, DRV_E_COMMAND);
+    EXPECT_EQ(Call(143).result, DRV_E_COMMAND);
 }
 
 TEST_P(DriverOnBothLinesTest, RefusedParameterStringsLeaveThePortClosed) {
@@ -318,9 +318,11 @@ TEST_P(DriverOnBothLinesTest, LostLineEndsAReceiveWithASystemError) {
     InitAndOpen(":4800,N,8,1,TO2000");
     line->LoseLine();
     uint8_t buffer[3] = {};
+    EXPECT_EQ(Call(SER_LINEERROR, nullptr, 0, 7).aux, 0) << "nothing failed yet";
     const DriverResult r = Call(DRV_READ, buffer, 3);
     EXPECT_EQ(r.result, EIO);
     EXPECT_EQ(r.aux, 0);
+    EXPECT_EQ(Call(SER_LINEERROR).aux, EIO) << "the failure is kept for whoever asks why";
 }
 
 // ---- The idle function and the busy flag ----------------------------------------

@@ -5,6 +5,7 @@
 #include "TermiosBaud.hpp"
 #include "vexa/DriverCall.hpp"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -193,6 +194,31 @@ TEST_F(PtyDriverTest, LineSettingOptionsChangeThePort) {
     ASSERT_EQ(::tcgetattr(observer, &tio), 0);
     EXPECT_EQ(::cfgetospeed(&tio), speed_t{B9600});
     EXPECT_NE(tio.c_cflag & CSTOPB, 0u);
+}
+
+// ---- A lost line ----------------------------------------------------------
+
+// A hung-up terminal takes no more bytes: the write falls short without a
+// result of its own (the contract reports only line errors), so the reason
+// is asked for. It is the first failure's, also after later failures and
+// after the port was closed, and a new open starts without one.
+TEST_F(PtyDriverTest, TheFirstFailureOfALostLineIsKeptUntilTheNextOpen) {
+    InitAndOpen(":4800,N,8,1");
+    pty.CloseMaster();
+    uint8_t bytes[] = {'L', '1', '\r'};
+    const DriverResult write = Call(DRV_WRITE, bytes, 3);
+    EXPECT_EQ(write.result, DRV_OK);
+    EXPECT_LT(write.aux, 3);
+    EXPECT_EQ(Call(SER_LINEERROR).aux, EIO);
+
+    EXPECT_EQ(Call(SER_INQUEUE).result, DRV_E_LINE) << "a hung-up port has no queue to look at";
+    EXPECT_EQ(Call(DRV_CLOSE).result, DRV_OK);
+    EXPECT_EQ(Call(SER_LINEERROR).aux, EIO);
+
+    PtyPair other;
+    std::string parameters = other.SlavePath() + ":4800,N,8,1";
+    ASSERT_EQ(Call(DRV_OPEN, parameters.data()).result, DRV_OK);
+    EXPECT_EQ(Call(SER_LINEERROR, nullptr, 0, 7).aux, 0);
 }
 
 // ---- Unloading ------------------------------------------------------------

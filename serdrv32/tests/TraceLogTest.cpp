@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
@@ -391,6 +392,43 @@ TEST_F(TraceLogTest, ALinkAtTheTracePathIsRefusedAndAnExistingFileMadeOwnerOnly)
     struct stat st {};
     ASSERT_EQ(::stat(tracePath_.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+// Files someone else could read the access code from, or that would write
+// the trace under another name too: no trace, and the file stays as it was.
+TEST_F(TraceLogTest, AnotherUsersFileAndAFileWithFurtherNamesGetNoTrace) {
+    struct Case {
+        const char* name;
+        std::function<bool()> prepare; // false: cannot be set up here
+    };
+    const std::string other = (dir_ / "other.txt").string();
+    const Case cases[] = {
+        {"another user's file", [&] { return ::chown(tracePath_.c_str(), 65534, 65534) == 0; }},
+        {"a hard link", [&] { return ::link(tracePath_.c_str(), other.c_str()) == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::unlink(other.c_str());
+        ::unlink(tracePath_.c_str());
+        WriteFile(tracePath_, "kept");
+        ASSERT_EQ(::chmod(tracePath_.c_str(), 0644), 0);
+        if (!c.prepare()) {
+            // Only root can give a file away; the others must work anywhere.
+            if (::geteuid() == 0) ADD_FAILURE() << "cannot be set up";
+            continue;
+        }
+        WriteSettings("FILE=" + tracePath_ + "\n");
+        TraceLog log(ScriptedClock());
+        log.Open(settingsPath_);
+        EXPECT_FALSE(log.IsOpen());
+        log.OpenForRun(tracePath_);
+        EXPECT_FALSE(log.IsOpen());
+        log.WriteLine("Opening:/dev/ttyS0");
+        EXPECT_EQ(ReadTrace(), "kept");
+        struct stat st {};
+        ASSERT_EQ(::stat(tracePath_.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0644u);
+    }
 }
 
 TEST_F(TraceLogTest, ATraceOfOneRunHasCounterStampsAsMicrosecondDifferences) {

@@ -250,12 +250,6 @@ void PullAndReplug(KernelRig& rig, bool holdOldNode) {
         std::printf("port list before the pull:\n%s", ports.Out.c_str());
         settings.WriteComPort(stable[1]);
         portArgs.clear(); // the stored setting
-        // The busybox shell sees the exchange below /host.
-        ASSERT_EQ(rig.Guest()
-                      .Run("sleep 600 < /dev/ttyUSB0 > /dev/null 2>&1 & echo $! > /host" + settings.Root() +
-                           "/holder.pid")
-                      .ExitCode,
-                  0);
     }
     const std::string dmesgBefore = rig.Guest().Dmesg();
     std::vector<std::string> args{"readout", "--yes"};
@@ -263,6 +257,17 @@ void PullAndReplug(KernelRig& rig, bool holdOldNode) {
     const int first = rig.StartCli(settings, args);
     sim.WaitForJournalCount(kPullPoint, kPullPointCount);
     std::optional<HeldSimulator> held(sim.Pid());
+    if (holdOldNode) {
+        // Only once the readout has the port (and the Vexa is held): a
+        // program holding it open before would make the readout refuse
+        // it. The guest's root passes the exclusive mode; sleep reads
+        // nothing. The busybox shell sees the exchange below /host.
+        ASSERT_EQ(rig.Guest()
+                      .Run("sleep 600 < /dev/ttyUSB0 > /dev/null 2>&1 & echo $! > /host" + settings.Root() +
+                           "/holder.pid")
+                      .ExitCode,
+                  0);
+    }
     rig.Guest().PullAdapter();
     const GuestResult pulled = rig.Guest().Wait(first);
     held.reset();

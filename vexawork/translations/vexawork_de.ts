@@ -837,6 +837,18 @@ der Zutrittscode ist darin maskiert</source>
         <source>Die Schnittstelle wird mitgeschnitten in &apos;%s&apos;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>die Datei gehört dem Benutzer &apos;%s&apos;, der den Mitschnitt mit dem Zugangscode lesen könnte; wählen Sie eine neue Datei oder löschen Sie diese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Datei hat noch weitere Namen (harte Links), unter denen sie mitbeschrieben würde; wählen Sie eine neue Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ihre Rechte lassen sich nicht auf 0600 (nur der Besitzer) setzen: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1035,6 +1047,10 @@ der Zutrittscode ist darin maskiert</source>
     </message>
     <message>
         <source>Die eingestellte Schnittstelle %s fehlt; mehrere USB-Adapter derselben Kennung sind angeschlossen (%s): bitte einen in den Einstellungen wählen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s ist geöffnet in %s. Dieses Programm würde mitlesen, was das Vexa sendet, und die Übertragung stören. Schließen Sie dort die Schnittstelle oder beenden Sie es, und versuchen Sie es dann noch einmal.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -887,6 +887,18 @@ the latest traces; the access code is masked in it</translation>
         <source>Die Schnittstelle wird mitgeschnitten in &apos;%s&apos;</source>
         <translation>The serial line is being traced into &apos;%s&apos;</translation>
     </message>
+    <message>
+        <source>die Datei gehört dem Benutzer &apos;%s&apos;, der den Mitschnitt mit dem Zugangscode lesen könnte; wählen Sie eine neue Datei oder löschen Sie diese</source>
+        <translation>the file belongs to the user &apos;%s&apos;, who could read the trace with the access code; choose a new file or delete this one</translation>
+    </message>
+    <message>
+        <source>die Datei hat noch weitere Namen (harte Links), unter denen sie mitbeschrieben würde; wählen Sie eine neue Datei</source>
+        <translation>the file has further names (hard links) under which it would be written as well; choose a new file</translation>
+    </message>
+    <message>
+        <source>ihre Rechte lassen sich nicht auf 0600 (nur der Besitzer) setzen: %s</source>
+        <translation>its permissions cannot be set to 0600 (owner only): %s</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1086,6 +1098,10 @@ the latest traces; the access code is masked in it</translation>
     <message>
         <source>Die eingestellte Schnittstelle %s fehlt; mehrere USB-Adapter derselben Kennung sind angeschlossen (%s): bitte einen in den Einstellungen wählen.</source>
         <translation>The port set, %s, is missing; several USB adapters of the same identity are connected (%s): please choose one in the settings.</translation>
+    </message>
+    <message>
+        <source>%s ist geöffnet in %s. Dieses Programm würde mitlesen, was das Vexa sendet, und die Übertragung stören. Schließen Sie dort die Schnittstelle oder beenden Sie es, und versuchen Sie es dann noch einmal.</source>
+        <translation>%s is open in %s. That program would read along what the Vexa sends and disturb the transfer. Close the port there or end the program, and then try again.</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,12 @@ typedef struct TDriverStream {
 #define SER_SETPARAM 11
 #define SER_INQUEUE 12
 #define SER_TRACE 13
+/* aux -> the system error number of the port's first failure since the
+ * port was opened (a read, write or queue query the device refused; kept
+ * after DRV_CLOSE until the next DRV_OPEN), 0 when it has not failed;
+ * result 0. A caller that sees a write fall short or SER_INQUEUE fail asks
+ * here why the line went. */
+#define SER_LINEERROR 14
 
 /* SER_PURGE flags (len) */
 #define PURGE_TX 1
@@ -112,7 +118,8 @@ typedef struct TDriverStream {
  * variable names a file at the moment serdrv32.so is loaded, the driver
  * traces into that file (counter stamps as differences, in microseconds; no
  * size limit) and does not read TRRS232.TXT. The commands and their results
- * stay as they are. A link at the path is refused; the file is owner-only. */
+ * stay as they are. A link at the path, another user's file and a file with
+ * further names are refused; the file is made owner-only. */
 #define SER_TRACE_ENV "VEXA_SERIAL_TRACE"
 
 /* Line error flags reported in aux by the serial DRV_STATUS */

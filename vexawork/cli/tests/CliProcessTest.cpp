@@ -70,6 +70,9 @@ TEST(CliProcessTest, InfoPrintsTheVexasOwnValues) {
     // The access code is masked as in the dialog, unless asked for.
     EXPECT_TRUE(Contains(result.Out, "\nVEXAZUTCODE=********\n")) << result.Out;
     EXPECT_FALSE(Contains(result.Out, "VEXAZUTCODE=0")) << result.Out;
+    // The Vexa's value as it sends it, for scripts, and right after it the
+    // version as the dialog and the run log show it.
+    EXPECT_TRUE(Contains(result.Out, "\nVEXASWVERSION=123\nVEXAVERSION=1.23\n")) << result.Out;
     const ProcessResult shown =
         RunCli({"info", "--yes", "--show-code", "--port", sim.LinkPath()}, config.ProgramEnvironment());
     EXPECT_TRUE(Contains(shown.Out, "\nVEXAZUTCODE=00001234\n")) << shown.Out;

@@ -54,6 +54,10 @@ void DriverBinding::InitDrivers(const std::string& programDir, const std::string
     int32_t serialAux = 0;
     int32_t rc = CallSerial(DRV_INIT, nullptr, serialLen, serialAux);
     if (rc == 0) {
+        // Another program that holds the port open without locking it would
+        // take some of the Vexa's bytes: refused before the port is touched.
+        if (const std::string heldOpen = PortHeldOpenText(portName); !heldOpen.empty())
+            throw ELoadDriver(heldOpen);
         std::string parameters = Format("%s:%s", {portName, kSerialLineParameters});
         serialLen = 0;
         rc = CallSerial(DRV_OPEN, parameters.data(), serialLen, serialAux);
@@ -144,6 +148,13 @@ int32_t DriverBinding::LineErrorNumber() const {
     int32_t len = 0;
     int32_t aux = 0;
     return CallProtocol(PROT_LINEERROR, nullptr, len, aux) == DRV_OK ? aux : 0;
+}
+
+int32_t DriverBinding::SerialLineErrorNumber() const {
+    if (serial_.Proc() == nullptr) return 0;
+    int32_t len = 0;
+    int32_t aux = 0;
+    return CallSerial(SER_LINEERROR, nullptr, len, aux) == DRV_OK ? aux : 0;
 }
 
 std::string DriverBinding::ErrorText(int32_t code) const {

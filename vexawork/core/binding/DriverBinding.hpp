@@ -41,6 +41,8 @@ public:
     //   serial driver's initialisation or the opening of the port fails,
     //   followed, for a port that cannot be opened, by ". " and the
     //   port's diagnosis (PortOpenFailureText);
+    //   the port's PortHeldOpenText, before it is opened, when another
+    //   program holds it open without locking it;
     //   "Fehler %d beim Initialisieren des Protokolltreibers" when the
     //   protocol driver's initialisation, attaching or the idle option fails.
     // What was loaded before a failure stays loaded until DoneDrivers.
@@ -65,6 +67,10 @@ public:
     // The system error number behind the protocol driver's last
     // DRV_E_LINELOST (PROT_LINEERROR); 0 when none or not loaded.
     int32_t LineErrorNumber() const;
+
+    // The system error number of the serial port's first failure since it
+    // was opened (SER_LINEERROR); 0 when none or not loaded.
+    int32_t SerialLineErrorNumber() const;
 
     // DriverErrorText of code, with the system's reason for a lost line.
     std::string ErrorText(int32_t code) const;

@@ -15,9 +15,10 @@ public:
     using Exception::Exception;
 };
 
-// Creates the file owner-only (or makes an existing one so), refuses a link
-// or anything but a regular file at the path, and sets the driver's
-// variable to the absolute path. Call before any driver is loaded.
+// Creates the file owner-only (or makes an existing one so), refuses a link,
+// anything but a regular file, another user's file and a file with further
+// names at the path, and sets the driver's variable to the path with its
+// directory resolved. Call before any driver is loaded.
 void PrepareRunTrace(const std::string& path);
 
 struct RegistryRoots;

@@ -33,8 +33,8 @@ int32_t CallProgress(int32_t counter) {
 
 } // namespace
 
-std::string LineLostText(const std::string& portName, int32_t driverResult) {
-    int error = driverResult > 0 ? driverResult : 0;
+std::string LineLostText(const DriverBinding& drivers, const std::string& portName, int32_t driverResult) {
+    int error = driverResult > 0 ? driverResult : drivers.SerialLineErrorNumber();
     struct stat info {};
     if (error == 0 && ::stat(PortDevicePath(portName).c_str(), &info) != 0) error = errno;
     if (error == 0) error = EIO;
@@ -65,7 +65,7 @@ int32_t SendLines(const DriverBinding& drivers, const std::vector<std::string>& 
         status = SendLine(drivers, lines[i], written);
         if (status != DRV_OK) return status;
         if (written != static_cast<int32_t>(lines[i].size() + 1))
-            throw EDownloadError(LineLostText(portName, DRV_OK));
+            throw EDownloadError(LineLostText(drivers, portName, DRV_OK));
         ++linesSent;
     }
     return DRV_OK;
@@ -97,13 +97,13 @@ int32_t WaitForAnswer(const DriverBinding& drivers, const TDownloadTiming& timin
             int32_t aux = 0;
             const int32_t waiting = drivers.CallSerial(SER_INQUEUE, nullptr, len, aux);
             // Only a port that is gone has no queue to look at.
-            if (waiting < 0) throw EDownloadError(LineLostText(portName, waiting));
+            if (waiting < 0) throw EDownloadError(LineLostText(drivers, portName, waiting));
             if (waiting > 0) {
                 char byte = 0;
                 len = 1;
                 aux = 0;
                 status = drivers.CallSerial(DRV_READ, &byte, len, aux);
-                if (status > 0) throw EDownloadError(LineLostText(portName, status));
+                if (status > 0) throw EDownloadError(LineLostText(drivers, portName, status));
                 if (status != DRV_OK) break;
                 answer += byte;
             }

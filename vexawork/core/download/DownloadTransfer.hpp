@@ -33,7 +33,7 @@ int32_t SendLine(const DriverBinding& drivers, std::string_view line, int32_t& w
 // result (-31 for an abort) and returns it; linesSent counts the lines the
 // driver took. A line the driver did not take whole means the line to the
 // Vexa is gone (the serial driver reports success for a write that a
-// hung-up port refused): EDownloadError LineLostText(portName, 0).
+// hung-up port refused): EDownloadError LineLostText(drivers, portName, 0).
 int32_t SendLines(const DriverBinding& drivers, const std::vector<std::string>& lines, int32_t& linesSent,
                   const std::string& portName);
 
@@ -50,9 +50,11 @@ int32_t WaitForAnswer(const DriverBinding& drivers, const TDownloadTiming& timin
 
 // "Verbindung zum Vexa unterbrochen: <the system's reason> (Schnittstelle
 // '<port>')". The reason is driverResult's system text when it is a system
-// error number, else why the port's device cannot be found, else the I/O
-// error a hung-up terminal gives.
-std::string LineLostText(const std::string& portName, int32_t driverResult);
+// error number, else that of the port's first failure as the serial driver
+// kept it: what went wrong first, not what a later look at a node that
+// vanished since says. Only when the driver knows of none, why the port's
+// device cannot be found, else the I/O error a hung-up terminal gives.
+std::string LineLostText(const DriverBinding& drivers, const std::string& portName, int32_t driverResult);
 
 // Whether the answer holds "OK" in any letter case, anywhere.
 bool AnswerIsOk(std::string_view answer);

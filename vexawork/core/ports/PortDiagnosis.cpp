@@ -5,6 +5,7 @@
 #include "vexa/common/SystemError.hpp"
 #include "vexa/common/TextCatalogue.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -115,11 +116,7 @@ std::string NoPermissionText(const std::string& words, const struct stat& info) 
 }
 
 std::string InUseText(const std::string& words, const std::vector<TPortHolder>& holders) {
-    std::string by;
-    for (const TPortHolder& holder : holders) {
-        if (!holder.HoldsLock && !by.empty()) break; // the lock holders say it
-        by += (by.empty() ? "" : ", ") + HolderText(holder);
-    }
+    const std::string by = HoldersText(holders);
     if (by.empty()) {
         return Format(Tr("Ports",
                          "%s wird schon benutzt von einem anderen Programm. Warten Sie, bis es fertig ist, "
@@ -130,6 +127,16 @@ std::string InUseText(const std::string& words, const std::vector<TPortHolder>& 
                      "%s wird schon benutzt von %s. Warten Sie, bis es fertig ist, oder beenden Sie es, "
                      "und versuchen Sie es dann noch einmal."),
                   {words, by});
+}
+
+// Open in another program that did not lock it: the port would still open,
+// but both would read the Vexa's bytes, each getting only some of them.
+std::string HeldOpenText(const std::string& words, const std::vector<TPortHolder>& holders) {
+    return Format(Tr("Ports",
+                     "%s ist geöffnet in %s. Dieses Programm würde mitlesen, was das Vexa sendet, und die "
+                     "Übertragung stören. Schließen Sie dort die Schnittstelle oder beenden Sie es, und "
+                     "versuchen Sie es dann noch einmal."),
+                  {words, HoldersText(holders)});
 }
 
 std::string MissingText(const std::string& words, const std::string& portName,
@@ -253,8 +260,24 @@ TPortDiagnosis DiagnosePort(const std::string& portName) {
         diagnosis.Text = InUseText(words, diagnosis.Holders);
         return diagnosis;
     }
+    if (!diagnosis.Holders.empty()) {
+        diagnosis.Problem = PortProblem::InUse;
+        diagnosis.Text = HeldOpenText(words, diagnosis.Holders);
+        return diagnosis;
+    }
     if (kind == DeviceKind::Unknown) return ProbeByOpening(std::move(diagnosis), words);
     return diagnosis;
+}
+
+std::string PortHeldOpenText(const std::string& portName) {
+    const std::string devicePath = PortDevicePath(portName);
+    const std::vector<TPortHolder> holders = FindPortHolders(devicePath);
+    if (holders.empty()) return {};
+    const std::string words = PortWords(portName, devicePath);
+    const bool locked = std::any_of(holders.begin(), holders.end(),
+                                    [](const TPortHolder& holder) { return holder.HoldsLock; });
+    // A lock holder makes the open itself fail; its message says who it is.
+    return locked ? std::string() : HeldOpenText(words, holders);
 }
 
 std::string PortOpenFailureText(const std::string& portName, int32_t driverResult) {

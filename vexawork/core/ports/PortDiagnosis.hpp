@@ -22,7 +22,7 @@ enum class PortProblem {
     Missing,      // no such device (the other ports are named)
     NotSerial,    // a file, directory or a device that is no terminal
     NoPermission, // this user may not open it (its group is named)
-    InUse,        // held by another process (named where it can be found)
+    InUse,        // locked or held open by another process (named where it can be found)
     Other,        // the system's reason for a failing open
 };
 
@@ -35,6 +35,11 @@ struct TPortDiagnosis {
 
 // Looks at the port named as in the settings (ttyUSB0, or a path).
 TPortDiagnosis DiagnosePort(const std::string& portName);
+
+// Why the port must not be opened although it could be: another process
+// holds it open without locking it (and would read along). Empty when no
+// such process is found.
+std::string PortHeldOpenText(const std::string& portName);
 
 // The sentence added to the serial driver's failure to open portName
 // (driverResult: -3, or a system error number for settings the port

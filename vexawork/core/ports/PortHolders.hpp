@@ -2,6 +2,12 @@
 // /proc/locks for the device's lock and those with the device among their
 // open files in /proc/<pid>/fd (other users' processes only when running as
 // root). Found without opening the port.
+//
+// Holding it open without the lock (a terminal program, `cat`) counts as
+// well: such a program reads along and takes bytes meant for this one. Not
+// counted are this process itself and, for a pseudo-terminal, the
+// processes holding its master: they are the far end of the line (a
+// simulated Vexa), not another user of the port.
 #pragma once
 
 #include <string>
@@ -23,5 +29,9 @@ std::vector<TPortHolder> FindPortHolders(const std::string& devicePath);
 
 // "vexacli (Prozess 4242)"; "Prozess 4242" without a program name.
 std::string HolderText(const TPortHolder& holder);
+
+// The holders that say who has the port, joined by ", ": the lock holders
+// when there are any, else those holding it open. Empty without holders.
+std::string HoldersText(const std::vector<TPortHolder>& holders);
 
 } // namespace vexa

@@ -70,10 +70,9 @@ TPortReport ReportPortAs(const std::string& name, const std::string& portToCheck
         report.AccessText = diagnosis.Text;
         break;
     }
-    // Who holds the lock is known whatever this user may do with the port.
-    std::string holders;
-    for (const TPortHolder& holder : FindPortHolders(diagnosis.DevicePath))
-        if (holder.HoldsLock) holders += (holders.empty() ? "" : ", ") + HolderText(holder);
+    // Who holds the port is known whatever this user may do with it.
+    const std::string holders = HoldersText(
+        diagnosis.Problem == PortProblem::InUse ? diagnosis.Holders : FindPortHolders(diagnosis.DevicePath));
     report.InUse = diagnosis.Problem == PortProblem::InUse || !holders.empty();
     report.UseText = !report.InUse     ? Tr("Ports", "frei")
                      : holders.empty() ? Tr("Ports", "belegt")

@@ -8,6 +8,7 @@
 #include "GermanText.hpp"
 #include "host/CurrentHost.hpp"
 #include "host/ScriptedHost.hpp"
+#include "PortHoldingProcess.hpp"
 #include "progress/ProgressDialog.hpp"
 #include "PtyPair.hpp"
 #include "SimulatorProcess.hpp"
@@ -141,6 +142,34 @@ TEST_F(RealDrivers, AMissingPortFailsTheSerialDriverAndAsksNothing) {
     }
     EXPECT_TRUE(host_.Questions().empty());
     ExpectNothingLoaded();
+}
+
+// A terminal program that has the port open without locking it would read
+// along: the operation does not start, and says who holds the port.
+TEST_F(RealDrivers, APortHeldOpenByAnotherProgramIsRefusedWithItsName) {
+    REQUIRE_SIMULATOR();
+    testsupport::SimulatorProcess vexa(testsupport::ScenarioText{kScenario});
+    HostScope scope(host_);
+    host_.Script({Answer::Yes});
+    Lines identity;
+    {
+        const testsupport::PortHoldingProcess terminal(vexa.LinkPath(), "terminal");
+        DriverBinding drivers;
+        try {
+            StartOperation(drivers, vexa.LinkPath(), identity);
+            FAIL() << "no error";
+        } catch (const ELoadDriver& e) {
+            const std::string expected =
+                "Die Schnittstelle '" + vexa.LinkPath() + "' ist geöffnet in " + terminal.HolderText() + ".";
+            EXPECT_EQ(std::string(e.what()).substr(0, expected.size()), expected) << e.what();
+        }
+        EXPECT_TRUE(host_.Questions().empty());
+    }
+    ExpectNothingLoaded();
+
+    // Once it has ended, the same port is used.
+    DriverBinding drivers;
+    EXPECT_EQ(StartOperation(drivers, vexa.LinkPath(), identity), 0);
 }
 
 TEST_F(RealDrivers, EnglishUsersGetTheStartUpFailuresAndTheQuestionInEnglish) {

@@ -212,10 +212,12 @@ TEST_P(HangUpTest, EndsTheDownloadAtOnceWithTheReason) {
     const TDownloadOutcome outcome = Run("Version 2.0");
 
     EXPECT_EQ(outcome.End, TDownloadEnd::Failed);
-    // The simulator removed its link on the way out.
-    EXPECT_EQ(OnlyBox(), ErrorBox("Verbindung zum Vexa unterbrochen: Datei oder Verzeichnis nicht gefunden "
-                                  "(Schnittstelle '" +
-                                  link + "')"));
+    // The simulator removed its link on the way out; the reason is the
+    // hang-up the port met first, not the missing node found afterwards.
+    EXPECT_FALSE(std::filesystem::exists(link));
+    EXPECT_EQ(
+        OnlyBox(),
+        ErrorBox("Verbindung zum Vexa unterbrochen: Eingabe-/Ausgabefehler (Schnittstelle '" + link + "')"));
     // Not after the 300-second wait: within the second it happened.
     EXPECT_LT(clock.Now - 0xFFFFF000u, 1000u);
     EXPECT_FALSE(DriversLoaded());
@@ -433,13 +435,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "/V2.HEX is not a valid Intel hex file: line 1: wrong checksum (F3 in the file, F2 "
                        "would be right); nothing was transferred'";
             }},
-        EnglishRun{
-            "LineLostWhileSending", "", Joined(kProgram, "\r\n"), "Line 2 of 4", false,
-            [](const std::string&, const std::string& port) {
-                return "Error|" + kEnglishCaption +
-                       "|Error: 'Connection to the Vexa interrupted: No such file or directory (port '" +
-                       port + "')'";
-            }},
+        EnglishRun{"LineLostWhileSending", "", Joined(kProgram, "\r\n"), "Line 2 of 4", false,
+                   [](const std::string&, const std::string& port) {
+                       return "Error|" + kEnglishCaption +
+                              "|Error: 'Connection to the Vexa interrupted: Input/output error (port '" +
+                              port + "')'";
+                   }},
         EnglishRun{"PortMissing", "OK", Joined(kProgram, "\r\n"), nullptr, true,
                    [](const std::string&, const std::string& port) {
                        return "Error|" + kEnglishCaption +

@@ -2,6 +2,7 @@
 
 #include "EnglishCatalogue.hpp"
 #include "GermanText.hpp"
+#include "PortHoldingProcess.hpp"
 #include "ports/PortList.hpp"
 #include "TestFiles.hpp"
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <pwd.h>
 #include <string>
 #include <sys/file.h>
@@ -145,6 +147,70 @@ TEST_F(PortDiagnosisTest, LockedPortNamesTheProgramAndProcessHoldingIt) {
     EXPECT_TRUE(diagnosis.Holders.front().HoldsLock);
 }
 
+// --- Held open by another program --------------------------------------------
+
+// Who holds the pseudo-terminal's slave, and what the diagnosis, the port
+// list and the check before an operation opens it say about it.
+struct HolderCase {
+    const char* Name;
+    bool SlaveInChild;  // a child process holds the slave open
+    bool LockInChild;   // ... and locks it as the serial driver does
+    bool MasterInChild; // the child holds the master too (a simulated Vexa)
+    bool SlaveHere;     // this process holds the slave open
+    PortProblem Problem;
+    const char* Text;    // after "Die Schnittstelle '<slave>' "; {holder} is the child
+    const char* UseText; // the port list's word on it
+    bool RefusedBeforeOpening;
+};
+
+class HolderTest : public PortDiagnosisTest, public ::testing::WithParamInterface<HolderCase> {};
+
+TEST_P(HolderTest, NamesWhoHoldsThePortOpen) {
+    const HolderCase& c = GetParam();
+    std::optional<testsupport::PortHoldingProcess> child;
+    if (c.SlaveInChild) {
+        testsupport::PortHoldingProcess::Options options;
+        options.Lock = c.LockInChild;
+        if (c.MasterInChild) options.KeepFds = {master_};
+        child.emplace(slave_, "terminal", options);
+    }
+    if (c.SlaveHere) holder_ = ::open(slave_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    auto filled = [&](std::string text) {
+        const std::size_t at = text.find("{holder}");
+        if (at != std::string::npos) text.replace(at, 8, child->HolderText());
+        return text;
+    };
+
+    const TPortDiagnosis diagnosis = DiagnosePort(slave_);
+    EXPECT_EQ(diagnosis.Problem, c.Problem) << diagnosis.Text;
+    const std::string text = *c.Text == '\0' ? "" : "Die Schnittstelle '" + slave_ + "' " + filled(c.Text);
+    EXPECT_EQ(diagnosis.Text, text);
+    EXPECT_EQ(ReportPort(slave_, "").UseText, filled(c.UseText));
+    EXPECT_EQ(PortHeldOpenText(slave_), c.RefusedBeforeOpening ? text : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holders, HolderTest,
+    ::testing::Values(
+        HolderCase{"TerminalProgramWithoutLock", true, false, false, false, PortProblem::InUse,
+                   "ist geöffnet in {holder}. Dieses Programm würde mitlesen, was das Vexa sendet, und die "
+                   "Übertragung stören. Schließen Sie dort die Schnittstelle oder beenden Sie es, und "
+                   "versuchen Sie es dann noch einmal.",
+                   "belegt von {holder}", true},
+        HolderCase{"AnotherDriverWithItsLock", true, true, false, false, PortProblem::InUse,
+                   "wird schon benutzt von {holder}. Warten Sie, bis es fertig ist, oder beenden Sie es, "
+                   "und versuchen Sie es dann noch einmal.",
+                   "belegt von {holder}", false},
+        HolderCase{"TheSimulatedVexaAtTheFarEnd", true, false, true, false, PortProblem::None, "", "frei",
+                   false},
+        HolderCase{"ThisProcessItself", false, false, false, true, PortProblem::None, "", "frei", false}),
+    [](const ::testing::TestParamInfo<HolderCase>& param) { return std::string(param.param.Name); });
+
+TEST(PortDevicePath, NamesGoBelowDevPathsStand) {
+    EXPECT_EQ(PortDevicePath("ttyUSB0"), "/dev/ttyUSB0");
+    EXPECT_EQ(PortDevicePath("/tmp/ttyVexa"), "/tmp/ttyVexa");
+}
+
 TEST(PortOpenFailureText, RefusedSettingsGiveTheSystemsReasonInGerman) {
     EXPECT_EQ(PortOpenFailureText("ttyS0", EINVAL),
               "Die Schnittstelle 'ttyS0' (/dev/ttyS0) nimmt die Leitungseinstellungen nicht an: Das Argument "
@@ -276,6 +342,17 @@ TEST_F(PortDiagnosisTest, EnglishUsersReadEveryDiagnosisInEnglish) {
     const TPortReport held = ReportPort(slave_, "");
     EXPECT_EQ(held.AccessText, "may be opened");
     EXPECT_EQ(held.UseText, "in use by " + holder);
+}
+
+TEST_F(PortDiagnosisTest, EnglishUsersLearnWhichProgramHasThePortOpen) {
+    const testsupport::EnglishCatalogue english;
+    const testsupport::PortHoldingProcess terminal(slave_, "terminal");
+    const std::string holder = "terminal (process " + std::to_string(terminal.Pid()) + ")";
+    EXPECT_EQ(PortHeldOpenText(slave_), "The port '" + slave_ + "' is open in " + holder +
+                                            ". That program would read along what the Vexa sends and disturb "
+                                            "the transfer. Close the port there or end the program, and then "
+                                            "try again.");
+    EXPECT_EQ(ReportPort(slave_, "").UseText, "in use by " + holder);
 }
 
 TEST_F(UnprivilegedTest, EnglishUsersLearnHowToJoinTheGroup) {
