@@ -70,7 +70,7 @@ std::vector<std::string> DownloadRun::ReadProgram(const std::string& path) const
 int32_t DownloadRun::SetDownloadBaud() {
     int32_t len = OPT_BAUD;
     int32_t aux = kDownloadBaud;
-    return Drivers.CallSerial(SER_SETPARAM, nullptr, len, aux);
+    return Drivers().CallSerial(SER_SETPARAM, nullptr, len, aux);
 }
 
 void DownloadRun::Transfer(const std::vector<std::string>& lines) {
@@ -83,12 +83,12 @@ void DownloadRun::Transfer(const std::vector<std::string>& lines) {
     // The transfer counts a cancel from its first line on.
     SetUserAbort(false);
 
-    int32_t status = SendLines(Drivers, lines, outcome_.LinesSent, params_.ComPort);
+    int32_t status = SendLines(Drivers(), lines, outcome_.LinesSent, params_.ComPort);
     if (status == DRV_OK) {
         ShowStep(std::to_string(params_.Timing.WaitSeconds), pmSetMax);
         ShowStep(Tr("Download", kFlashWaitText), pmText);
         ShowStep("", pmDriverCount);
-        status = WaitForAnswer(Drivers, params_.Timing, outcome_.Answer, params_.ComPort);
+        status = WaitForAnswer(Drivers(), params_.Timing, outcome_.Answer, params_.ComPort);
     }
     outcome_.Result = status;
     CloseProgress();

@@ -23,9 +23,9 @@ void InfoRun::Work() {
     LoadDrivers(params_.ProgramDir, params_.ComPort, IdleProc);
     OpenProgress(InfoCaption());
     ShowStep(Tr("Info", "Verbindungsaufbau zum Vexa"), pmTimed);
-    outcome_.Result = Drivers.ConnectVexa(Host(), outcome_.Values);
+    outcome_.Result = Drivers().ConnectVexa(Host(), outcome_.Values);
     // Nothing more is read: no driver call hands control back to the person.
-    Drivers.SetIdleFunction(nullptr);
+    Drivers().SetIdleFunction(nullptr);
 }
 
 void InfoRun::CaptureError(const std::string& text) {
@@ -37,7 +37,7 @@ void InfoRun::CaptureError(const std::string& text) {
 void InfoRun::ReleaseObjects() {
     // Asked while the protocol driver is loaded: a lost line's reason.
     if (!outcome_.Failed && outcome_.Result != DRV_OK)
-        outcome_.ResultText = Drivers.ErrorText(outcome_.Result);
+        outcome_.ResultText = Drivers().ErrorText(outcome_.Result);
 }
 
 } // namespace vexa

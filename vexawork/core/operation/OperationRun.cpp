@@ -37,26 +37,26 @@ void OperationRun::Execute() {
     } catch (...) {
         CaptureError(UnknownErrorText());
     }
-    Progress.reset();
+    progress_.reset();
     ReleaseObjects();
-    Drivers.DoneDrivers();
+    drivers_.DoneDrivers();
     Finish();
 }
 
 void OperationRun::LoadDrivers(const std::string& programDir, const std::string& port, TIdleFunc idleFunc) {
-    Drivers.InitDrivers(programDir, port, idleFunc);
+    drivers_.InitDrivers(programDir, port, idleFunc);
 }
 
 void OperationRun::OpenProgress(const std::string& caption) {
-    Progress.emplace(host_, caption);
+    progress_.emplace(host_, caption);
 }
 
 void OperationRun::CloseProgress() {
-    Progress.reset();
+    progress_.reset();
 }
 
 void OperationRun::ShowStep(const std::string& text, ProgressMode mode) {
-    if (Progress) Progress->ShowStep(text, mode);
+    if (progress_) progress_->ShowStep(text, mode);
 }
 
 } // namespace vexa

@@ -7,7 +7,7 @@
 //
 // An operation derives from OperationRun, does its work in Work() and
 // calls Execute() once from its own Run(). Its steps reach the drivers and
-// the progress window through Drivers and Progress.
+// the progress window through Drivers() and Progress().
 #pragma once
 
 #include "binding/DriverBinding.hpp"
@@ -55,12 +55,15 @@ protected:
     void ShowStep(const std::string& text, ProgressMode mode);
 
     OperationHost& Host() const { return host_; }
-
-    DriverBinding Drivers;
-    std::optional<ProgressDialog> Progress;
+    DriverBinding& Drivers() { return drivers_; }
+    const DriverBinding& Drivers() const { return drivers_; }
+    // The progress window while it is open; null otherwise.
+    ProgressDialog* Progress() { return progress_ ? &*progress_ : nullptr; }
 
 private:
     OperationHost& host_;
+    DriverBinding drivers_;
+    std::optional<ProgressDialog> progress_;
 };
 
 } // namespace vexa

@@ -3,8 +3,8 @@
 #include "binding/DriverErrorText.hpp"
 #include "binding/UserAbort.hpp"
 #include "files/OutputLeftovers.hpp"
+#include "readout/DebugMarker.hpp"
 #include "readout/ReadoutTexts.hpp"
-#include "readout/TempOptions.hpp"
 #include "runlog/MessageSink.hpp"
 #include "settings/RegData.hpp"
 #include "settings/SettingsHints.hpp"
@@ -12,12 +12,10 @@
 #include "vexa/common/Text.hpp"
 #include "vexa/common/TextCatalogue.hpp"
 
-#include <filesystem>
-
 namespace vexa {
 
 TReadoutRun::TReadoutRun(const TReadoutParams& params)
-    : OperationRun(params.Host, "ReadOutVexa"), Params(params) {}
+    : OperationRun(params.Host, "ReadOutVexa"), Params(params), Store(params, Host(), State) {}
 
 TReadoutRun::~TReadoutRun() = default;
 
@@ -36,9 +34,7 @@ TReadoutOutcome TReadoutRun::Run() {
 }
 
 void TReadoutRun::Work() {
-    // A missing definition file ends the run before any driver is loaded.
-    ArchivDef = std::make_unique<TArchivDef>(JoinPath(Params.ProgramDir, kArchivDefFile));
-    ArchivDef->CheckDefinitions(); // a mistyped number ends the run before the Vexa is touched
+    Store.LoadDefinitions();
     // A directory that cannot take the files would only show once the
     // first logger has been read; say so before the Vexa is touched.
     const std::string pathsFile =
@@ -46,17 +42,18 @@ void TReadoutRun::Work() {
     RequireWritableDirectory("ARCPATH", Params.ArcPath, pathsFile);
     RequireWritableDirectory("TEMPPATH", Params.TempPath, pathsFile);
     RemoveLeftovers();
-    TempOptions = BuildTempOptions(Params.TempFormat, Params.TempNoFormat);
+    Store.LoadTempOptions();
     LoadDrivers(Params.ProgramDir, Params.ComPort, IdleProc);
     OpenProgress(ReadoutCaption());
+    Reader.emplace(Drivers(), Host(), Progress(), State);
 
-    Result = ConnectStep();
+    Result = Reader->ConnectStep();
     if (Result == DRV_E_ABORT) {
         // Cancelled before anything was read: end without a box.
         Result = DRV_OK;
         End = TReadoutEnd::NotConnected;
     } else if (Result != DRV_OK) {
-        EndWithError(Drivers.ErrorText(Result));
+        EndWithError(Drivers().ErrorText(Result));
     } else {
         DeviceLoop();
     }
@@ -65,7 +62,7 @@ void TReadoutRun::Work() {
 // A storing error (or one of the preparation): the logger being read stays
 // in the Vexa, and none of its files stays on disk.
 void TReadoutRun::CaptureError(const std::string& text) {
-    if (Place == TReadoutPlace::Storing || Place == TReadoutPlace::Writing) RemoveLoggerFiles();
+    if (Place == TReadoutPlace::Storing || Place == TReadoutPlace::Writing) Store.RemoveLoggerFiles();
     ErrorText = text;
     Result = 1;
     End = TReadoutEnd::Failed;
@@ -73,11 +70,11 @@ void TReadoutRun::CaptureError(const std::string& text) {
 }
 
 void TReadoutRun::ReleaseObjects() {
-    PendingFiles.clear();
-    ArchiveData.Clear();
-    ArchiveInfo.clear();
-    DeviceData.clear();
-    ArchivDef.reset();
+    Reader.reset();
+    Store.Release();
+    State.ArchiveData.Clear();
+    State.ArchiveInfo.clear();
+    State.DeviceData.clear();
 }
 
 void TReadoutRun::Finish() {
@@ -104,11 +101,11 @@ void TReadoutRun::DeviceLoop() {
             EndRun({TReadoutAction::EndCancelled});
             return;
         }
-        PendingFiles.clear();
-        WrittenFiles.clear();
+        Store.StartLogger();
         Place = TReadoutPlace::DeviceData;
-        Result = ReadDeviceData();
-        const TReadoutDecision decision = DecideReadout(DeviceStep, Result, DeviceDelivered);
+        Result = Reader->ReadDeviceData();
+        const TReadoutDecision decision =
+            DecideReadout(Reader->DeviceStep(), Result, Reader->DeviceDelivered());
         if (decision.Action == TReadoutAction::EndNoMore && Result == RD_NOMORE) {
             // Silence at "K" counts as "no logger left"; the run log says
             // what was seen, should a logger turn up later.
@@ -134,17 +131,17 @@ bool TReadoutRun::ReadArchives() {
             EndRun({TReadoutAction::EndCancelled});
             return false;
         }
-        ArchiveInfo.clear();
-        ArchiveData.Clear();
-        if (IsKyto20) {
+        State.ArchiveInfo.clear();
+        State.ArchiveData.Clear();
+        if (State.IsKyto20) {
             Place = TReadoutPlace::ArchiveInfo;
-            Result = ReadArchiveInfo();
+            Result = Reader->ReadArchiveInfo();
             const TReadoutDecision decision = DecideReadout(TReadoutStep::ArchiveInfo, Result, false);
             if (decision.Action == TReadoutAction::Finish) {
                 // Nothing of what the logger delivered may go unstored.
-                if (PendingFiles.empty() || !ArchiveInfo.empty()) {
+                if (!Store.HasPendingFiles() || !State.ArchiveInfo.empty()) {
                     Place = TReadoutPlace::Storing;
-                    StoreDeviceDataFile();
+                    Store.StoreDeviceDataFile();
                 }
                 return true;
             }
@@ -154,14 +151,14 @@ bool TReadoutRun::ReadArchives() {
             }
         }
         Place = TReadoutPlace::ArchiveData;
-        Result = ReadArchiveData();
+        Result = Reader->ReadArchiveData();
         const TReadoutDecision decision = DecideReadout(TReadoutStep::ArchiveData, Result, false);
         if (decision.Action != TReadoutAction::Store && decision.Action != TReadoutAction::StoreAndFinish) {
             EndRun(decision);
             return false;
         }
         Place = TReadoutPlace::Storing;
-        const int32_t stored = StoreDevice();
+        const int32_t stored = Store.StoreDevice();
         if (decision.Action == TReadoutAction::StoreAndFinish || stored == RD_DEVICEFINISHED) return true;
     }
 }
@@ -169,7 +166,7 @@ bool TReadoutRun::ReadArchives() {
 // Writes the logger's files as one set and deletes the logger from the
 // Vexa. False when the run ends.
 bool TReadoutRun::FinishLogger() {
-    if (DebugMode()) {
+    if (DebugMarkerPresent(Params.ProgramDir)) {
         const Answer answer = Host().Ask(ReadoutCaption(), Tr("Readout", "Soll das Gerät gelöscht werden?"),
                                          ButtonYes | ButtonNo, 0);
         if (answer != Answer::Yes) {
@@ -180,16 +177,16 @@ bool TReadoutRun::FinishLogger() {
         }
     }
     Place = TReadoutPlace::Writing;
-    WriteLoggerFiles();
+    Store.WriteLoggerFiles();
     Place = TReadoutPlace::Deletion;
-    Result = ClearDevice();
+    Result = Reader->ClearDevice();
     const TReadoutDecision decision = DecideReadout(TReadoutStep::Deletion, Result, false);
     if (decision.Action != TReadoutAction::NextLogger) {
         EndRun(decision);
         return false;
     }
     ++DeviceCount;
-    WrittenFiles.clear();
+    Store.LoggerDeleted();
     return true;
 }
 
@@ -206,7 +203,7 @@ void TReadoutRun::EndRun(const TReadoutDecision& decision) {
         if (Result == DRV_E_ABORT) SendAbortMark();
         // Once the deletion was asked for, the Vexa may have deleted the
         // logger: its files stay, as after any other end of the deletion.
-        if (Place != TReadoutPlace::Deletion) RemoveLoggerFiles();
+        if (Place != TReadoutPlace::Deletion) Store.RemoveLoggerFiles();
         End = TReadoutEnd::Cancelled;
         EndText =
             Format(Tr("Readout", "%s; %d Gerät(e) ausgelesen"), {DriverErrorText(DRV_E_ABORT), DeviceCount});
@@ -215,13 +212,13 @@ void TReadoutRun::EndRun(const TReadoutDecision& decision) {
         EndWithError(Format(Tr("Readout", "Das Vexa meldet Status E%d"), {decision.StatusDigit}));
         return;
     default:
-        EndWithError(Drivers.ErrorText(decision.ErrorCode));
+        EndWithError(Drivers().ErrorText(decision.ErrorCode));
         return;
     }
 }
 
 void TReadoutRun::EndWithError(const std::string& text) {
-    if (Place != TReadoutPlace::Deletion) RemoveLoggerFiles();
+    if (Place != TReadoutPlace::Deletion) Store.RemoveLoggerFiles();
     End = TReadoutEnd::Failed;
     if (Result == DRV_OK) Result = 1;
     EndText = text + PlaceText();
@@ -231,18 +228,18 @@ void TReadoutRun::SendAbortMark() {
     char mark[] = "-----";
     int32_t len = 5;
     int32_t aux = 0;
-    Drivers.CallSerial(DRV_WRITE, mark, len, aux); // nothing to do when it fails
+    Drivers().CallSerial(DRV_WRITE, mark, len, aux); // nothing to do when it fails
 }
 
 // Appended to the text of the error that ended the run: where it happened
 // and what became of the logger.
 std::string TReadoutRun::PlaceText() const {
-    const std::string device = ToDisplayText(DeviceNo);
+    const std::string device = ToDisplayText(State.DeviceNo);
     switch (Place) {
     case TReadoutPlace::Connecting:
         return {};
     case TReadoutPlace::DeviceData:
-        return DeviceNo.empty()
+        return State.DeviceNo.empty()
                    ? Tr("Readout", " beim Lesen der Gerätedaten")
                    : Format(Tr("Readout", " beim Lesen der Gerätedaten von Gerät %s; das Gerät bleibt "
                                           "im Vexa"),
@@ -253,31 +250,26 @@ std::string TReadoutRun::PlaceText() const {
             {device});
     case TReadoutPlace::ArchiveData:
         return Format(Tr("Readout", " beim Lesen von Archiv %d von Gerät %s; das Gerät bleibt im Vexa"),
-                      {ArchiveNo, device});
+                      {State.ArchiveNo, device});
     case TReadoutPlace::Storing:
-        if (IsKyto20)
+        if (State.IsKyto20)
             return Format(
                 Tr("Readout", " beim Speichern von Archiv %d von Gerät %s; das Gerät bleibt im Vexa"),
-                {ArchiveNo, device});
+                {State.ArchiveNo, device});
         return Format(Tr("Readout", " beim Speichern von Gerät %s; das Gerät bleibt im Vexa"), {device});
     case TReadoutPlace::Writing:
         return Format(Tr("Readout", " beim Speichern von Gerät %s; keine Datei des Geräts bleibt, das Gerät "
                                     "bleibt im Vexa"),
                       {device});
     case TReadoutPlace::Deletion:
-        if (WrittenFiles.empty()) return Format(Tr("Readout", " beim Löschen von Gerät %s"), {device});
+        if (!Store.HasWrittenFiles()) return Format(Tr("Readout", " beim Löschen von Gerät %s"), {device});
         return Format(Tr("Readout",
                          " beim Löschen von Gerät %s. Seine Dateien sind gespeichert: %s. Ist das "
                          "Gerät noch im Vexa, wird es beim nächsten Auslesen noch einmal gespeichert; "
                          "diese Dateien dann löschen, bevor sie weiterverarbeitet werden."),
-                      {device, WrittenFilesText()});
+                      {device, Store.WrittenFilesText()});
     }
     return {};
-}
-
-bool TReadoutRun::DebugMode() const {
-    std::error_code error;
-    return std::filesystem::is_regular_file(JoinPath(Params.ProgramDir, kDebugMarkerFile), error);
 }
 
 } // namespace vexa

@@ -25,7 +25,7 @@ TSetVexaEnd EndOfDialog(const TSetVexaModel& model) {
 } // namespace
 
 SetVexaRun::SetVexaRun(const TSetVexaParams& params)
-    : OperationRun(params.Host, "SetVexaValues"), params_(RequireDialogRunner(params)), link_(Drivers) {}
+    : OperationRun(params.Host, "SetVexaValues"), params_(RequireDialogRunner(params)), link_(Drivers()) {}
 
 TSetVexaOutcome SetVexaRun::Run() {
     Execute();
@@ -39,10 +39,10 @@ void SetVexaRun::Work() {
 
     ShowStep(Tr("SetValues", kConnectStepText), pmTimed);
     std::vector<std::string> values;
-    connectResult_ = Drivers.ConnectVexa(Host(), values);
+    connectResult_ = Drivers().ConnectVexa(Host(), values);
     dialog_->SetValues(std::move(values));
     // From here on no driver call hands control back to the person.
-    Drivers.SetIdleFunction(nullptr);
+    Drivers().SetIdleFunction(nullptr);
     CloseProgress();
 
     if (connectResult_ != DRV_OK) {
@@ -66,7 +66,7 @@ void SetVexaRun::ReleaseObjects() {
     if (dialog_) outcome_.WriteCount = dialog_->WriteCount();
     dialog_.reset();
     // Asked while the protocol driver is loaded: a lost line's reason.
-    if (connectResult_ != DRV_OK) connectResultText_ = Drivers.ErrorText(connectResult_);
+    if (connectResult_ != DRV_OK) connectResultText_ = Drivers().ErrorText(connectResult_);
 }
 
 void SetVexaRun::Finish() {

@@ -2,6 +2,7 @@
 // and the lines read to the data-set lookup.
 #include "devicedata/DeviceDataLines.hpp"
 #include "hexstream/HexLineStream.hpp"
+#include "stream/StreamLines.hpp"
 #include "vexa/common/Exception.hpp"
 
 #include <cstddef>

@@ -48,7 +48,7 @@ public:
 
 private:
     Seen Look() const {
-        return {true, CurrentHost() == &Host(), Drivers.SerialDriverProc() != nullptr,
+        return {true, CurrentHost() == &Host(), Drivers().SerialDriverProc() != nullptr,
                 CurrentProgressDialog() != nullptr, UserAbort()};
     }
     void Work() override {

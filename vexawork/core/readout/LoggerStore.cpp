@@ -1,16 +1,16 @@
-// Storing what was read of a logger: an archive file per Kyto-20 archive,
-// a temp file per Kyto-10 logger, and the .AI dumps of the DEBUG.RO mode.
-// The files are built in memory and written as one set at the logger's end.
+#include "readout/LoggerStore.hpp"
+
 #include "archive/ArchiveFile.hpp"
 #include "devicedata/ArchiveInfo.hpp"
 #include "devicedata/DeviceDataLines.hpp"
 #include "files/OutputFile.hpp"
 #include "files/UniqueNames.hpp"
-#include "hexstream/HexLineStream.hpp"
+#include "readout/DebugMarker.hpp"
 #include "readout/DeviceDataFile.hpp"
-#include "readout/ReadoutRun.hpp"
 #include "readout/ReadoutTexts.hpp"
+#include "readout/TempOptions.hpp"
 #include "records/HexToText.hpp"
+#include "stream/StreamLines.hpp"
 #include "tempfile/DeviceTempFile.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/SystemError.hpp"
@@ -36,35 +36,60 @@ std::string LineFromEnd(const std::vector<std::string>& lines, std::size_t fromE
 
 } // namespace
 
-int32_t TReadoutRun::StoreDevice() {
-    return IsKyto20 ? StoreArchiveFile() : StoreTempFile();
+LoggerStore::LoggerStore(const TReadoutParams& params, OperationHost& host, ReadoutState& state)
+    : params_(params), host_(host), state_(state) {}
+
+LoggerStore::~LoggerStore() = default;
+
+void LoggerStore::LoadDefinitions() {
+    // A missing definition file ends the run before any driver is loaded.
+    archivDef_ = std::make_unique<TArchivDef>(JoinPath(params_.ProgramDir, kArchivDefFile));
+    archivDef_->CheckDefinitions(); // a mistyped number ends the run before the Vexa is touched
 }
 
-int32_t TReadoutRun::StoreArchiveFile() {
+void LoggerStore::LoadTempOptions() {
+    tempOptions_ = BuildTempOptions(params_.TempFormat, params_.TempNoFormat);
+}
+
+void LoggerStore::StartLogger() {
+    pending_.clear();
+    written_.clear();
+}
+
+void LoggerStore::Release() {
+    pending_.clear();
+    archivDef_.reset();
+}
+
+int32_t LoggerStore::StoreDevice() {
+    return state_.IsKyto20 ? StoreArchiveFile() : StoreTempFile();
+}
+
+int32_t LoggerStore::StoreArchiveFile() {
     THexToText decoder; // fresh per archive: its record sequence starts anew
 
-    std::vector<std::string> infoList = DeviceData;
-    infoList.insert(infoList.end(), ArchiveInfo.begin(), ArchiveInfo.end());
-    if (DebugMode()) WriteArchiveInfoDump(infoList);
+    std::vector<std::string> infoList = state_.DeviceData;
+    infoList.insert(infoList.end(), state_.ArchiveInfo.begin(), state_.ArchiveInfo.end());
+    if (DebugMarkerPresent(params_.ProgramDir)) WriteArchiveInfoDump(infoList);
 
     decoder.SetTypeString(LineFromEnd(infoList, 1));
     decoder.SetFormatString(LineFromEnd(infoList, 2));
     decoder.SetNameString(LineFromEnd(infoList, 3));
 
-    TArchiveFileSource source = ArchiveFileSourceFromInfo(std::move(infoList), DeviceNo);
-    source.ArchiveInfoEmpty = IsEmptyArchiveInfo(ArchiveInfo);
-    TArchiveFileBuilder builder(*ArchivDef, source);
+    TArchiveFileSource source = ArchiveFileSourceFromInfo(std::move(infoList), state_.DeviceNo);
+    source.ArchiveInfoEmpty = IsEmptyArchiveInfo(state_.ArchiveInfo);
+    TArchiveFileBuilder builder(*archivDef_, source);
     // So that the messages, the place of an error and the file all name the
     // same archive.
-    ArchiveNo = builder.ArchiveNo();
-    builder.Reserve(static_cast<std::size_t>(ArchiveData.Size()) * 2);
+    state_.ArchiveNo = builder.ArchiveNo();
+    builder.Reserve(static_cast<std::size_t>(state_.ArchiveData.Size()) * 2);
     TRowPeriod period;
     std::string line;
     std::string decoded;
     int32_t recordNo = 0;
-    ArchiveData.SetPosition(0);
-    while (ArchiveData.Position() < ArchiveData.Size()) {
-        ReadStreamLine(ArchiveData, line);
+    state_.ArchiveData.SetPosition(0);
+    while (state_.ArchiveData.Position() < state_.ArchiveData.Size()) {
+        ReadStreamLine(state_.ArchiveData, line);
         if (line.empty()) continue;
         ++recordNo;
         try {
@@ -82,21 +107,21 @@ int32_t TReadoutRun::StoreArchiveFile() {
     file.Period = PeriodText(period);
     // An archive type without columns is allowed, but its records end up
     // nowhere: the messages say so.
-    if (ArchivDef->ColCount() == 0) file.DroppedRecords = recordNo;
-    file.ArchiveType = ArchivDef->ArchiveType();
-    PendingFiles.push_back(std::move(file));
+    if (archivDef_->ColCount() == 0) file.DroppedRecords = recordNo;
+    file.ArchiveType = archivDef_->ArchiveType();
+    pending_.push_back(std::move(file));
     return DRV_OK;
 }
 
-int32_t TReadoutRun::StoreTempFile() {
+int32_t LoggerStore::StoreTempFile() {
     // Everything that can fail is done before any file exists.
     TDateTime readout = 0;
     try {
-        readout = DecodeDateText(DeviceDataValue(DeviceData, "DATE-READOUT"));
+        readout = DecodeDateText(DeviceDataValue(state_.DeviceData, "DATE-READOUT"));
     } catch (const EConvertError& e) {
         throw EConvertError(Format(Tr("Readout", "%s (Feld %s)"), {e.what(), "DATE-READOUT"}));
     }
-    if (const std::string time = DeviceDataValue(DeviceData, "TIME-READOUT"); !time.empty()) {
+    if (const std::string time = DeviceDataValue(state_.DeviceData, "TIME-READOUT"); !time.empty()) {
         try {
             readout += DecodeTimeText(time);
         } catch (const EConvertError& e) {
@@ -105,39 +130,39 @@ int32_t TReadoutRun::StoreTempFile() {
     }
 
     TTempFileData data;
-    FillTempFileData(data, DeviceData, &ArchiveData, Now());
+    FillTempFileData(data, state_.DeviceData, &state_.ArchiveData, Now());
     TPendingFile file;
     file.Kind = TPendingKind::TempFile;
     file.Content = data.BuildFile(1);
     file.ReadoutTime = DateTimeToStr(readout);
-    PendingFiles.push_back(std::move(file));
+    pending_.push_back(std::move(file));
     return RD_DEVICEFINISHED;
 }
 
 // A Kyto-20 logger whose end came without an archive to store (or with
 // archive information no archive followed): what it delivered is kept as
 // text, so that nothing it sent is lost when it is deleted.
-void TReadoutRun::StoreDeviceDataFile() {
-    std::vector<std::string> lines = DeviceData;
-    lines.insert(lines.end(), ArchiveInfo.begin(), ArchiveInfo.end());
+void LoggerStore::StoreDeviceDataFile() {
+    std::vector<std::string> lines = state_.DeviceData;
+    lines.insert(lines.end(), state_.ArchiveInfo.begin(), state_.ArchiveInfo.end());
     TPendingFile file;
     file.Kind = TPendingKind::DeviceDataFile;
     file.Content = DeviceDataFileContent(lines);
-    PendingFiles.push_back(std::move(file));
+    pending_.push_back(std::move(file));
 }
 
-void TReadoutRun::WriteLoggerFiles() {
-    for (const TPendingFile& file : PendingFiles) {
+void LoggerStore::WriteLoggerFiles() {
+    for (const TPendingFile& file : pending_) {
         const std::string path = WritePendingFile(file);
-        WrittenFiles.push_back(path);
-        const std::string device = ToDisplayText(DeviceNo);
+        written_.push_back(path);
+        const std::string device = ToDisplayText(state_.DeviceNo);
         switch (file.Kind) {
         case TPendingKind::ArchiveFile:
-            Host().AddMessage(3,
-                              Format(Tr("Readout", "Ausgelesenes Gerät: %s, Archiv %d%s gespeichert in '%s'"),
-                                     {device, file.ArchiveNo, file.Period, ToDisplayText(path)}));
+            host_.AddMessage(3,
+                             Format(Tr("Readout", "Ausgelesenes Gerät: %s, Archiv %d%s gespeichert in '%s'"),
+                                    {device, file.ArchiveNo, file.Period, ToDisplayText(path)}));
             if (file.DroppedRecords > 0) {
-                Host().AddMessage(
+                host_.AddMessage(
                     3,
                     Format(Tr("Readout", "Archiv %d von Gerät %s: %d Datensätze nicht in die Archivdatei "
                                          "geschrieben, weil der Abschnitt [%s] in ARCHIV.DEF keine Spalten "
@@ -146,64 +171,65 @@ void TReadoutRun::WriteLoggerFiles() {
             }
             break;
         case TPendingKind::TempFile:
-            Host().AddMessage(
+            host_.AddMessage(
                 3, Format(Tr("Readout", "Ausgelesenes Gerät: %s (ausgelesen am: %s) gespeichert in '%s'"),
                           {device, file.ReadoutTime, ToDisplayText(path)}));
             break;
         case TPendingKind::DeviceDataFile:
-            Host().AddMessage(
+            host_.AddMessage(
                 3,
                 Format(Tr("Readout", "Ausgelesenes Gerät: %s, Gerätedaten ohne Archiv gespeichert in '%s'"),
                        {device, ToDisplayText(path)}));
             break;
         }
     }
-    PendingFiles.clear();
+    pending_.clear();
 }
 
-std::string TReadoutRun::WritePendingFile(const TPendingFile& file) {
+std::string LoggerStore::WritePendingFile(const TPendingFile& file) {
     switch (file.Kind) {
     case TPendingKind::ArchiveFile:
-        return WriteArchiveFile(Params.ArcPath, file.Content);
+        return WriteArchiveFile(params_.ArcPath, file.Content);
     case TPendingKind::TempFile:
         // The next number when another readout takes the name first.
-        return WriteNewTempFile(Params.TempPath, 0, TempOptions, file.Content);
+        return WriteNewTempFile(params_.TempPath, 0, tempOptions_, file.Content);
     case TPendingKind::DeviceDataFile:
-        return WriteDeviceDataFile(Params.LogPath, DeviceNo, Now(), file.Content);
+        return WriteDeviceDataFile(params_.LogPath, state_.DeviceNo, Now(), file.Content);
     }
     throw std::logic_error("unknown kind of logger file");
 }
 
-void TReadoutRun::RemoveLoggerFiles() {
+void LoggerStore::RemoveLoggerFiles() {
     // The logger stays in the Vexa: the next readout writes these again.
-    for (const std::string& path : WrittenFiles) {
+    for (const std::string& path : written_) {
         std::error_code error;
         std::filesystem::remove(path, error);
         if (error) {
-            Host().AddMessage(
+            host_.AddMessage(
                 3, Format(Tr("Readout", "Datei '%s' von Gerät %s konnte nicht entfernt werden: %s; bitte von "
                                         "Hand löschen, das Gerät bleibt im Vexa"),
-                          {ToDisplayText(path), ToDisplayText(DeviceNo), SystemErrorText(error.value())}));
+                          {ToDisplayText(path), ToDisplayText(state_.DeviceNo),
+                           SystemErrorText(error.value())}));
         } else {
-            Host().AddMessage(
+            host_.AddMessage(
                 3, Format(Tr("Readout", "Datei '%s' von Gerät %s wieder entfernt, das Gerät bleibt im Vexa"),
-                          {ToDisplayText(path), ToDisplayText(DeviceNo)}));
+                          {ToDisplayText(path), ToDisplayText(state_.DeviceNo)}));
         }
     }
-    WrittenFiles.clear();
-    PendingFiles.clear();
+    written_.clear();
+    pending_.clear();
 }
 
-std::string TReadoutRun::WrittenFilesText() const {
+std::string LoggerStore::WrittenFilesText() const {
     std::string text;
-    for (const std::string& path : WrittenFiles) {
+    for (const std::string& path : written_) {
         if (!text.empty()) text += ", ";
         text += "'" + ToDisplayText(path) + "'";
     }
     return text;
 }
 
-void TReadoutRun::WriteArchiveInfoDump(const std::vector<std::string>& infoList) const {
+void LoggerStore::WriteArchiveInfoDump(const std::vector<std::string>& infoList) const {
     std::string text;
     for (const std::string& line : infoList) {
         text += line;
@@ -215,7 +241,7 @@ void TReadoutRun::WriteArchiveInfoDump(const std::vector<std::string>& infoList)
     std::uniform_int_distribution<int32_t> number(0, 2147483646);
     for (int attempt = 0;; ++attempt) {
         try {
-            WriteFileAtomically(Params.ArchiveInfoDumpDir, std::to_string(number(random)) + ".AI", text);
+            WriteFileAtomically(params_.ArchiveInfoDumpDir, std::to_string(number(random)) + ".AI", text);
             return;
         } catch (const EFileExists&) {
             if (attempt == 9) throw;
