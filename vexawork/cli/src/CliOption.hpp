@@ -21,22 +21,22 @@ inline constexpr CliOptionSet kTraceOption = 1U << 3;
 inline constexpr CliOptionSet kOutputOption = 1U << 4;
 
 struct CliOption {
-    std::string_view Long;  // "--port"; with a value also "--port=NAME"
-    std::string_view Short; // "-p", or empty
+    std::string_view Long;       // "--port"; with a value also "--port=NAME"
+    std::string_view Short = {}; // "-p", or empty
     // The placeholder of the option's value in the help, as a catalogue
     // text ("NAME"); nullptr for an option without a value.
-    const char* Placeholder;
+    const char* Placeholder = nullptr;
     // The help's description, as a catalogue text broken into lines.
-    const char* Description;
+    const char* Description = nullptr;
     // The bit of the commands that use it; 0: every command uses it.
-    CliOptionSet UsedBy;
+    CliOptionSet UsedBy = 0;
     // A command that does not use it refuses it; otherwise it is taken and
     // ignored there.
-    bool RefusedWhereUnused;
+    bool RefusedWhereUnused = false;
     // Puts the option into the parsed command line, or raises EUsage. value
     // is what follows it on the line; nothing when the line ends there, and
     // always nothing for an option without a value.
-    void (*Store)(TCliOptions& options, const CliOption& option, std::optional<std::string> value);
+    void (*Store)(TCliOptions& options, const CliOption& option, std::optional<std::string> value) = nullptr;
 
     bool TakesValue() const { return Placeholder != nullptr; }
 };

@@ -5,9 +5,9 @@
 #include "vexa/common/Format.hpp"
 #include "vexa/common/TextCatalogue.hpp"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 namespace vexa::cli {
@@ -69,48 +69,65 @@ void StoreOutput(TCliOptions& options, const CliOption& option, std::optional<st
     StoreFile(options.OutputPath, option, std::move(value));
 }
 
-constexpr std::array<CliOption, 7> kOptions{{
-    {"--port", "-p", VEXA_TEXT_NOOP("Cli", "NAME"),
-     VEXA_TEXT_NOOP("Cli", "diese Schnittstelle für diesen Aufruf benutzen\n"
-                           "(die Einstellung COM bleibt unverändert)"),
-     kPortOption, false, StorePort},
-    {"--yes", "-y", nullptr,
-     VEXA_TEXT_NOOP("Cli", "die Fragen nach Verbindung und Downloadmodus mit Ja\n"
-                           "beantworten"),
-     kYesOption, false, StoreYes},
-    {"--show-code", "", nullptr, VEXA_TEXT_NOOP("Cli", "bei info den Zutrittscode im Klartext ausgeben"),
-     kShowCodeOption, false, StoreShowCode},
-    {"--language", "", VEXA_TEXT_NOOP("Cli", "SPRACHE"),
-     VEXA_TEXT_NOOP("Cli", "Texte dieses Aufrufs in dieser Sprache: Sprachkennung\n"
-                           "(1031, 1033) oder Kürzel (DEU, ENU, DE, EN); sonst\n"
-                           "gilt LANGID des Benutzers, dann die des Systems"),
-     0, false, StoreLanguage},
-    {"--trace", "", VEXA_TEXT_NOOP("Cli", "DATEI"),
-     VEXA_TEXT_NOOP("Cli", "bei readout, info, set und download den Verkehr\n"
-                           "auf der Schnittstelle in DATEI mitschneiden\n"
-                           "(Format des Schnittstellentreibers, nur für den\n"
-                           "Besitzer lesbar); TRRS232.TXT bleibt unverändert;\n"
-                           "bei support: diesen Mitschnitt ins Archiv nehmen"),
-     kTraceOption, true, StoreTrace},
-    {"--output", "", VEXA_TEXT_NOOP("Cli", "DATEI"),
-     VEXA_TEXT_NOOP("Cli", "bei support das Archiv an diese Stelle schreiben\n"
-                           "(sonst vexa-support-JJJJMMTT-hhmmss.zip im\n"
-                           "aktuellen Verzeichnis)"),
-     kOutputOption, true, StoreOutput},
-    {"--help", "-h", nullptr, VEXA_TEXT_NOOP("Cli", "diese Hilfe"), 0, false, StoreHelp},
-}};
+// In the order of the help.
+constexpr CliOption kOptions[]{
+    {.Long = "--port",
+     .Short = "-p",
+     .Placeholder = VEXA_TEXT_NOOP("Cli", "NAME"),
+     .Description = VEXA_TEXT_NOOP("Cli", "diese Schnittstelle für diesen Aufruf benutzen\n"
+                                          "(die Einstellung COM bleibt unverändert)"),
+     .UsedBy = kPortOption,
+     .Store = StorePort},
+    {.Long = "--yes",
+     .Short = "-y",
+     .Description = VEXA_TEXT_NOOP("Cli", "die Fragen nach Verbindung und Downloadmodus mit Ja\n"
+                                          "beantworten"),
+     .UsedBy = kYesOption,
+     .Store = StoreYes},
+    {.Long = "--show-code",
+     .Description = VEXA_TEXT_NOOP("Cli", "bei info den Zutrittscode im Klartext ausgeben"),
+     .UsedBy = kShowCodeOption,
+     .Store = StoreShowCode},
+    {.Long = "--language",
+     .Placeholder = VEXA_TEXT_NOOP("Cli", "SPRACHE"),
+     .Description = VEXA_TEXT_NOOP("Cli", "Texte dieses Aufrufs in dieser Sprache: Sprachkennung\n"
+                                          "(1031, 1033) oder Kürzel (DEU, ENU, DE, EN); sonst\n"
+                                          "gilt LANGID des Benutzers, dann die des Systems"),
+     .Store = StoreLanguage},
+    {.Long = "--trace",
+     .Placeholder = VEXA_TEXT_NOOP("Cli", "DATEI"),
+     .Description = VEXA_TEXT_NOOP("Cli", "bei readout, info, set und download den Verkehr\n"
+                                          "auf der Schnittstelle in DATEI mitschneiden\n"
+                                          "(Format des Schnittstellentreibers, nur für den\n"
+                                          "Besitzer lesbar); TRRS232.TXT bleibt unverändert;\n"
+                                          "bei support: diesen Mitschnitt ins Archiv nehmen"),
+     .UsedBy = kTraceOption,
+     .RefusedWhereUnused = true,
+     .Store = StoreTrace},
+    {.Long = "--output",
+     .Placeholder = VEXA_TEXT_NOOP("Cli", "DATEI"),
+     .Description = VEXA_TEXT_NOOP("Cli", "bei support das Archiv an diese Stelle schreiben\n"
+                                          "(sonst vexa-support-JJJJMMTT-hhmmss.zip im\n"
+                                          "aktuellen Verzeichnis)"),
+     .UsedBy = kOutputOption,
+     .RefusedWhereUnused = true,
+     .Store = StoreOutput},
+    {.Long = "--help",
+     .Short = "-h",
+     .Description = VEXA_TEXT_NOOP("Cli", "diese Hilfe"),
+     .Store = StoreHelp},
+};
 
-// The row of the language option; the pre-scan of the command line looks
-// for it.
 constexpr std::size_t RowStoredBy(decltype(CliOption::Store) store) {
     std::size_t row = 0;
-    while (row < kOptions.size() && kOptions[row].Store != store)
+    while (row < std::size(kOptions) && kOptions[row].Store != store)
         ++row;
     return row;
 }
 
+// The pre-scan of the command line looks for this row.
 constexpr std::size_t kLanguageRow = RowStoredBy(StoreLanguage);
-static_assert(kLanguageRow < kOptions.size(), "the table holds the language option");
+static_assert(kLanguageRow < std::size(kOptions), "the table holds the language option");
 
 } // namespace
 
