@@ -359,14 +359,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Die Option --trace gilt nur für readout, info, set, download und support, nicht für &apos;%s&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Option --output gilt nur für support, nicht für &apos;%s&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Supportarchiv geschrieben: &apos;%s&apos; (%d Dateien, Zutrittscode maskiert)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -535,6 +527,14 @@ Protokolle der letzten 7 Tage, Einstellungen,
 Ausgabe von check, ARCHIV.DEF, Versionen,
 Ländereinstellungen und die letzten Mitschnitte;
 der Zutrittscode ist darin maskiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s und %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Option %s gilt nur für %s, nicht für &apos;%s&apos;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -359,14 +359,6 @@
         <translation>The option %s needs a file name</translation>
     </message>
     <message>
-        <source>Die Option --trace gilt nur für readout, info, set, download und support, nicht für &apos;%s&apos;</source>
-        <translation>The option --trace applies only to readout, info, set, download and support, not to &apos;%s&apos;</translation>
-    </message>
-    <message>
-        <source>Die Option --output gilt nur für support, nicht für &apos;%s&apos;</source>
-        <translation>The option --output applies only to support, not to &apos;%s&apos;</translation>
-    </message>
-    <message>
         <source>Supportarchiv geschrieben: &apos;%s&apos; (%d Dateien, Zutrittscode maskiert)</source>
         <translation>Support archive written: &apos;%s&apos; (%d files, access code masked)</translation>
     </message>
@@ -586,6 +578,14 @@ der Zutrittscode ist darin maskiert</source>
 logs of the last 7 days, settings, the output of
 check, ARCHIV.DEF, versions, regional settings and
 the latest traces; the access code is masked in it</translation>
+    </message>
+    <message>
+        <source>%s und %s</source>
+        <translation>%s and %s</translation>
+    </message>
+    <message>
+        <source>Die Option %s gilt nur für %s, nicht für &apos;%s&apos;</source>
+        <translation>The option %s applies only to %s, not to &apos;%s&apos;</translation>
     </message>
 </context>
 <context>

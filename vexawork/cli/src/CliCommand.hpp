@@ -5,6 +5,8 @@
 // command is one class of its own and one line in the registry.
 #pragma once
 
+#include "CliOption.hpp"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,16 +16,6 @@ namespace vexa::cli {
 class TConsole;
 class TCliLanguage;
 struct TCliOptions;
-
-// The options a command uses, for its help and for refusing the file
-// options elsewhere. --language and --help go with every command; the
-// others are taken by every command and ignored where unused, as always.
-using CliOptionSet = unsigned;
-inline constexpr CliOptionSet kPortOption = 1U << 0;     // -p, --port NAME
-inline constexpr CliOptionSet kYesOption = 1U << 1;      // -y, --yes
-inline constexpr CliOptionSet kShowCodeOption = 1U << 2; // --show-code
-inline constexpr CliOptionSet kTraceOption = 1U << 3;    // --trace FILE
-inline constexpr CliOptionSet kOutputOption = 1U << 4;   // --output FILE
 
 // What a command runs with: the terminal, the command line and the
 // language of this run's texts.
@@ -45,6 +37,9 @@ public:
     // What the command does, in the language in effect, broken into lines
     // by the text itself; the help indents them into its column.
     virtual std::string Description() const = 0;
+    // The options it uses (CliOption.hpp): its help lists them, and an
+    // option that only some commands take is refused by the others.
+    // --language and --help go with every command.
     virtual CliOptionSet UsedOptions() const = 0;
     // Raises EUsage when the arguments cannot be run. By default a command
     // takes none.

@@ -2,6 +2,7 @@
 
 #include "CliLanguage.hpp"
 #include "CommandRegistry.hpp"
+#include "OptionTable.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/TextCatalogue.hpp"
 
@@ -11,91 +12,52 @@
 namespace vexa::cli {
 namespace {
 
-constexpr std::string_view kLanguageOption = "--language";
-constexpr std::string_view kLanguagePrefix = "--language=";
+constexpr std::string_view kEndOfOptions = "--";
 
-EUsage PortWithoutName() {
-    return EUsage(Tr("Cli", "Die Option --port braucht einen Schnittstellennamen"));
+bool IsOptionWord(const std::string& arg) {
+    return arg.size() > 1 && arg.front() == '-';
 }
 
-EUsage LanguageWithoutName() {
-    return EUsage(Tr("Cli", "Die Option --language braucht eine Sprache (z. B. 1033, ENU oder DE)"));
+// "readout, info, set, download und support": the commands that use the
+// option, in the order of the help.
+std::string CommandsUsing(CliOptionSet option) {
+    std::vector<std::string_view> names;
+    for (const CliCommand* command : RegisteredCommands())
+        if (command->UsedOptions() & option) names.push_back(command->Name());
+    if (names.empty()) return {};
+    std::string list(names.front());
+    for (std::size_t i = 1; i + 1 < names.size(); ++i)
+        list += ", " + std::string(names[i]);
+    return names.size() == 1 ? list : Format(Tr("Cli", "%s und %s"), {list, names.back()});
 }
 
-void SetPort(TCliOptions& options, std::string value) {
-    if (options.Port) throw EUsage(Tr("Cli", "Die Option --port ist mehrfach angegeben"));
-    if (value.empty()) throw PortWithoutName();
-    options.Port = std::move(value);
-}
-
-void SetLanguage(TCliOptions& options, const std::string& value) {
-    if (options.Language) throw EUsage(Tr("Cli", "Die Option --language ist mehrfach angegeben"));
-    if (value.empty()) throw LanguageWithoutName();
-    const std::optional<int32_t> langId = LangIdOfName(value);
-    if (!langId)
-        throw EUsage(Format(Tr("Cli", "Unbekannte Sprache '%s' (bekannt sind Sprachkennungen wie 1031 "
-                                      "oder 1033 und Kürzel wie DEU, ENU, DE, EN)"),
-                            {value}));
-    options.Language = *langId;
-}
-
-void SetFileOption(std::optional<std::string>& target, std::string value, std::string_view option) {
-    if (target)
-        throw EUsage(Format(Tr("Cli", "Die Option %s ist mehrfach angegeben"), {std::string(option)}));
-    if (value.empty())
-        throw EUsage(Format(Tr("Cli", "Die Option %s braucht einen Dateinamen"), {std::string(option)}));
-    target = std::move(value);
-}
-
-// --trace and --output belong to the commands that use them.
-void CheckFileOptions(const TCliOptions& options) {
-    const CliCommand& command = *options.Command;
-    if (options.TracePath && !(command.UsedOptions() & kTraceOption))
-        throw EUsage(Format(
-            Tr("Cli",
-               "Die Option --trace gilt nur für readout, info, set, download und support, nicht für '%s'"),
-            {command.Name()}));
-    if (options.OutputPath && !(command.UsedOptions() & kOutputOption))
-        throw EUsage(
-            Format(Tr("Cli", "Die Option --output gilt nur für support, nicht für '%s'"), {command.Name()}));
+// An option that only some commands take is refused by the others.
+void CheckUsedOptions(const CliCommand& command, CliOptionSet given) {
+    for (const CliOption& option : RegisteredOptions())
+        if (option.RefusedWhereUnused && (given & option.UsedBy) && !(command.UsedOptions() & option.UsedBy))
+            throw EUsage(Format(Tr("Cli", "Die Option %s gilt nur für %s, nicht für '%s'"),
+                                {option.Long, CommandsUsing(option.UsedBy), command.Name()}));
 }
 
 } // namespace
 
 TCliOptions ParseCommandLine(const std::vector<std::string>& args) {
     TCliOptions options;
+    CliOptionSet given = 0;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
-            if (arg == "--") {
+        if (!optionsEnded && IsOptionWord(arg)) {
+            if (arg == kEndOfOptions) {
                 optionsEnded = true;
-            } else if (arg == "--help" || arg == "-h") {
-                options.Help = true;
-            } else if (arg == "--yes" || arg == "-y") {
-                options.AssumeYes = true;
-            } else if (arg == "--show-code") {
-                options.ShowCode = true;
-            } else if (arg == "--port" || arg == "-p") {
-                if (i + 1 >= args.size()) throw PortWithoutName();
-                SetPort(options, args[++i]);
-            } else if (arg.starts_with("--port=")) {
-                SetPort(options, arg.substr(7));
-            } else if (arg == "--trace" || arg == "--output") {
-                SetFileOption(arg == "--trace" ? options.TracePath : options.OutputPath,
-                              i + 1 < args.size() ? args[++i] : std::string(), arg);
-            } else if (arg.starts_with("--trace=")) {
-                SetFileOption(options.TracePath, arg.substr(8), "--trace");
-            } else if (arg.starts_with("--output=")) {
-                SetFileOption(options.OutputPath, arg.substr(9), "--output");
-            } else if (arg == kLanguageOption) {
-                if (i + 1 >= args.size()) throw LanguageWithoutName();
-                SetLanguage(options, args[++i]);
-            } else if (arg.starts_with(kLanguagePrefix)) {
-                SetLanguage(options, arg.substr(kLanguagePrefix.size()));
-            } else {
-                throw EUsage(Format(Tr("Cli", "Unbekannte Option '%s'"), {arg}));
+                continue;
             }
+            OptionWord word = MatchOption(arg);
+            if (!word.Option) throw EUsage(Format(Tr("Cli", "Unbekannte Option '%s'"), {arg}));
+            if (word.Option->TakesValue() && !word.AttachedValue && i + 1 < args.size())
+                word.AttachedValue = args[++i];
+            word.Option->Store(options, *word.Option, std::move(word.AttachedValue));
+            given |= word.Option->UsedBy;
             continue;
         }
         if (!options.Command) {
@@ -111,22 +73,21 @@ TCliOptions ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (!options.Command) throw EUsage(Tr("Cli", "Kein Befehl angegeben"));
     options.Command->CheckArguments(options.Arguments);
-    CheckFileOptions(options);
+    CheckUsedOptions(*options.Command, given);
     return options;
 }
 
 std::optional<int32_t> RequestedLanguage(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--") break;
-        // The values of --port, --trace and --output are names, not options.
-        if (arg == "--port" || arg == "-p" || arg == "--trace" || arg == "--output") {
-            ++i;
-        } else if (arg == kLanguageOption) {
+        if (args[i] == kEndOfOptions) break;
+        const OptionWord word = MatchOption(args[i]);
+        if (!word.Option || !word.Option->TakesValue()) continue;
+        if (word.Option == &LanguageOption()) {
+            if (word.AttachedValue) return LangIdOfName(*word.AttachedValue);
             return i + 1 < args.size() ? LangIdOfName(args[i + 1]) : std::nullopt;
-        } else if (arg.starts_with(kLanguagePrefix)) {
-            return LangIdOfName(std::string_view(arg).substr(kLanguagePrefix.size()));
         }
+        // The value of another option is a name, not an option.
+        if (!word.AttachedValue) ++i;
     }
     return std::nullopt;
 }

@@ -2,9 +2,9 @@
 
 #include "binding/DriverErrorText.hpp"
 #include "CommandLine.hpp"
-#include "Commands.hpp"
 #include "download/VexaDownload.hpp"
 #include "ExitCodes.hpp"
+#include "RequiredPort.hpp"
 #include "settings/DirectoryProblems.hpp"
 #include "settings/ProgramDir.hpp"
 #include "vexa/common/Format.hpp"

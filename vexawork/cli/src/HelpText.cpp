@@ -1,10 +1,10 @@
 #include "HelpText.hpp"
 
 #include "CommandRegistry.hpp"
+#include "OptionTable.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/TextCatalogue.hpp"
 
-#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -13,40 +13,6 @@ namespace {
 
 // Where the descriptions start; a name that reaches it gets a line of its own.
 constexpr std::size_t kDescriptionColumn = 26;
-
-struct OptionHelp {
-    CliOptionSet Option; // 0: used by every command
-    std::string_view Short;
-    std::string_view Long;
-    const char* Value; // the placeholder of the option's value, or nullptr
-    const char* Description;
-};
-
-constexpr std::array<OptionHelp, 7> kOptionHelp{{
-    {kPortOption, "-p", "--port", VEXA_TEXT_NOOP("Cli", "NAME"),
-     VEXA_TEXT_NOOP("Cli", "diese Schnittstelle für diesen Aufruf benutzen\n"
-                           "(die Einstellung COM bleibt unverändert)")},
-    {kYesOption, "-y", "--yes", nullptr,
-     VEXA_TEXT_NOOP("Cli", "die Fragen nach Verbindung und Downloadmodus mit Ja\n"
-                           "beantworten")},
-    {kShowCodeOption, "", "--show-code", nullptr,
-     VEXA_TEXT_NOOP("Cli", "bei info den Zutrittscode im Klartext ausgeben")},
-    {0, "", "--language", VEXA_TEXT_NOOP("Cli", "SPRACHE"),
-     VEXA_TEXT_NOOP("Cli", "Texte dieses Aufrufs in dieser Sprache: Sprachkennung\n"
-                           "(1031, 1033) oder Kürzel (DEU, ENU, DE, EN); sonst\n"
-                           "gilt LANGID des Benutzers, dann die des Systems")},
-    {kTraceOption, "", "--trace", VEXA_TEXT_NOOP("Cli", "DATEI"),
-     VEXA_TEXT_NOOP("Cli", "bei readout, info, set und download den Verkehr\n"
-                           "auf der Schnittstelle in DATEI mitschneiden\n"
-                           "(Format des Schnittstellentreibers, nur für den\n"
-                           "Besitzer lesbar); TRRS232.TXT bleibt unverändert;\n"
-                           "bei support: diesen Mitschnitt ins Archiv nehmen")},
-    {kOutputOption, "", "--output", VEXA_TEXT_NOOP("Cli", "DATEI"),
-     VEXA_TEXT_NOOP("Cli", "bei support das Archiv an diese Stelle schreiben\n"
-                           "(sonst vexa-support-JJJJMMTT-hhmmss.zip im\n"
-                           "aktuellen Verzeichnis)")},
-    {0, "-h", "--help", nullptr, VEXA_TEXT_NOOP("Cli", "diese Hilfe")},
-}};
 
 // Characters, not bytes: the names hold umlauts.
 std::size_t DisplayWidth(std::string_view text) {
@@ -75,10 +41,10 @@ std::string CallOf(const CliCommand& command) {
     return std::string(command.Name()) + (arguments.empty() ? "" : " " + arguments);
 }
 
-std::string OptionRow(const OptionHelp& option) {
+std::string OptionRow(const CliOption& option) {
     std::string name = option.Short.empty() ? "    " : std::string(option.Short) + ", ";
     name += option.Long;
-    if (option.Value) name += std::string(" ") + Tr("Cli", option.Value);
+    if (option.TakesValue()) name += std::string(" ") + Tr("Cli", option.Placeholder);
     return Row(name, Tr("Cli", option.Description));
 }
 
@@ -94,7 +60,7 @@ std::string UsageText() {
     for (const CliCommand* command : RegisteredCommands())
         text += Row(CallOf(*command), command->Description());
     text += "\n" + Tr("Cli", "Optionen:") + "\n";
-    for (const OptionHelp& option : kOptionHelp)
+    for (const CliOption& option : RegisteredOptions())
         text += OptionRow(option);
     text += "\n";
     text += Tr("Cli", "Ohne --yes werden Fragen am Terminal gestellt (j/n); ohne Terminal gilt Nein.\n"
@@ -121,8 +87,8 @@ std::string CommandHelpText(const CliCommand& command) {
          at = description.find('\n', at + 1))
         description.insert(at + 1, "  ");
     text += description + "\n\n" + Tr("Cli", "Optionen:") + "\n";
-    for (const OptionHelp& option : kOptionHelp)
-        if (option.Option == 0 || (command.UsedOptions() & option.Option)) text += OptionRow(option);
+    for (const CliOption& option : RegisteredOptions())
+        if (option.UsedBy == 0 || (command.UsedOptions() & option.UsedBy)) text += OptionRow(option);
     text += "\n" + Tr("Cli", "Alle Befehle und die Rückgabewerte: vexacli --help") + "\n";
     return text;
 }

@@ -1,8 +1,8 @@
 #include "InfoCommand.hpp"
 
-#include "Commands.hpp"
 #include "ExitCodes.hpp"
 #include "info/InfoRun.hpp"
+#include "RequiredPort.hpp"
 #include "settings/ProgramDir.hpp"
 #include "setvalues/SetVexaModel.hpp"
 #include "vexa/common/Format.hpp"

@@ -1,6 +1,6 @@
 #include "PortsCommand.hpp"
 
-#include "Commands.hpp"
+#include "Console.hpp"
 #include "ExitCodes.hpp"
 #include "ports/PortList.hpp"
 #include "vexa/common/TextCatalogue.hpp"
@@ -21,14 +21,6 @@ int PortsCommand::Run(TConsole& console, const TCliOptions&, const TCliLanguage&
         console.Out(line + port.AccessText + "; " + port.UseText);
     }
     return kExitSuccess;
-}
-
-bool CheckPort(TCliSession& session, int& exitCode) {
-    if (!session.Port().empty()) return true;
-    session.Console().Err(Tr("Cli", "Keine serielle Schnittstelle eingestellt (COM in Mirel/VexaRead.conf); "
-                                    "bitte mit --port NAME angeben"));
-    exitCode = kExitConfig;
-    return false;
 }
 
 } // namespace vexa::cli

@@ -1,9 +1,9 @@
 #include "ReadoutCommand.hpp"
 
 #include "binding/DriverErrorText.hpp"
-#include "Commands.hpp"
 #include "ExitCodes.hpp"
 #include "readout/VexaReadOut.hpp"
+#include "RequiredPort.hpp"
 #include "settings/DirectoryProblems.hpp"
 #include "settings/ProgramDir.hpp"
 #include "vexa/common/TextCatalogue.hpp"

@@ -2,8 +2,8 @@
 
 #include "binding/DriverErrorText.hpp"
 #include "CommandLine.hpp"
-#include "Commands.hpp"
 #include "ExitCodes.hpp"
+#include "RequiredPort.hpp"
 #include "settings/ProgramDir.hpp"
 #include "setvalues/SetVexaAssign.hpp"
 #include "setvalues/SetVexaValues.hpp"

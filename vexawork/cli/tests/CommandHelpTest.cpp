@@ -5,6 +5,7 @@
 #include "EnglishCatalogue.hpp"
 #include "GermanText.hpp"
 #include "HelpText.hpp"
+#include "OptionTable.hpp"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -123,10 +124,11 @@ TEST(CommandOptionsHelpTest, ListsTheOptionsTheCommandUses) {
         for (const std::string& option : c.Left)
             EXPECT_FALSE(listed.contains(option)) << c.Command << " " << option;
     }
-    // The whole help lists every option.
-    const std::set<std::string> all = OptionsIn(UsageText());
-    EXPECT_EQ(all, (std::set<std::string>{"--port", "--yes", "--show-code", "--language", "--trace",
-                                          "--output", "--help"}));
+    // The whole help lists every option of the table.
+    std::set<std::string> registered;
+    for (const CliOption& option : RegisteredOptions())
+        registered.emplace(option.Long);
+    EXPECT_EQ(OptionsIn(UsageText()), registered);
 }
 
 TEST(CommandRegistryTest, NamesAreUniqueAndFound) {

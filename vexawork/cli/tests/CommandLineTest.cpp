@@ -1,9 +1,12 @@
 #include "CommandLine.hpp"
 
 #include "CommandRegistry.hpp"
+#include "EnglishCatalogue.hpp"
+#include "OptionTable.hpp"
 
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 namespace vexa::cli {
 namespace {
@@ -93,9 +96,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UsageCase{"nothing", {}, "Kein Befehl"},
                       UsageCase{"unknown_command", {"auslesen"}, "Unbekannter Befehl 'auslesen'"},
                       UsageCase{"unknown_option", {"readout", "--force"}, "Unbekannte Option '--force'"},
+                      UsageCase{"switch_with_value", {"info", "--show-code=1"}, "Option '--show-code=1'"},
+                      UsageCase{"short_with_equals", {"info", "-p=ttyS1"}, "Option '-p=ttyS1'"},
+                      UsageCase{"longer_name", {"info", "--porta"}, "Option '--porta'"},
                       UsageCase{"port_without_name", {"readout", "--port"}, "--port"},
                       UsageCase{"port_empty", {"readout", "--port="}, "--port"},
                       UsageCase{"port_twice", {"-p", "a", "readout", "-p", "b"}, "mehrfach"},
+                      UsageCase{"port_again_no_name", {"-p", "a", "readout", "-p"}, "Schnittstellen"},
+                      UsageCase{"trace_without_name", {"readout", "--trace"}, "--trace braucht"},
+                      UsageCase{"trace_again_no_name", {"readout", "--trace=a", "--trace"}, "mehrfach"},
+                      UsageCase{"output_empty", {"support", "--output="}, "--output braucht"},
                       UsageCase{"readout_with_argument", {"readout", "now"}, "keine Argumente"},
                       UsageCase{"set_without_pairs", {"set"}, "mindestens ein"},
                       UsageCase{"set_without_equals", {"set", "VEXAREADER"}, "'VEXAREADER'"},
@@ -183,6 +193,73 @@ INSTANTIATE_TEST_SUITE_P(
             "port_named_like_the_option", {"--port", "--language=ENU", "ports"}, std::nullopt, std::nullopt},
         LanguageCase{"after_dash_dash", {"download", "--", "--language=ENU"}, std::nullopt, std::nullopt}),
     [](const ::testing::TestParamInfo<LanguageCase>& param) { return std::string(param.param.Name); });
+
+// The refusal names the commands that use the option, as it always has.
+TEST(FileOptionTest, RefusalNamesTheCommandsThatUseIt) {
+    struct RefusalCase {
+        std::vector<std::string> Args;
+        const char* German;
+        const char* English;
+    };
+    const RefusalCase cases[] = {
+        {{"ports", "--trace", "t"},
+         "Die Option --trace gilt nur für readout, info, set, download und support, nicht für 'ports'",
+         "The option --trace applies only to readout, info, set, download and support, not to 'ports'"},
+        {{"check", "--output=o"},
+         "Die Option --output gilt nur für support, nicht für 'check'",
+         "The option --output applies only to support, not to 'check'"},
+    };
+    for (const bool english : {false, true}) {
+        std::optional<testsupport::EnglishCatalogue> catalogue;
+        if (english) catalogue.emplace();
+        for (const RefusalCase& c : cases) {
+            try {
+                ParseCommandLine(c.Args);
+                ADD_FAILURE() << "no usage error for " << ::testing::PrintToString(c.Args);
+            } catch (const EUsage& e) {
+                EXPECT_STREQ(e.what(), english ? c.English : c.German);
+            }
+        }
+    }
+}
+
+// The early look for --language steps over the value of every other option
+// that takes one, given as the next word, and reads past it when the value
+// is in the same word.
+TEST(LanguagePreScanTest, StepsOverTheValuesOfTheOtherOptions) {
+    for (const CliOption& option : RegisteredOptions()) {
+        if (!option.TakesValue() || &option == &LanguageOption()) continue;
+        std::vector<std::string_view> names{option.Long};
+        if (!option.Short.empty()) names.push_back(option.Short);
+        for (const std::string_view name : names) {
+            const std::vector<std::string> args{std::string(name), "--language=ENU", "ports"};
+            EXPECT_EQ(RequestedLanguage(args), std::nullopt) << ::testing::PrintToString(args);
+        }
+        const std::vector<std::string> attached{std::string(option.Long) + "=x", "--language=ENU", "ports"};
+        EXPECT_EQ(RequestedLanguage(attached), 1033) << ::testing::PrintToString(attached);
+    }
+}
+
+// Each name calls one option, and every option a command says it uses is
+// in the table.
+TEST(OptionTableTest, NamesAreUniqueAndCoverWhatCommandsUse) {
+    std::set<std::string_view> names;
+    CliOptionSet known = 0;
+    for (const CliOption& option : RegisteredOptions()) {
+        SCOPED_TRACE(std::string(option.Long));
+        EXPECT_TRUE(option.Long.starts_with("--"));
+        EXPECT_TRUE(names.insert(option.Long).second);
+        if (!option.Short.empty()) {
+            EXPECT_EQ(option.Short.size(), 2U);
+            EXPECT_TRUE(names.insert(option.Short).second);
+        }
+        EXPECT_EQ(MatchOption(option.Long).Option, &option);
+        EXPECT_FALSE(option.RefusedWhereUnused && option.UsedBy == 0);
+        known |= option.UsedBy;
+    }
+    for (const CliCommand* command : RegisteredCommands())
+        EXPECT_EQ(command->UsedOptions() & ~known, 0U) << command->Name();
+}
 
 } // namespace
 } // namespace vexa::cli

@@ -1,4 +1,5 @@
-// What the commands that talk to the Vexa share.
+// A command that talks to the Vexa needs a port: --port or the stored COM
+// setting.
 #pragma once
 
 #include "CliSession.hpp"
