@@ -7,6 +7,7 @@
 #include "hexstream/HexLineStream.hpp"
 #include "records/HexToText.hpp"
 #include "stream/MemoryStream.hpp"
+#include "stream/StreamLines.hpp"
 #include "vexa/common/RegionalSettings.hpp"
 
 #include <algorithm>
