@@ -121,7 +121,10 @@ const SettingsCase kCases[] = {
       "/arc' && chmod 2775 '", "und den Benutzer in diese Gruppe aufnehmen (adduser 61001 dialout"},
      {"Gruppe dialout des Verzeichnisses"}},
     {"ADirectoryOfAWritingGroupNamesThatGroup",
-     [](SettingsTree& config) { GiveDirectory(config.TempPath(), 100, 0775); },
+     [](SettingsTree& config) {
+         for (const std::string& dir : {config.ArcPath(), config.TempPath(), config.LogPath()})
+             GiveDirectory(dir, 100, 0775);
+     },
      true,
      78,
      {"nicht beschreibbar",
