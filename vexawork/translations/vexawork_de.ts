@@ -1398,6 +1398,10 @@ Rückgabewerte:
         <source>%s ist für den Benutzer %s nicht lesbar; %s</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>der Benutzer ist schon in der Gruppe %s, diese Anmeldung noch nicht: neu anmelden</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Stream</name>

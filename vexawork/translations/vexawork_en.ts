@@ -1468,6 +1468,10 @@ Exit codes:
         <source>%s ist für den Benutzer %s nicht lesbar; %s</source>
         <translation>%s is not readable for the user %s; %s</translation>
     </message>
+    <message>
+        <source>der Benutzer ist schon in der Gruppe %s, diese Anmeldung noch nicht: neu anmelden</source>
+        <translation>the user is in the group %s already, this login is not yet: log in again</translation>
+    </message>
 </context>
 <context>
     <name>Stream</name>

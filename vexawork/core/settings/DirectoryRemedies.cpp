@@ -46,9 +46,30 @@ bool ProcessHasGroup(gid_t group) {
     return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
 }
 
-std::string JoinGroupHint(std::string_view group) {
-    const std::string user = CurrentUserName();
-    return Format(Tr("Settings", "adduser %s %s, danach neu anmelden"), {user, group});
+// Whether the group database lists this process's user in the group.
+bool UserListedInGroup(gid_t group) {
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* user = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &user) != 0 || user == nullptr)
+        return false;
+    int count = 64;
+    std::vector<gid_t> groups(static_cast<size_t>(count));
+    if (::getgrouplist(user->pw_name, user->pw_gid, groups.data(), &count) < 0) {
+        groups.resize(static_cast<size_t>(count));
+        if (::getgrouplist(user->pw_name, user->pw_gid, groups.data(), &count) < 0) return false;
+    }
+    return std::find(groups.begin(), groups.begin() + count, group) != groups.begin() + count;
+}
+
+// How the user gets the group's rights: joining it, or only logging in
+// again when an administrator has added the user already.
+std::string JoinGroupHint(std::optional<gid_t> group, std::string_view groupName) {
+    if (group && UserListedInGroup(*group))
+        return Format(Tr("Settings", "der Benutzer ist schon in der Gruppe %s, diese Anmeldung noch nicht: "
+                                     "neu anmelden"),
+                      {groupName});
+    return Format(Tr("Settings", "adduser %s %s, danach neu anmelden"), {CurrentUserName(), groupName});
 }
 
 } // namespace
@@ -85,7 +106,7 @@ std::string DirectoryAccessRemedy(const std::string& path, bool write) {
         const std::string group = GroupName(info.st_gid).value_or(std::to_string(info.st_gid));
         return Format(
             Tr("Settings", "Abhilfe: den Benutzer in die Gruppe %s des Verzeichnisses aufnehmen (%s)"),
-            {group, JoinGroupHint(group)});
+            {group, JoinGroupHint(info.st_gid, group)});
     }
     if (info.st_gid != 0 && groupGrants)
         // The group grants it and this process has it: something above or
@@ -100,7 +121,7 @@ std::string DirectoryAccessRemedy(const std::string& path, bool write) {
     const std::optional<gid_t> readers = GroupId(kReaderGroup);
     if (!readers || !ProcessHasGroup(*readers))
         remedy += Format(Tr("Settings", " und den Benutzer in diese Gruppe aufnehmen (%s)"),
-                         {JoinGroupHint(kReaderGroup)});
+                         {JoinGroupHint(readers, kReaderGroup)});
     return remedy;
 }
 

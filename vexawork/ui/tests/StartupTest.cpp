@@ -243,6 +243,12 @@ void StartupTest::missingSettingsHideActions_data() {
         << QByteArray("ARCPATH=/nonexistent/archive") << true << false << true << true
         << "Vexa auslesen nicht möglich: Verzeichnis '/nonexistent/archive' (ARCPATH in %1) existiert nicht; "
            "Abhilfe: ";
+    QTest::newRow("ARCPATH with shell signs")
+        << QByteArray("ARCPATH=/nonexistent/new dir; rm -rf $HOME") << true << false << true << true
+        << "Vexa auslesen nicht möglich: Verzeichnis '/nonexistent/new dir; rm -rf $HOME' (ARCPATH in %1) "
+           "existiert nicht; Abhilfe: anlegen und der Gruppe dialout Schreibrecht geben (mkdir -p "
+           "'/nonexistent/new dir; rm -rf $HOME' && chgrp dialout '/nonexistent/new dir; rm -rf $HOME' && "
+           "chmod 2775 '/nonexistent/new dir; rm -rf $HOME') oder ARCPATH auf ein vorhandenes Verzeichnis setzen";
     QTest::newRow("TEMPPATH empty") << QByteArray("TEMPPATH=") << true << false << false << true
                                     << "Vexa auslesen nicht möglich: TEMPPATH ist nicht angegeben (in %1; "
                                        "Abhilfe: ";
