@@ -51,6 +51,13 @@ foreach(program IN LISTS VEXA_INSTALL_PROGRAMS)
     install(FILES ${VEXA_LAUNCHER_DIR}/${program} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endforeach()
 
+# The simulator's example scenarios, for training and trying the program
+# after installing it; vexasim finds them there by their bare name.
+if(TARGET vexasim)
+    file(GLOB VEXA_INSTALL_SCENARIOS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/vexasim/scenarios/*.json)
+    install(FILES ${VEXA_INSTALL_SCENARIOS} DESTINATION ${CMAKE_INSTALL_DATADIR}/vexawork/scenarios)
+endif()
+
 # Desktop entry and icon: only the GUI is started from a menu.
 if(TARGET vexawork)
     install(FILES ${CMAKE_SOURCE_DIR}/packaging/vexawork.desktop

@@ -76,12 +76,11 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 include(CPack)
 
 # Builds the package from this build, unpacks it into a throw-away root,
-# runs its postinst there and reads out the demo Vexa with the installed
-# programs and default settings. Not in the sanitizer build: the package is
+# runs its postinst there and reads out the demo Vexa (the installed
+# scenario) with the installed programs and default settings. Not in the sanitizer build: the package is
 # made from the normal one.
 if(NOT VEXA_SANITIZE AND TARGET vexacli AND TARGET vexasim)
     add_test(NAME package_readout
-        COMMAND bash ${VEXA_PACKAGING_DIR}/CheckPackage.sh ${CMAKE_BINARY_DIR}
-            ${CMAKE_SOURCE_DIR}/vexasim/scenarios/demo.json)
+        COMMAND bash ${VEXA_PACKAGING_DIR}/CheckPackage.sh ${CMAKE_BINARY_DIR} demo.json)
     set_tests_properties(package_readout PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
 endif()

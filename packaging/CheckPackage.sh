@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package from BUILD_DIR, unpacks it into a throw-away
 # root, runs its postinst there (DPKG_ROOT), and reads out a simulated Vexa
-# with the installed vexasim and vexacli and the installed default settings.
+# with the installed vexasim and vexacli and the installed default settings;
+# vexasim serves an installed scenario given by its bare name, as staff give
+# it after installing.
 # The real system is not touched: the package is never installed, and the
 # settings' /var/lib/vexawork is taken below the throw-away root.
 #
-#   bash CheckPackage.sh BUILD_DIR SCENARIO
+#   bash CheckPackage.sh BUILD_DIR SCENARIO_NAME   (e.g. demo.json)
 #
 # Exit 0 when all is well, 77 (skipped) when neither root nor a member of
 # dialout (the postinst gives the directories to that group).
@@ -31,6 +33,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# Not in the build or source tree: the scenario must come from the package.
+cd "$work"
 fail() {
   echo "FAILED: $*" >&2
   exit 1
@@ -65,6 +69,8 @@ dpkg-deb -x "$deb" "$root"
 for file in usr/bin/vexacli usr/bin/vexasim usr/lib/vexawork/serdrv32.so usr/lib/vexawork/protdrv32.so \
             usr/lib/vexawork/ARCHIV.DEF usr/share/man/man1/vexacli.1.gz usr/share/man/man1/vexasim.1.gz \
             usr/share/doc/vexawork/settings.md usr/share/doc/vexawork/support-replay.md usr/share/doc/vexawork/copyright \
+            usr/share/vexawork/scenarios/demo.json usr/share/vexawork/scenarios/small.json \
+            usr/share/vexawork/scenarios/empty.json usr/share/vexawork/scenarios/"$scenario" \
             etc/xdg/Mirel/Paths.conf etc/xdg/Mirel/VexaRead.conf; do
   [ -e "$root/$file" ] || fail "/$file is not in the package"
 done
@@ -127,7 +133,7 @@ agr=$(find "$data/arc" -name '*.AGR' | wc -l)
 temp=$(find "$data/temp" -type f | wc -l)
 logs=$(find "$data/log" -name 'TR*.LOG' | wc -l)
 deleted=$(grep -c '^DELETE ' "$work/journal.txt" || true)
-loggers=$(grep -c '"class"' "$scenario" || true)
+loggers=$(grep -c '"class"' "$root/usr/share/vexawork/scenarios/$scenario" || true)
 echo "   $agr archive file(s), $temp temp file(s), $logs run log(s), $deleted of $loggers logger(s) deleted"
 [ "$agr" -gt 0 ] && [ "$temp" -gt 0 ] && [ "$logs" -eq 1 ] || fail "files missing after the readout"
 [ "$deleted" -eq "$loggers" ] || fail "not every logger was deleted"

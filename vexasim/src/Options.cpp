@@ -15,7 +15,8 @@ constexpr const char* kHelp =
 The simulated Vexa: serves the Vexa's side of the serial line on a
 pseudo-terminal, with the contents of a scenario file.
 
-  --scenario FILE   the scenario (JSON, below)
+  --scenario FILE   the scenario (JSON, below): a path, or the bare name of a
+                    shipped scenario (below; ".json" may be left out)
   --link PATH       make a symlink to the pseudo-terminal at PATH (an existing
                     symlink there is replaced, any other file is refused) and
                     register it for the port list as
@@ -37,6 +38,17 @@ pseudo-terminal, with the contents of a scenario file.
   --journal-points  journal "POINT <point>" at every place a point fault
                     (below) could strike, so a clean run lists them all
   --help            this text
+
+Shipped scenarios, in <prefix>/share/vexawork/scenarios (the package:
+/usr/share/vexawork/scenarios); a bare name is looked for in the current
+directory first, then there:
+  demo.json         a Vexa after a tour: two Kyto-10 and two Kyto-20 loggers
+                    with archives of many records, for trying the program
+                    and training
+  small.json        one Kyto-10 and one Kyto-20 logger with a few values: a
+                    short readout
+  empty.json        a Vexa that holds no logger
+Example: vexasim --scenario demo --link /tmp/vexa0
 
 Replay of a recorded serial trace (the serial driver's trace file, from
 TRRS232.TXT or vexacli --trace):

@@ -5,6 +5,7 @@
 #include "PtyLink.hpp"
 #include "ReplayRun.hpp"
 #include "Scenario.hpp"
+#include "ScenarioLocation.hpp"
 #include "State.hpp"
 #include "VexaProtocol.hpp"
 
@@ -50,7 +51,8 @@ int Run(const std::vector<std::string>& args) {
         close(stopFd);
         return code;
     }
-    vexasim::Scenario scenario = vexasim::LoadScenarioFile(options.ScenarioPath);
+    vexasim::Scenario scenario = vexasim::LoadScenarioFile(
+        vexasim::LocateScenario(options.ScenarioPath, vexasim::ShippedScenarioFolders()));
     vexasim::ApplyStatusOverrides(scenario, options.Statuses);
     vexasim::FaultOverrides faults = options.Faults;
     faults.FillFrom(scenario.Faults);

@@ -2,9 +2,11 @@
 #include "Scenario.hpp"
 
 #include "RecordEncoding.hpp"
+#include "ScenarioLocation.hpp"
 #include "SimulatorProcess.hpp"
 #include "Telegram.hpp"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -120,9 +122,57 @@ TEST(Scenario, StatusAnswersStandInTheLoggersAndTheCommandLineWins) {
     EXPECT_EQ(kyto20.Archives[0].EndStatus, 4);
 }
 
-TEST(Scenario, ShippedScenariosAreAccepted) {
-    for (const char* name : {"small.json", "demo.json", "empty.json"})
+std::vector<std::string> ShippedScenarioNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(ScenarioPath("")))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().filename().string());
+    return names;
+}
+
+TEST(Scenario, ShippedScenariosAreAcceptedAndNamedInTheHelp) {
+    const ProcessResult help = RunProgram("vexasim", {"--help"});
+    for (const std::string& name : ShippedScenarioNames()) {
         EXPECT_NO_THROW(LoadScenarioFile(ScenarioPath(name))) << name;
+        EXPECT_NE(help.Out.find("  " + name + " "), std::string::npos) << name;
+    }
+}
+
+TEST(Scenario, ABareNameIsFoundInTheFolderOfShippedScenarios) {
+    TempDir near;
+    TempDir far;
+    { std::ofstream(near.File("demo.json")) << "{}"; }
+    { std::ofstream(far.File("demo.json")) << "{}"; }
+    { std::ofstream(far.File("small.json")) << "{}"; }
+    const std::vector<std::string> folders{near.Path(), far.Path()};
+    struct Case {
+        std::string Given;
+        std::string Found;
+    };
+    const Case cases[] = {
+        {"demo.json", near.File("demo.json")}, // the nearest folder first
+        {"small", far.File("small.json")},     // ".json" may be left out
+        {"./small.json", "./small.json"},      // a path is taken as it stands
+        {far.File("demo.json"), far.File("demo.json")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LocateScenario(c.Given, folders), c.Found) << c.Given;
+    try {
+        LocateScenario("nowhere.json", folders);
+        ADD_FAILURE() << "a name found nowhere";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(far.Path()), std::string::npos) << e.what();
+    }
+}
+
+TEST(CommandLine, FindsAShippedScenarioByItsBareName) {
+    // It runs in a directory of its own: "small" can only come from the
+    // folder beside the built program, as it comes from the one beside the
+    // installed program.
+    SimulatorProcess sim("small"); // throws without the READY line
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(sim.LinkPath())));
+    const ProcessResult missing = RunProgram("vexasim", {"--scenario", "nowhere", "--link", "/tmp/x"});
+    EXPECT_EQ(missing.ExitCode, 1);
+    EXPECT_NE(missing.Err.find("share/vexawork/scenarios"), std::string::npos) << missing.Err;
 }
 
 TEST(Scenario, DemoHoldsTwoLoggersOfEachKind) {

@@ -211,10 +211,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>fehlt oder ist nicht lesbar; %s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>ARCPATH, TEMPPATH, LOGPATH und HEXPATH gesetzt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1469,10 +1465,6 @@ der Zutrittscode ist darin maskiert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> (Datei %s fehlt oder ist nicht lesbar; %s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source> (in %s; Abhilfe: eine Zeile %s=&lt;%s&gt; eintragen)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1485,19 +1477,71 @@ der Zutrittscode ist darin maskiert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%s existiert nicht; Abhilfe: anlegen und der Gruppe %s Schreibrecht geben (mkdir -p %s &amp;&amp; chgrp %s %s &amp;&amp; chmod 2775 %s) oder %s auf ein vorhandenes Verzeichnis setzen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%s ist kein Verzeichnis; Abhilfe: %s auf ein Verzeichnis setzen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%s ist für den Benutzer %s nicht beschreibbar; Abhilfe: den Benutzer in die Gruppe des Verzeichnisses aufnehmen (adduser %s %s, danach neu anmelden) oder ihm das Recht geben</source>
+        <source>adduser %s %s, danach neu anmelden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%s ist für den Benutzer %s nicht lesbar; Abhilfe: den Benutzer in die Gruppe des Verzeichnisses aufnehmen (adduser %s %s, danach neu anmelden) oder ihm das Recht geben</source>
+        <source>Abhilfe: die Rechte des Verzeichnisses prüfen (namei -l %s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abhilfe: das Dateisystem beschreibbar einhängen oder ein Verzeichnis auf einem beschreibbaren wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abhilfe: den Benutzer in die Gruppe %s des Verzeichnisses aufnehmen (%s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abhilfe: die Rechte des Verzeichnisses und der Verzeichnisse darüber prüfen (namei -l %s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abhilfe: das Verzeichnis der Gruppe %s geben (als root: %s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> und den Benutzer in diese Gruppe aufnehmen (%s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei %s ist nicht lesbar: %s; Abhilfe: allen das Leserecht geben (als root: chmod a+r %s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s ist keine Datei; %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei %s, Zeile %d: länger als %d Zeichen, keine Zeile NAME=WERT; Abhilfe: die Zeile kürzen oder löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei %s ist größer als %d Bytes, keine Einstellungsdatei; Abhilfe: die Datei durch eine mit den Zeilen NAME=WERT ersetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei %s fehlt; %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s existiert nicht; Abhilfe: anlegen und der Gruppe %s Schreibrecht geben (%s) oder %s auf ein vorhandenes Verzeichnis setzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s ist für den Benutzer %s nicht beschreibbar; %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s ist für den Benutzer %s nicht lesbar; %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>der Benutzer ist schon in der Gruppe %s, diese Anmeldung noch nicht: neu anmelden</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

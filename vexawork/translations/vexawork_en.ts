@@ -211,10 +211,6 @@
         <translation>Settings %s</translation>
     </message>
     <message>
-        <source>fehlt oder ist nicht lesbar; %s</source>
-        <translation>missing or not readable; %s</translation>
-    </message>
-    <message>
         <source>ARCPATH, TEMPPATH, LOGPATH und HEXPATH gesetzt</source>
         <translation>ARCPATH, TEMPPATH, LOGPATH and HEXPATH set</translation>
     </message>
@@ -1519,10 +1515,6 @@ the latest traces; the access code is masked in it</translation>
         <translation>remedy: create the file</translation>
     </message>
     <message>
-        <source> (Datei %s fehlt oder ist nicht lesbar; %s)</source>
-        <translation> (file %s is missing or not readable; %s)</translation>
-    </message>
-    <message>
         <source> (in %s; Abhilfe: eine Zeile %s=&lt;%s&gt; eintragen)</source>
         <translation> (in %s; remedy: add a line %s=&lt;%s&gt;)</translation>
     </message>
@@ -1535,20 +1527,72 @@ the latest traces; the access code is masked in it</translation>
         <translation>Directory &apos;%s&apos; (%s in %s)</translation>
     </message>
     <message>
-        <source>%s existiert nicht; Abhilfe: anlegen und der Gruppe %s Schreibrecht geben (mkdir -p %s &amp;&amp; chgrp %s %s &amp;&amp; chmod 2775 %s) oder %s auf ein vorhandenes Verzeichnis setzen</source>
-        <translation>%s does not exist; remedy: create it and give the group %s write permission (mkdir -p %s &amp;&amp; chgrp %s %s &amp;&amp; chmod 2775 %s) or set %s to an existing directory</translation>
-    </message>
-    <message>
         <source>%s ist kein Verzeichnis; Abhilfe: %s auf ein Verzeichnis setzen</source>
         <translation>%s is not a directory; remedy: set %s to a directory</translation>
     </message>
     <message>
-        <source>%s ist für den Benutzer %s nicht beschreibbar; Abhilfe: den Benutzer in die Gruppe des Verzeichnisses aufnehmen (adduser %s %s, danach neu anmelden) oder ihm das Recht geben</source>
-        <translation>%s is not writable for the user %s; remedy: add the user to the directory&apos;s group (adduser %s %s, then log in again) or give the user the permission</translation>
+        <source>adduser %s %s, danach neu anmelden</source>
+        <translation>adduser %s %s, then log in again</translation>
     </message>
     <message>
-        <source>%s ist für den Benutzer %s nicht lesbar; Abhilfe: den Benutzer in die Gruppe des Verzeichnisses aufnehmen (adduser %s %s, danach neu anmelden) oder ihm das Recht geben</source>
-        <translation>%s is not readable for the user %s; remedy: add the user to the directory&apos;s group (adduser %s %s, then log in again) or give the user the permission</translation>
+        <source>Abhilfe: die Rechte des Verzeichnisses prüfen (namei -l %s)</source>
+        <translation>remedy: check the directory&apos;s permissions (namei -l %s)</translation>
+    </message>
+    <message>
+        <source>Abhilfe: das Dateisystem beschreibbar einhängen oder ein Verzeichnis auf einem beschreibbaren wählen</source>
+        <translation>remedy: mount the file system writable or choose a directory on a writable one</translation>
+    </message>
+    <message>
+        <source>Abhilfe: den Benutzer in die Gruppe %s des Verzeichnisses aufnehmen (%s)</source>
+        <translation>remedy: add the user to the directory&apos;s group %s (%s)</translation>
+    </message>
+    <message>
+        <source>Abhilfe: die Rechte des Verzeichnisses und der Verzeichnisse darüber prüfen (namei -l %s)</source>
+        <translation>remedy: check the permissions of the directory and of the directories above it (namei -l %s)</translation>
+    </message>
+    <message>
+        <source>Abhilfe: das Verzeichnis der Gruppe %s geben (als root: %s)</source>
+        <translation>remedy: give the directory to the group %s (as root: %s)</translation>
+    </message>
+    <message>
+        <source> und den Benutzer in diese Gruppe aufnehmen (%s)</source>
+        <translation> and add the user to that group (%s)</translation>
+    </message>
+    <message>
+        <source>Datei %s ist nicht lesbar: %s; Abhilfe: allen das Leserecht geben (als root: chmod a+r %s)</source>
+        <translation>file %s is not readable: %s; remedy: give everybody read permission (as root: chmod a+r %s)</translation>
+    </message>
+    <message>
+        <source>%s ist keine Datei; %s</source>
+        <translation>%s is not a file; %s</translation>
+    </message>
+    <message>
+        <source>Datei %s, Zeile %d: länger als %d Zeichen, keine Zeile NAME=WERT; Abhilfe: die Zeile kürzen oder löschen</source>
+        <translation>file %s, line %d: longer than %d characters, not a NAME=VALUE line; remedy: shorten or delete the line</translation>
+    </message>
+    <message>
+        <source>Datei %s ist größer als %d Bytes, keine Einstellungsdatei; Abhilfe: die Datei durch eine mit den Zeilen NAME=WERT ersetzen</source>
+        <translation>file %s is larger than %d bytes, not a settings file; remedy: replace it with a file of NAME=VALUE lines</translation>
+    </message>
+    <message>
+        <source>Datei %s fehlt; %s</source>
+        <translation>file %s is missing; %s</translation>
+    </message>
+    <message>
+        <source>%s existiert nicht; Abhilfe: anlegen und der Gruppe %s Schreibrecht geben (%s) oder %s auf ein vorhandenes Verzeichnis setzen</source>
+        <translation>%s does not exist; remedy: create it and give the group %s write permission (%s) or set %s to an existing directory</translation>
+    </message>
+    <message>
+        <source>%s ist für den Benutzer %s nicht beschreibbar; %s</source>
+        <translation>%s is not writable for the user %s; %s</translation>
+    </message>
+    <message>
+        <source>%s ist für den Benutzer %s nicht lesbar; %s</source>
+        <translation>%s is not readable for the user %s; %s</translation>
+    </message>
+    <message>
+        <source>der Benutzer ist schon in der Gruppe %s, diese Anmeldung noch nicht: neu anmelden</source>
+        <translation>the user is in the group %s already, this login is not yet: log in again</translation>
     </message>
 </context>
 <context>

@@ -50,9 +50,11 @@ void DownloadCommand::CheckArguments(const std::vector<std::string>& arguments) 
 }
 
 int DownloadCommand::Run(TCliSession& session) const {
-    if (session.Settings().Hidden.ActProgDL) {
+    // A HEXPATH that exists but cannot be read is a setting to mend as well.
+    const std::vector<std::string> problems = DownloadDirectoryProblems(session.Settings());
+    if (session.Settings().Hidden.ActProgDL || !problems.empty()) {
         session.Console().Err(Tr("Cli", "Programm in Vexa laden ist nicht möglich:"));
-        for (const std::string& problem : DownloadDirectoryProblems(session.Settings()))
+        for (const std::string& problem : problems)
             session.Console().Err("  " + problem);
         return kExitConfig;
     }

@@ -53,8 +53,7 @@ std::optional<std::vector<std::string>> CheckPathsKey(const TCheckContext& conte
     const std::string item = SettingsItem(file);
     TRegistry reg(RegistryRoot::LocalMachine, context.Roots);
     if (!reg.OpenKeyReadOnly(RegKeyPaths)) {
-        report.Problem(
-            item, Format(Tr("Cli", "fehlt oder ist nicht lesbar; %s"), {MissingKeyFileRemedy(RegKeyPaths)}));
+        report.Problem(item, KeyFileFaultText(file, RegKeyPaths, reg.OpenFault()));
         return std::nullopt;
     }
     std::vector<std::string> paths;
@@ -80,7 +79,10 @@ void CheckVexaReadKey(const TCheckContext& context, TCheckReport& report) {
     const std::string item = SettingsItem(file);
     TRegistry reg(RegistryRoot::LocalMachine, context.Roots);
     if (!reg.OpenKeyReadOnly(RegKeyVexaRead)) {
-        report.Ok(item, Tr("Cli", "nicht vorhanden; es gelten TEMPFORMAT=0 und TEMPNOFORMAT=N"));
+        if (reg.OpenFault().What == TKeyFileFault::Kind::Missing)
+            report.Ok(item, Tr("Cli", "nicht vorhanden; es gelten TEMPFORMAT=0 und TEMPNOFORMAT=N"));
+        else
+            report.Problem(item, KeyFileFaultText(file, RegKeyVexaRead, reg.OpenFault()));
         return;
     }
     std::string tempFormat = "0";
@@ -104,7 +106,11 @@ void CheckLanguageKey(const TCheckContext& context, TCheckReport& report) {
     const std::string file = KeyFilePath(context.Roots, RegistryRoot::CurrentUser, RegKeyMirel);
     const std::string item = SettingsItem(file);
     TRegistry reg(RegistryRoot::CurrentUser, context.Roots);
-    if (!reg.OpenKeyReadOnly(RegKeyMirel) || !reg.ValueExists("LANGID")) {
+    if (!reg.OpenKeyReadOnly(RegKeyMirel) && reg.OpenFault().What != TKeyFileFault::Kind::Missing) {
+        report.Problem(item, KeyFileFaultText(file, RegKeyMirel, reg.OpenFault()));
+        return;
+    }
+    if (!reg.HasOpenKey() || !reg.ValueExists("LANGID")) {
         report.Ok(item, Tr("Cli", "LANGID nicht gesetzt; es gilt die Sprache des Systems"));
         return;
     }

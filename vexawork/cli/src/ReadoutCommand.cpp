@@ -17,10 +17,14 @@ std::string ReadoutCommand::Description() const {
 }
 
 int ReadoutCommand::Run(TCliSession& session) const {
-    if (session.Settings().Hidden.ActReadout) {
-        // The GUI hides the action; here the person learns why and what to do.
+    // The GUI hides the action for a missing directory; a directory that
+    // exists but cannot take the files ends its readout before the Vexa is
+    // touched. Both are settings to mend, which a script learns from the
+    // exit code, and the person from the reasons.
+    const std::vector<std::string> problems = ReadoutDirectoryProblems(session.Settings());
+    if (session.Settings().Hidden.ActReadout || !problems.empty()) {
         session.Console().Err(Tr("Cli", "Vexa auslesen ist nicht möglich:"));
-        for (const std::string& problem : ReadoutDirectoryProblems(session.Settings()))
+        for (const std::string& problem : problems)
             session.Console().Err("  " + problem);
         return kExitConfig;
     }

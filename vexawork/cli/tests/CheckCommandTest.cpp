@@ -72,6 +72,11 @@ const CheckCase kCases[] = {
          std::filesystem::remove(config.MachineDir() + "/Mirel/Paths.conf");
      },
      "Einstellungen ", "Abhilfe: "},
+    {"PathsFileWithAHugeLine",
+     [](SettingsTree& config, Environment&) {
+         config.WritePathsWith("# note", std::string(2 * 1024 * 1024, 'x'));
+     },
+     "Einstellungen ", "Paths.conf, Zeile 1: länger als 65536 Zeichen"},
     {"LogPathEmpty", [](SettingsTree& config, Environment&) { config.WritePathsWith("LOGPATH", ""); },
      "Einstellungen ", "Abhilfe: "},
     {"ArchiveDirectoryMissing",

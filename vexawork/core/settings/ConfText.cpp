@@ -32,9 +32,14 @@ ParsedLine ParseLine(std::string_view line) {
     return {true, TrimBlanks(content.substr(0, equals)), TrimBlanks(content.substr(equals + 1))};
 }
 
+// The UTF-8 byte order mark that some editors put in front of a file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // Calls visit(line, lineStart) for every line; lines exclude their '\n'.
+// A byte order mark before the first line belongs to no line, so that the
+// first name is read as written and the mark survives a rewrite.
 template <typename Visit> void ForEachLine(std::string_view text, Visit visit) {
-    size_t start = 0;
+    size_t start = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     while (start < text.size()) {
         const size_t end = text.find('\n', start);
         const size_t stop = end == std::string_view::npos ? text.size() : end;

@@ -1,7 +1,8 @@
 // The text of one settings file: lines NAME=VALUE. Names are compared
 // without regard to ASCII case; blanks around names and values do not
 // count; empty lines, lines starting with '#' or ';' and lines without '='
-// are kept as they are but hold no value. CR LF line ends are accepted.
+// are kept as they are but hold no value. CR LF line ends and a UTF-8 byte
+// order mark at the start are accepted.
 #pragma once
 
 #include <optional>

@@ -60,9 +60,12 @@ TAppSettings ReadRegData(const RegistryRoots& roots) {
     if (!machine.OpenKeyReadOnly(RegKeyPaths))
         throw ERegistryException(
             Format(Tr("Settings", "ReadRegData: Fehler beim Öffnen des Schlüssels '%s'"), {RegKeyPaths}) +
-            MissingKeyFileHint(pathsFile, RegKeyPaths));
+            KeyFileFaultHint(pathsFile, RegKeyPaths, machine.OpenFault()));
 
     s.Hidden.ActReadout = Guarded([&] {
+        // Both are read before either is refused, so that the reasons given
+        // for the hidden readout name only what is really missing.
+        s.TempPath = machine.ReadString("TEMPPATH");
         ReadRequired(machine, "ARCPATH", s.ArcPath, pathsFile);
         ReadRequired(machine, "TEMPPATH", s.TempPath, pathsFile);
         RequireDirectory(s.ArcPath);

@@ -2,6 +2,7 @@
 
 #include "settings/AtomicReplace.hpp"
 #include "settings/ConfText.hpp"
+#include "settings/KeyFileReader.hpp"
 #include "vexa/common/Format.hpp"
 #include "vexa/common/Text.hpp"
 #include "vexa/common/TextCatalogue.hpp"
@@ -18,9 +19,6 @@
 namespace vexa {
 namespace {
 
-// Settings files are a few lines; anything far larger is not one.
-constexpr size_t MaxKeyFileSize = 1024 * 1024;
-
 bool IsAbsolute(const char* path) {
     return path != nullptr && path[0] == '/';
 }
@@ -35,29 +33,6 @@ std::string HomeDirectory() {
         IsAbsolute(result->pw_dir))
         return result->pw_dir;
     return {};
-}
-
-std::optional<std::string> ReadSmallFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat info {};
-    std::optional<std::string> text;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        text.emplace();
-        char chunk[4096];
-        for (;;) {
-            const ssize_t got = ::read(fd, chunk, sizeof chunk);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0 || text->size() + static_cast<size_t>(got) > MaxKeyFileSize) {
-                text.reset();
-                break;
-            }
-            if (got == 0) break;
-            text->append(chunk, static_cast<size_t>(got));
-        }
-    }
-    ::close(fd);
-    return text;
 }
 
 bool MakeDirectories(const std::string& directory) {
@@ -132,18 +107,22 @@ std::optional<std::string> TRegistry::KeyFileName(std::string_view key) {
 
 bool TRegistry::Open(std::string_view key, bool writable, bool canCreate) {
     CloseKey();
+    openFault_ = TKeyFileFault{};
     const std::optional<std::string> relative = KeyFileName(key);
     if (!relative || rootDirectory_.empty()) return false;
     const std::string path = rootDirectory_ + "/" + *relative;
-    std::optional<std::string> text = ReadSmallFile(path);
+    TKeyFileText read = ReadKeyFile(path);
     struct stat info {};
-    if (!text && canCreate && ::lstat(path.c_str(), &info) != 0 && errno == ENOENT) {
+    if (!read.Text && canCreate && ::lstat(path.c_str(), &info) != 0 && errno == ENOENT) {
         if (!MakeDirectories(path.substr(0, path.find_last_of('/'))) || !CreateEmptyFile(path)) return false;
-        text = ReadSmallFile(path);
+        read = ReadKeyFile(path);
     }
-    if (!text) return false;
+    if (!read.Text) {
+        openFault_ = read.Fault;
+        return false;
+    }
     file_ = path;
-    text_ = std::move(*text);
+    text_ = std::move(*read.Text);
     writable_ = writable;
     return true;
 }
@@ -190,7 +169,7 @@ void TRegistry::Write(std::string_view name, std::string_view value) {
             Format(Tr("Settings", "Fehler beim Setzen der Daten für '%s': Wert nicht speicherbar"), {name}));
     // Start from the file as it is now, so that values written meanwhile by
     // another instance survive.
-    std::optional<std::string> current = ReadSmallFile(*file_);
+    std::optional<std::string> current = ReadKeyFile(*file_).Text;
     std::string updated = SetConfValue(current ? *current : text_, name, value);
     ReplaceFileAtomically(*file_, updated);
     text_ = std::move(updated);

@@ -1,13 +1,13 @@
 #include "settings/SettingsHints.hpp"
 
+#include "settings/ShellQuote.hpp"
 #include "vexa/common/Format.hpp"
+#include "vexa/common/SystemError.hpp"
 #include "vexa/common/TextCatalogue.hpp"
 
 #include <array>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace vexa {
 namespace {
@@ -36,15 +36,6 @@ std::string MeaningOf(std::string_view valueName) {
 
 } // namespace
 
-std::string CurrentUserName() {
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* result = nullptr;
-    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &result) == 0 && result != nullptr)
-        return result->pw_name;
-    return std::to_string(::geteuid());
-}
-
 std::string KeyFilePath(const RegistryRoots& roots, RegistryRoot root, std::string_view key) {
     const std::string& directory =
         root == RegistryRoot::LocalMachine ? roots.LocalMachine : roots.CurrentUser;
@@ -59,9 +50,30 @@ std::string MissingKeyFileRemedy(std::string_view key) {
     return Tr("Settings", "Abhilfe: die Datei anlegen");
 }
 
-std::string MissingKeyFileHint(const std::string& keyFile, std::string_view key) {
-    return Format(Tr("Settings", " (Datei %s fehlt oder ist nicht lesbar; %s)"),
-                  {keyFile, MissingKeyFileRemedy(key)});
+std::string KeyFileFaultText(const std::string& keyFile, std::string_view key, const TKeyFileFault& fault) {
+    switch (fault.What) {
+    case TKeyFileFault::Kind::Missing:
+        break;
+    case TKeyFileFault::Kind::Unreadable:
+        return Format(Tr("Settings", "Datei %s ist nicht lesbar: %s; Abhilfe: allen das Leserecht geben "
+                                     "(als root: chmod a+r %s)"),
+                      {keyFile, SystemErrorText(fault.Error), ShellQuotePath(keyFile)});
+    case TKeyFileFault::Kind::NotAFile:
+        return Format(Tr("Settings", "%s ist keine Datei; %s"), {keyFile, MissingKeyFileRemedy(key)});
+    case TKeyFileFault::Kind::LineTooLong:
+        return Format(Tr("Settings", "Datei %s, Zeile %d: länger als %d Zeichen, keine Zeile NAME=WERT; "
+                                     "Abhilfe: die Zeile kürzen oder löschen"),
+                      {keyFile, fault.Line, kMaxKeyFileLine});
+    case TKeyFileFault::Kind::TooLarge:
+        return Format(Tr("Settings", "Datei %s ist größer als %d Bytes, keine Einstellungsdatei; Abhilfe: "
+                                     "die Datei durch eine mit den Zeilen NAME=WERT ersetzen"),
+                      {keyFile, kMaxKeyFileSize});
+    }
+    return Format(Tr("Settings", "Datei %s fehlt; %s"), {keyFile, MissingKeyFileRemedy(key)});
+}
+
+std::string KeyFileFaultHint(const std::string& keyFile, std::string_view key, const TKeyFileFault& fault) {
+    return " (" + KeyFileFaultText(keyFile, key, fault) + ")";
 }
 
 std::string MissingValueHint(const std::string& keyFile, std::string_view valueName) {
@@ -93,9 +105,8 @@ std::optional<std::string> DirectoryProblem(std::string_view valueName, const st
     case DirectoryState::Missing:
         return Format(Tr("Settings",
                          "%s existiert nicht; Abhilfe: anlegen und der Gruppe %s Schreibrecht geben "
-                         "(mkdir -p %s && chgrp %s %s && chmod 2775 %s) oder %s auf ein vorhandenes "
-                         "Verzeichnis setzen"),
-                      {where, kReaderGroup, path, kReaderGroup, path, path, valueName});
+                         "(%s) oder %s auf ein vorhandenes Verzeichnis setzen"),
+                      {where, kReaderGroup, SharedDirectoryCommand(path, true), valueName});
     case DirectoryState::NotADirectory:
         return Format(Tr("Settings", "%s ist kein Verzeichnis; Abhilfe: %s auf ein Verzeichnis setzen"),
                       {where, valueName});
@@ -103,18 +114,10 @@ std::optional<std::string> DirectoryProblem(std::string_view valueName, const st
         break;
     }
     const std::string user = CurrentUserName();
-    if (use == DirectoryUse::Write) {
-        return Format(Tr("Settings",
-                         "%s ist für den Benutzer %s nicht beschreibbar; Abhilfe: den Benutzer in die "
-                         "Gruppe des Verzeichnisses aufnehmen (adduser %s %s, danach neu anmelden) "
-                         "oder ihm das Recht geben"),
-                      {where, user, user, kReaderGroup});
-    }
-    return Format(Tr("Settings",
-                     "%s ist für den Benutzer %s nicht lesbar; Abhilfe: den Benutzer in die Gruppe "
-                     "des Verzeichnisses aufnehmen (adduser %s %s, danach neu anmelden) oder ihm "
-                     "das Recht geben"),
-                  {where, user, user, kReaderGroup});
+    const bool write = use == DirectoryUse::Write;
+    return Format(write ? Tr("Settings", "%s ist für den Benutzer %s nicht beschreibbar; %s")
+                        : Tr("Settings", "%s ist für den Benutzer %s nicht lesbar; %s"),
+                  {where, user, DirectoryAccessRemedy(path, write)});
 }
 
 void RequireWritableDirectory(std::string_view valueName, const std::string& path,

@@ -4,6 +4,7 @@
 // are appended, so a script that matches the old text still matches.
 #pragma once
 
+#include "settings/DirectoryRemedies.hpp"
 #include "settings/Registry.hpp"
 
 #include <optional>
@@ -12,21 +13,18 @@
 
 namespace vexa {
 
-// The group that grants the serial ports on Debian; the package gives the
-// data directories to it as well, so that one membership is enough.
-inline constexpr std::string_view kReaderGroup = "dialout";
-
-// The login name of this process's user, for the remedies.
-std::string CurrentUserName();
-
 // The full path of a key's file below a root ("/etc/xdg/Mirel/Paths.conf").
 std::string KeyFilePath(const RegistryRoots& roots, RegistryRoot root, std::string_view key);
 
 // "Abhilfe: …" for a key whose file cannot be read.
 std::string MissingKeyFileRemedy(std::string_view key);
 
-// " (Datei … fehlt …; Abhilfe: …)" for a key whose file cannot be read.
-std::string MissingKeyFileHint(const std::string& keyFile, std::string_view key);
+// What is wrong with a key's file that could not be opened, as
+// "Datei … fehlt …; Abhilfe: …", "Datei …, Zeile 3: länger als …", ...
+std::string KeyFileFaultText(const std::string& keyFile, std::string_view key, const TKeyFileFault& fault);
+
+// The same in parentheses, to follow the system's message.
+std::string KeyFileFaultHint(const std::string& keyFile, std::string_view key, const TKeyFileFault& fault);
 
 // " (in …; Abhilfe: eine Zeile NAME=… eintragen)" for a value that is
 // missing or empty.

@@ -243,6 +243,13 @@ void StartupTest::missingSettingsHideActions_data() {
         << QByteArray("ARCPATH=/nonexistent/archive") << true << false << true << true
         << "Vexa auslesen nicht möglich: Verzeichnis '/nonexistent/archive' (ARCPATH in %1) existiert nicht; "
            "Abhilfe: ";
+    QTest::newRow("ARCPATH with shell signs")
+        << QByteArray("ARCPATH=/nonexistent/new dir; rm -rf $HOME") << true << false << true << true
+        << "Vexa auslesen nicht möglich: Verzeichnis '/nonexistent/new dir; rm -rf $HOME' (ARCPATH in %1) "
+           "existiert nicht; Abhilfe: anlegen und der Gruppe dialout Schreibrecht geben (mkdir -p "
+           "'/nonexistent/new dir; rm -rf $HOME' && chgrp dialout '/nonexistent/new dir; rm -rf $HOME' && "
+           "chmod 2775 '/nonexistent/new dir; rm -rf $HOME') oder ARCPATH auf ein vorhandenes Verzeichnis "
+           "setzen";
     QTest::newRow("TEMPPATH empty") << QByteArray("TEMPPATH=") << true << false << false << true
                                     << "Vexa auslesen nicht möglich: TEMPPATH ist nicht angegeben (in %1; "
                                        "Abhilfe: ";
@@ -295,7 +302,9 @@ void StartupTest::missingSettingsHideActions() {
     QCOMPARE(frmMain.findChild<QToolButton*>("ToolButton1")->isVisible(), true);
 
     QStringList lines = PathLines(settings, archiveLines, hexLine);
-    if (replace.startsWith("ARCPATH=/")) lines[2] = "Pfad für Archiv-Dateien     : /nonexistent/archive";
+    if (replace.startsWith("ARCPATH=/"))
+        lines[2] =
+            "Pfad für Archiv-Dateien     : " + QString::fromUtf8(replace.mid(replace.indexOf('=') + 1));
     if (replace.startsWith("HEXPATH=/"))
         lines[lines.size() - 2] = "Pfad für Vexa-Programm-Dateien: /nonexistent/hex";
     QStringList shown = frmMain.MessageLines();
@@ -316,8 +325,8 @@ void StartupTest::fatalStartErrorEndsTheStart_data() {
     // The system's text, then the file it looked in and what to put there.
     QTest::newRow("no Paths key") << QByteArray()
                                   << "Fehler beim Initialisieren des Programms: 'ReadRegData: Fehler beim "
-                                     "Öffnen des Schlüssels '\\Software\\Mirel\\Paths' (Datei %1 fehlt "
-                                     "oder ist nicht lesbar; Abhilfe: ";
+                                     "Öffnen des Schlüssels '\\Software\\Mirel\\Paths' (Datei %1 fehlt; "
+                                     "Abhilfe: ";
     QTest::newRow("LOGPATH empty") << QByteArray("ARCPATH=/tmp\nLOGPATH=\n")
                                    << "Fehler beim Initialisieren des Programms: 'ReadRegData: Falsche oder "
                                       "fehlende Angabe für 'LOGPATH' (in %1; Abhilfe: eine Zeile LOGPATH=";

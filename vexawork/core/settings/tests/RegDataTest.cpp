@@ -89,8 +89,8 @@ TEST_P(RegDataPathTest, BadPathsHideTheActionThatNeedsThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, RegDataPathTest,
-    ::testing::Values(PathCase{"ArcMissing", "ARCPATH", "", true, false, "", ""},
-                      PathCase{"ArcEmpty", "ARCPATH", "ARCPATH=", true, false, "", ""},
+    ::testing::Values(PathCase{"ArcMissing", "ARCPATH", "", true, false, "", "valid"},
+                      PathCase{"ArcEmpty", "ARCPATH", "ARCPATH=", true, false, "", "valid"},
                       PathCase{"ArcNoDirectory", "ARCPATH", "ARCPATH=/nonexistent/arc", true, false,
                                "/nonexistent/arc", "valid"},
                       PathCase{"TempMissing", "TEMPPATH", "", true, false, "valid", ""},
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"HexEmpty", "HEXPATH", "HEXPATH=", false, true, "valid", "valid"},
                       PathCase{"HexNoDirectory", "HEXPATH", "HEXPATH=/nonexistent/hex", false, true, "valid",
                                "valid"},
-                      PathCase{"CommentedOut", "ARCPATH", "#ARCPATH=/", true, false, "", ""}),
+                      PathCase{"CommentedOut", "ARCPATH", "#ARCPATH=/", true, false, "", "valid"}),
     [](const ::testing::TestParamInfo<PathCase>& row) { return std::string(row.param.name); });
 
 TEST_F(RegDataTest, HexPathThatIsAFileHidesTheDownloadButKeepsItsText) {
@@ -219,7 +219,7 @@ TEST_F(RegDataTest, EnglishUsersReadTheSettingsFaultsAndTheirRemediesInEnglish) 
         {std::nullopt, "Error initialising the program: 'ReadRegData: error opening the key "
                        "'\\Software\\Mirel\\Paths' (file " +
                            pathsFile +
-                           " is missing or not readable; remedy: install the package vexawork or create the "
+                           " is missing; remedy: install the package vexawork or create the "
                            "file with the lines "
                            "ARCPATH=, TEMPPATH=, LOGPATH= and HEXPATH=, each with a directory)'"},
         {"ARCPATH=" + arc_ + "\nTEMPPATH=" + temp_ + "\nHEXPATH=" + hex_ + "\n",
@@ -242,9 +242,9 @@ TEST_F(RegDataTest, EnglishUsersReadTheSettingsFaultsAndTheirRemediesInEnglish) 
     EXPECT_EQ(
         DirectoryProblem("ARCPATH", missing, pathsFile),
         "Directory '" + missing + "' (ARCPATH in " + pathsFile +
-            ") does not exist; remedy: create it and give the group dialout write permission (mkdir -p " +
-            missing + " && chgrp dialout " + missing + " && chmod 2775 " + missing +
-            ") or set ARCPATH to an existing directory");
+            ") does not exist; remedy: create it and give the group dialout write permission (mkdir -p '" +
+            missing + "' && chgrp dialout '" + missing + "' && chmod 2775 '" + missing +
+            "') or set ARCPATH to an existing directory");
 }
 
 } // namespace

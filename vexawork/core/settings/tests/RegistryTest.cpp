@@ -4,6 +4,7 @@
 #include "SettingsFixture.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -72,6 +73,56 @@ TEST(ConfText, SetReplacesTheFirstLineAndKeepsEverythingElse) {
     EXPECT_FALSE(IsStorableConfName("#X"));
     EXPECT_FALSE(IsStorableConfName("A=B"));
     EXPECT_TRUE(IsStorableConfValue("/dev/ttyS0"));
+}
+
+TEST(ConfText, AByteOrderMarkBelongsToNoNameAndSurvivesAWrite) {
+    const std::string bom = "\xEF\xBB\xBF";
+    EXPECT_EQ(FindConfValue(bom + "ARCPATH=/data/arc\r\n", "ARCPATH"), "/data/arc");
+    EXPECT_EQ(SetConfValue(bom + "COM=ttyS0\n", "COM", "ttyS1"), bom + "COM=ttyS1\n");
+    // Only at the very start: elsewhere the bytes are part of the line.
+    EXPECT_EQ(FindConfValue("X=1\n" + bom + "COM=ttyS0\n", "COM"), std::nullopt);
+}
+
+// Why a key's file could not be opened, for each kind of fault.
+TEST_F(RegistryTest, AFileThatCannotBeOpenedSaysWhy) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        TKeyFileFault::Kind kind;
+        size_t line;
+    };
+    const Case cases[] = {
+        {"missing", [](const std::string&) {}, TKeyFileFault::Kind::Missing, 0},
+        {"directory", [](const std::string& path) { fs::create_directories(path); },
+         TKeyFileFault::Kind::NotAFile, 0},
+        {"line over the limit",
+         [this](const std::string&) {
+             WriteKey(roots_.LocalMachine, "Mirel/Paths.conf",
+                      "A=1\r\nB=2\r\n" + std::string(kMaxKeyFileLine + 1, 'x') + "\r\n");
+         },
+         TKeyFileFault::Kind::LineTooLong, 3},
+        {"too many lines",
+         [this](const std::string&) {
+             std::string text;
+             while (text.size() <= kMaxKeyFileSize)
+                 text += "# " + std::string(1000, '-') + "\n";
+             WriteKey(roots_.LocalMachine, "Mirel/Paths.conf", text);
+         },
+         TKeyFileFault::Kind::TooLarge, 0},
+    };
+    const std::string path = roots_.LocalMachine + "/Mirel/Paths.conf";
+    for (const Case& c : cases) {
+        fs::remove_all(path);
+        c.make(path);
+        TRegistry reg(RegistryRoot::LocalMachine, roots_);
+        EXPECT_FALSE(reg.OpenKeyReadOnly("\\Software\\Mirel\\Paths")) << c.name;
+        EXPECT_EQ(reg.OpenFault().What, c.kind) << c.name;
+        EXPECT_EQ(reg.OpenFault().Line, c.line) << c.name;
+    }
+    // A line just at the limit is still a settings line.
+    WriteKey(roots_.LocalMachine, "Mirel/Paths.conf", "A=" + std::string(kMaxKeyFileLine - 2, 'x') + "\r\n");
+    TRegistry reg(RegistryRoot::LocalMachine, roots_);
+    EXPECT_TRUE(reg.OpenKeyReadOnly("\\Software\\Mirel\\Paths"));
 }
 
 TEST_F(RegistryTest, ReadOnlyKeysReadTypedValuesAndRefuseWrites) {

@@ -28,7 +28,7 @@ TEST_F(SettingsHintsTest, DirectoryProblemsNameTheSettingTheFileAndTheFix) {
         {"writable directory", writable, nullptr, nullptr},
         {"missing directory", base_ + "/missing", "existiert nicht", "chmod 2775 "},
         {"file instead of a directory", file, "ist kein Verzeichnis", "ARCPATH auf ein Verzeichnis setzen"},
-        {"not writable", readOnly, "nicht beschreibbar", "adduser "},
+        {"not writable", readOnly, "nicht beschreibbar", "chgrp dialout '"},
         {"not given", "", "ARCPATH ist nicht angegeben",
          "eine Zeile ARCPATH=<Verzeichnis der Archivdateien>"},
     };
