@@ -243,7 +243,15 @@ void TFrmMain::SaveComSetting() {
 
 void TFrmMain::Restore() {
     setWindowState(windowState() & ~Qt::WindowMinimized);
-    if (TFrmProgress* progress = host_.Progress()) progress->RestoreFromApplication();
+    // The progress window comes back after the main window's own request
+    // has gone out: a window manager maps a dialog of a still minimised
+    // window minimised, which would minimise the program again.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (TFrmProgress* progress = host_.Progress()) progress->RestoreFromApplication();
+        },
+        Qt::QueuedConnection);
 }
 
 void TFrmMain::changeEvent(QEvent* event) {
