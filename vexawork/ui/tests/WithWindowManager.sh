@@ -2,8 +2,7 @@
 # Runs a GUI test program on a private X server (Xvfb) with a window
 # manager (openbox), as a person's desktop would: minimising and
 # restoring go through the window manager (xdotool plays the task bar).
-# Exits 77 (skipped) when the
-# X server or the window manager is not installed.
+# Exits 77 (skipped) when one of them is not installed.
 set -euo pipefail
 
 for tool in Xvfb openbox xdotool; do
