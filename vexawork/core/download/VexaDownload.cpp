@@ -115,11 +115,11 @@ private:
         progress_.reset();
         if (status != DRV_OK) return;
         if (AnswerIsOk(outcome_.Answer))
-            host_.ShowMessage(Tr("Download", kInformationCaption), Tr("Download", kDownloadSucceeded),
-                              MessageKind::Information);
+            host_.ShowMessageWithHelp(Tr("Download", kInformationCaption), Tr("Download", kDownloadSucceeded),
+                                      MessageKind::Information, kDownloadSucceededHelp);
         else
-            host_.ShowMessage(Tr("Download", kWarningCaption), Tr("Download", kDownloadTimedOut),
-                              MessageKind::Warning);
+            host_.ShowMessageWithHelp(Tr("Download", kWarningCaption), Tr("Download", kDownloadTimedOut),
+                                      MessageKind::Warning, kDownloadTimedOutHelp);
     }
 
     TDownloadEnd End() const {

@@ -48,6 +48,9 @@ TSetVexaOutcome SetVexaValues(const TSetVexaParams& params) {
     TDriverVexaLink link(drivers);
     std::optional<ProgressDialog> progress;
     std::optional<TSetVexaModel> dialog;
+    // An error before the dialog (the drivers, the connection) has no
+    // dialog of its own to belong to: the general error display shows it.
+    bool dialogShown = false;
     try {
         dialog.emplace(host, link, params.TickCount);
         drivers.InitDrivers(params.ProgramDir, params.ComPort, IdleProc);
@@ -64,6 +67,7 @@ TSetVexaOutcome SetVexaValues(const TSetVexaParams& params) {
         if (rc == DRV_OK) {
             dialog->SetTimerEnabled(true);
             dialog->FormShow();
+            dialogShown = true;
             params.ShowDialog(*dialog);
             if (!dialog->Closed()) dialog->RequestClose(TModalResult::Cancel);
             outcome.End = EndOfDialog(*dialog);
@@ -89,7 +93,9 @@ TSetVexaOutcome SetVexaValues(const TSetVexaParams& params) {
     outcome.Result = rc;
     const std::string caption = Tr("SetValues", kSetVexaCaption);
     if (rc != DRV_OK) host.ShowMessage(caption, rcText, MessageKind::Error);
-    if (outcome.End == TSetVexaEnd::Failed)
+    if (outcome.End == TSetVexaEnd::Failed && !dialogShown)
+        host.ShowError(outcome.ErrorText);
+    else if (outcome.End == TSetVexaEnd::Failed)
         host.ShowMessage(caption, Format(Tr("SetValues", "Fehler: '%s'"), {outcome.ErrorText}),
                          MessageKind::Error);
     return outcome;

@@ -95,7 +95,7 @@ bool TFrmMain::FormCreate() {
     try {
         ReadRegData();
     } catch (const std::exception& e) {
-        Dialogs().ShowMessage(this, windowTitle(), ToQ(InitErrorText(e.what())), MessageKind::Error);
+        Dialogs().ShowMessage(this, windowTitle(), ToQ(InitErrorText(e.what())), MessageKind::Error, 0);
         return false;
     }
     if (settings_.LangId == 0) settings_.LangId = SystemDefaultLangId();
@@ -226,7 +226,7 @@ void TFrmMain::SaveLanguageSetting() {
     } catch (const std::exception&) {
         Dialogs().ShowMessage(this, tr("Einstellungen - Sprache"),
                               tr("Die Spracheinstellung konnte nicht in der Registry gespeichert werden!"),
-                              MessageKind::Information);
+                              MessageKind::Information, 0);
     }
 }
 
@@ -237,7 +237,7 @@ void TFrmMain::SaveComSetting() {
         Dialogs().ShowMessage(this, tr("Einstellungen - Schnittstelle"),
                               tr("Die Einstellung für die serielle Schnittstelle konnte nicht in der "
                                  "Registry gespeichert werden!"),
-                              MessageKind::Information);
+                              MessageKind::Information, 0);
     }
 }
 
