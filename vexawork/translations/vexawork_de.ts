@@ -770,6 +770,13 @@ Rückgabewerte:
     </message>
 </context>
 <context>
+    <name>Host</name>
+    <message>
+        <source>Fehler: &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Ports</name>
     <message>
         <source>Die Schnittstelle %s</source>

@@ -840,6 +840,13 @@ Exit codes:
     </message>
 </context>
 <context>
+    <name>Host</name>
+    <message>
+        <source>Fehler: &apos;%s&apos;</source>
+        <translation>Error: &apos;%s&apos;</translation>
+    </message>
+</context>
+<context>
     <name>Ports</name>
     <message>
         <source>Die Schnittstelle %s</source>
