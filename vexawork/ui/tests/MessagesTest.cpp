@@ -168,9 +168,10 @@ void MessagesTest::messageListWrapsLongLines() {
         f.Main->AddMessage(MSG_MEMO_ONLY, FromQ(line));
 
     // Still one line each, each shown in several rows of the list.
-    QCOMPARE(f.Main->MessageLines(), before + QStringList{path, remedy});
-    for (QTextBlock block = memo->document()->findBlockByNumber(before.size()); block.isValid();
-         block = block.next())
+    const QStringList expected = before + QStringList{path, remedy};
+    QCOMPARE(f.Main->MessageLines(), expected);
+    for (QTextBlock block = memo->document()->findBlockByNumber(static_cast<int>(before.size()));
+         block.isValid(); block = block.next())
         QVERIFY2(block.layout()->lineCount() > 1, qPrintable(block.text()));
     QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
 }
