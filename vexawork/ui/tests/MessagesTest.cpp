@@ -109,12 +109,14 @@ void MessagesTest::boxWithHelpOverTheProgressWindow() {
             return;
         }
         WhenModalOpens([&seen](QWidget* again) {
+            // On a desktop the box becomes the active window only once the
+            // window manager has mapped it again.
             again->activateWindow();
-            if (!QTest::qWaitForWindowActive(again)) {
+            if (!QTest::qWaitFor([again] { return QApplication::activeWindow() == again; })) {
                 again->close();
                 return;
             }
-            QWidget* focus = QApplication::focusWidget();
+            QWidget* focus = again->focusWidget();
             if (auto* button = qobject_cast<QAbstractButton*>(focus)) seen.FocusAfterHelp = button->text();
             QTest::keyClick(focus, Qt::Key_Return);
             // Help opened again instead: the box must not stay open.
