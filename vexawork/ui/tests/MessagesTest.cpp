@@ -122,6 +122,8 @@ void MessagesTest::boxWithHelpOverTheProgressWindow() {
             // Help opened again instead: the box must not stay open.
             WhenModalOpens([](QWidget* stillOpen) { stillOpen->close(); });
         });
+        // A mouse press on a button gives it the focus, as on a desktop.
+        help->setFocus(Qt::MouseFocusReason);
         QTest::mouseClick(help, Qt::LeftButton);
     });
     switch (BoxKind(kind)) {
