@@ -332,7 +332,8 @@ TEST_F(DownloadTest, ProgramFileThatCannotBeOpenedIsAFileError) {
         SCOPED_TRACE(c.Name);
         const std::size_t boxesBefore = host_.Boxes().size();
         StartVexa("OK");
-        std::ofstream(HexDir() + "/V2.PDC", std::ios::binary | std::ios::trunc) << c.DescriptionLine << "\r\n";
+        std::ofstream(HexDir() + "/V2.PDC", std::ios::binary | std::ios::trunc)
+            << c.DescriptionLine << "\r\n";
 
         Run("Version 2.0");
 
