@@ -39,11 +39,14 @@ endfunction()
 # vexa_add_qt_test(NAME SOURCES... LIBS... ENV...) — one Qt Test program on
 # the offscreen platform with German regional settings, registered with CTest.
 function(vexa_add_qt_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV;WRAPPER" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test vexa_options)
     set_target_properties(${name} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    # WRAPPER: a command that runs the test program (given as its last
+    # arguments), e.g. on an X server of its own; its exit code 77 skips.
+    add_test(NAME ${name} COMMAND ${ARG_WRAPPER} $<TARGET_FILE:${name}> WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;VEXA_BIN_DIR=${VEXA_BIN_DIR};LC_ALL=de_DE.UTF-8;${ARG_ENV}")
 endfunction()

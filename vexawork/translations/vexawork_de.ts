@@ -893,6 +893,13 @@ der Zutrittscode ist darin maskiert</source>
     </message>
 </context>
 <context>
+    <name>Host</name>
+    <message>
+        <source>Fehler: &apos;%s&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Info</name>
     <message>
         <source>Verbindungsaufbau zum Vexa</source>

@@ -943,6 +943,13 @@ the latest traces; the access code is masked in it</translation>
     </message>
 </context>
 <context>
+    <name>Host</name>
+    <message>
+        <source>Fehler: &apos;%s&apos;</source>
+        <translation>Error: &apos;%s&apos;</translation>
+    </message>
+</context>
+<context>
     <name>Info</name>
     <message>
         <source>Verbindungsaufbau zum Vexa</source>

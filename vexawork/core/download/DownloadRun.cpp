@@ -94,11 +94,11 @@ void DownloadRun::Transfer(const std::vector<std::string>& lines) {
     CloseProgress();
     if (status != DRV_OK) return;
     if (AnswerIsOk(outcome_.Answer))
-        Host().ShowMessage(Tr("Download", kInformationCaption), Tr("Download", kDownloadSucceeded),
-                           MessageKind::Information);
+        Host().ShowMessageWithHelp(Tr("Download", kInformationCaption), Tr("Download", kDownloadSucceeded),
+                                   MessageKind::Information, kDownloadSucceededHelp);
     else
-        Host().ShowMessage(Tr("Download", kWarningCaption), Tr("Download", kDownloadTimedOut),
-                           MessageKind::Warning);
+        Host().ShowMessageWithHelp(Tr("Download", kWarningCaption), Tr("Download", kDownloadTimedOut),
+                                   MessageKind::Warning, kDownloadTimedOutHelp);
 }
 
 TDownloadEnd DownloadRun::End() const {

@@ -101,7 +101,9 @@ std::string ResolveProgramFile(const std::string& hexPath, const std::string& pa
     std::error_code error;
     const fs::path directory = fs::canonical(hexPath, error);
     const fs::path file = error ? fs::path() : fs::canonical(path, error);
-    if (error)
+    // A directory is no program file: an empty file name (a description
+    // line without a comma) names the program-file directory itself.
+    if (error || fs::is_directory(file))
         throw EDownloadError(
             Format(Tr("Download", "Datei %s kann nicht geöffnet werden"), {ToDisplayText(path)}));
     const auto [inside, rest] = std::mismatch(directory.begin(), directory.end(), file.begin(), file.end());

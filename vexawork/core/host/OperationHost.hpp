@@ -11,6 +11,8 @@
 #pragma once
 
 #include "runlog/MessageSink.hpp"
+#include "vexa/common/Format.hpp"
+#include "vexa/common/TextCatalogue.hpp"
 
 #include <cstdint>
 #include <string>
@@ -79,6 +81,22 @@ public:
 
     // A modal message box.
     virtual void ShowMessage(const std::string& caption, const std::string& text, MessageKind kind) = 0;
+
+    // A message box with a help button that opens the help at helpContext
+    // and leaves the box open. Front ends without help show it plainly.
+    virtual void ShowMessageWithHelp(const std::string& caption, const std::string& text, MessageKind kind,
+                                     int helpContext) {
+        (void)helpContext;
+        ShowMessage(caption, text, kind);
+    }
+
+    // The program's general error display, for an error that ended an
+    // operation before it had anything of its own to show (a driver that
+    // cannot be loaded): the error's message as the program shows any
+    // unexpected error.
+    virtual void ShowError(const std::string& text) {
+        ShowMessage(std::string(), Format(Tr("Host", "Fehler: '%s'"), {text}), MessageKind::Error);
+    }
 
     // The program's one cancel flag (binding/UserAbort.hpp), reachable
     // through the host for the front ends' cancel handlers.

@@ -34,6 +34,7 @@ public:
         std::string Caption;
         std::string Text;
         MessageKind Kind = MessageKind::Information;
+        int HelpContext = 0; // 0: no help button
     };
 
     // The answers to the questions, in the order they will be asked.
@@ -66,6 +67,10 @@ public:
     }
     void ShowMessage(const std::string& caption, const std::string& text, MessageKind kind) override {
         boxes_.push_back({caption, text, kind});
+    }
+    void ShowMessageWithHelp(const std::string& caption, const std::string& text, MessageKind kind,
+                             int helpContext) override {
+        boxes_.push_back({caption, text, kind, helpContext});
     }
 
     const std::vector<Message>& Messages() const { return messages_; }

@@ -51,6 +51,7 @@ void SetVexaRun::Work() {
     }
     dialog_->SetTimerEnabled(true);
     dialog_->FormShow();
+    dialogShown_ = true;
     params_.ShowDialog(*dialog_);
     if (!dialog_->Closed()) dialog_->RequestClose(TModalResult::Cancel);
     outcome_.End = EndOfDialog(*dialog_);
@@ -73,7 +74,11 @@ void SetVexaRun::Finish() {
     outcome_.Result = connectResult_;
     const std::string caption = Tr("SetValues", kSetVexaCaption);
     if (connectResult_ != DRV_OK) Host().ShowMessage(caption, connectResultText_, MessageKind::Error);
-    if (outcome_.End == TSetVexaEnd::Failed)
+    // An error before the dialog (the drivers, the connection) has no
+    // dialog of its own to belong to: the general error display shows it.
+    if (outcome_.End == TSetVexaEnd::Failed && !dialogShown_)
+        Host().ShowError(outcome_.ErrorText);
+    else if (outcome_.End == TSetVexaEnd::Failed)
         Host().ShowMessage(caption, Format(Tr("SetValues", "Fehler: '%s'"), {outcome_.ErrorText}),
                            MessageKind::Error);
 }

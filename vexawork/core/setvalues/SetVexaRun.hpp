@@ -34,6 +34,7 @@ private:
     TSetVexaOutcome outcome_;
     int32_t connectResult_ = DRV_OK;
     std::string connectResultText_;
+    bool dialogShown_ = false;
 };
 
 } // namespace vexa

@@ -39,7 +39,7 @@ enum class TSetVexaEnd {
     NotConnected, // the connection was refused or failed: the dialog was not shown
     LinkLost,     // the connection broke while the dialog was open: nothing written
     WriteFailed,  // a write failed (its message was shown)
-    Failed,       // an error ended the operation (shown as "Fehler: '%s'")
+    Failed,       // an error ended it: before the dialog by the host's ShowError, else as "Fehler: '%s'"
 };
 
 struct TSetVexaOutcome {

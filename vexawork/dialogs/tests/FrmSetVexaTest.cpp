@@ -437,7 +437,8 @@ private slots:
         QCOMPARE(fixture.model.ModalResult(), TModalResult::Cancel);
     }
 
-    // Without driver libraries the operation ends with its error box.
+    // Without driver libraries the operation ends before its dialog: the
+    // program's general error display shows why, not a box of the dialog.
     void actionReportsAMissingDriver() {
         QTemporaryDir programDir;
         QVERIFY(programDir.isValid());
@@ -450,7 +451,7 @@ private slots:
 
         QCOMPARE(outcome.End, TSetVexaEnd::Failed);
         QCOMPARE(host.Boxes().size(), std::size_t{1});
-        QCOMPARE(host.Boxes()[0].Caption, std::string(kSetVexaCaption));
+        QCOMPARE(host.Boxes()[0].Caption, std::string());
         QVERIFY2(BoxText(host, 0).startsWith("Fehler: '"), qPrintable(BoxText(host, 0)));
     }
 

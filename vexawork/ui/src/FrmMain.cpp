@@ -95,7 +95,7 @@ bool TFrmMain::FormCreate() {
     try {
         ReadRegData();
     } catch (const std::exception& e) {
-        Dialogs().ShowMessage(this, windowTitle(), ToQ(InitErrorText(e.what())), MessageKind::Error);
+        Dialogs().ShowMessage(this, windowTitle(), ToQ(InitErrorText(e.what())), MessageKind::Error, 0);
         return false;
     }
     if (settings_.LangId == 0) settings_.LangId = SystemDefaultLangId();
@@ -226,7 +226,7 @@ void TFrmMain::SaveLanguageSetting() {
     } catch (const std::exception&) {
         Dialogs().ShowMessage(this, tr("Einstellungen - Sprache"),
                               tr("Die Spracheinstellung konnte nicht in der Registry gespeichert werden!"),
-                              MessageKind::Information);
+                              MessageKind::Information, 0);
     }
 }
 
@@ -237,13 +237,21 @@ void TFrmMain::SaveComSetting() {
         Dialogs().ShowMessage(this, tr("Einstellungen - Schnittstelle"),
                               tr("Die Einstellung für die serielle Schnittstelle konnte nicht in der "
                                  "Registry gespeichert werden!"),
-                              MessageKind::Information);
+                              MessageKind::Information, 0);
     }
 }
 
 void TFrmMain::Restore() {
     setWindowState(windowState() & ~Qt::WindowMinimized);
-    if (TFrmProgress* progress = host_.Progress()) progress->RestoreFromApplication();
+    // The progress window comes back after the main window's own request
+    // has gone out: a window manager maps a dialog of a still minimised
+    // window minimised, which would minimise the program again.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (TFrmProgress* progress = host_.Progress()) progress->RestoreFromApplication();
+        },
+        Qt::QueuedConnection);
 }
 
 void TFrmMain::changeEvent(QEvent* event) {

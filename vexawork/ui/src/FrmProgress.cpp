@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QWindow>
 
 namespace vexa {
 
@@ -58,8 +59,9 @@ void TFrmProgress::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;
     // Minimising the window minimises the whole application; the window
-    // itself never shows minimised.
-    setWindowState(windowState() & ~Qt::WindowMinimized);
+    // itself never shows minimised but leaves with it. It is not set back
+    // to normal here: a window manager that minimises the main window's
+    // dialogs along with it would bring the whole program back.
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != this && window->isVisible() && !window->isMinimized()) window->showMinimized();
     hiddenWithApplication_ = true;
@@ -68,6 +70,9 @@ void TFrmProgress::changeEvent(QEvent* event) {
 
 void TFrmProgress::RestoreFromApplication() {
     setWindowState(windowState() & ~Qt::WindowMinimized);
+    // Hidden while minimised, the window would be mapped minimised again.
+    if (QWindow* window = windowHandle())
+        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
     if (hiddenWithApplication_) {
         hiddenWithApplication_ = false;
         show();

@@ -4,6 +4,9 @@
 #include "ui_FrmSelectCom.h"
 #include "UiText.hpp"
 
+#include <QKeySequence>
+#include <QShortcut>
+
 namespace vexa {
 
 TFrmSelectCom::TFrmSelectCom(QWidget* parent, const std::vector<std::string>& serialPorts, const THelp* help)
@@ -11,6 +14,8 @@ TFrmSelectCom::TFrmSelectCom(QWidget* parent, const std::vector<std::string>& se
     ui_->setupUi(this);
     BindButtons(ui_->OKBtn, ui_->CancelBtn);
     connect(ui_->HelpBtn, &QPushButton::clicked, this, &TFrmSelectCom::HelpBtnClick);
+    auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
+    connect(helpKey, &QShortcut::activated, this, &TFrmSelectCom::HelpBtnClick);
     for (const std::string& port : serialPorts)
         ui_->ComboBox1->addItem(ToQ(port));
     ui_->ComboBox1->setCurrentIndex(ui_->ComboBox1->count() > 0 ? 0 : -1);

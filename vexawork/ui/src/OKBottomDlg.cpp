@@ -2,6 +2,7 @@
 
 #include "ui_OKBottomDlg.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace vexa {
@@ -23,6 +24,16 @@ void TOKBottomDlg::BindButtons(QPushButton* okButton, QPushButton* cancelButton)
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    cancelButton_ = cancelButton;
+}
+
+void TOKBottomDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cancelButton_ != nullptr &&
+        !cancelButton_->isEnabled()) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace vexa

@@ -8,6 +8,7 @@
 #include <memory>
 #include <QDialog>
 
+class QKeyEvent;
 class QPushButton;
 
 namespace Ui {
@@ -35,8 +36,13 @@ protected:
     // closes with the result Cancel, as Escape and the close box do.
     void BindButtons(QPushButton* okButton, QPushButton* cancelButton);
 
+    // Escape stands for Cancel: it does nothing while Cancel is disabled.
+    // The close box still closes.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     std::unique_ptr<Ui::TOKBottomDlg> ui_;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 } // namespace vexa

@@ -6,7 +6,9 @@
 #include "UiText.hpp"
 #include "UserDialogs.hpp"
 
+#include <algorithm>
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace vexa {
 
@@ -48,8 +50,27 @@ Answer TQtOperationHost::Ask(const std::string& caption, const std::string& ques
 }
 
 void TQtOperationHost::ShowMessage(const std::string& caption, const std::string& text, MessageKind kind) {
+    ShowMessageWithHelp(caption, text, kind, 0);
+}
+
+void TQtOperationHost::ShowMessageWithHelp(const std::string& caption, const std::string& text,
+                                           MessageKind kind, int helpContext) {
     if (Ending()) return;
-    dialogs_.ShowMessage(DialogParent(), ToQ(caption), ToQ(text), kind);
+    dialogs_.ShowMessage(DialogParent(), ToQ(caption), ToQ(text), kind, helpContext);
+    if (kind == MessageKind::Error) KeepInMessageList(caption, text);
+}
+
+void TQtOperationHost::ShowError(const std::string& text) {
+    ShowMessage(FromQ(QGuiApplication::applicationDisplayName()), text, MessageKind::Error);
+}
+
+void TQtOperationHost::KeepInMessageList(const std::string& caption, const std::string& text) {
+    // A box closed too quickly leaves its error to read in the list; the
+    // run log has it from the operation already.
+    std::string line = caption.empty() ? text : caption + ": " + text;
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    messages_.AddMessage(MSG_MEMO_ONLY, line);
 }
 
 bool TQtOperationHost::Ending() const {

@@ -31,7 +31,12 @@ public:
     void ProcessMessages() override;
     Answer Ask(const std::string& caption, const std::string& question, unsigned buttons,
                int helpContext) override;
+    // An error box's text also goes to the message list once it is closed.
     void ShowMessage(const std::string& caption, const std::string& text, MessageKind kind) override;
+    void ShowMessageWithHelp(const std::string& caption, const std::string& text, MessageKind kind,
+                             int helpContext) override;
+    // Under the program's name, as its other unexpected errors.
+    void ShowError(const std::string& text) override;
 
     // The progress window while an operation shows one, else none.
     TFrmProgress* Progress() const { return progress_.get(); }
@@ -44,6 +49,7 @@ public:
 
 private:
     QWidget* DialogParent() const;
+    void KeepInMessageList(const std::string& caption, const std::string& text);
 
     QWidget& owner_;
     MessageSink& messages_;

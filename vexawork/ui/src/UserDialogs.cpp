@@ -1,9 +1,13 @@
 #include "UserDialogs.hpp"
 
+#include "FrmProgress.hpp"
+
+#include <algorithm>
 #include <array>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace vexa {
 namespace {
@@ -59,31 +63,70 @@ TQuestionBox MakeQuestionBox(QWidget* parent, const QString& caption, const QStr
     return questionBox;
 }
 
-std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& caption, const QString& text,
-                                            MessageKind kind) {
-    auto box = std::make_unique<QMessageBox>(IconOf(kind), caption, text, QMessageBox::NoButton, parent);
-    box->addButton(DialogText(QT_TRANSLATE_NOOP("TQtDialogs", "OK")), QMessageBox::AcceptRole);
-    return box;
+TMessageBox MakeMessageBox(QWidget* parent, const QString& caption, const QString& text, MessageKind kind,
+                           bool withHelp) {
+    TMessageBox messageBox;
+    messageBox.Box =
+        std::make_unique<QMessageBox>(IconOf(kind), caption, text, QMessageBox::NoButton, parent);
+    QPushButton* ok =
+        messageBox.Box->addButton(DialogText(QT_TRANSLATE_NOOP("TQtDialogs", "OK")), QMessageBox::AcceptRole);
+    messageBox.Box->setDefaultButton(ok);
+    messageBox.Box->setEscapeButton(ok);
+    if (withHelp)
+        messageBox.Help = messageBox.Box->addButton(DialogText(QT_TRANSLATE_NOOP("TQtDialogs", "&Hilfe")),
+                                                    QMessageBox::HelpRole);
+    return messageBox;
+}
+
+void PlaceClearOfProgress(QMessageBox& box, const QWidget* parent) {
+    if (qobject_cast<const TFrmProgress*>(parent) == nullptr || !parent->isVisible()) return;
+    const QScreen* screen = parent->screen();
+    if (screen == nullptr) return;
+    constexpr int kGap = 8;
+    const QRect area = screen->availableGeometry();
+    const QRect window = parent->frameGeometry();
+    // The box's final size is set when it is shown; its size hint is close,
+    // and the top left corner is what is kept.
+    box.ensurePolished();
+    const QSize size = box.sizeHint();
+    const int left = std::clamp(window.center().x() - size.width() / 2, area.left(),
+                                std::max(area.left(), area.right() + 1 - size.width()));
+    if (window.bottom() + kGap + size.height() <= area.bottom())
+        box.move(left, window.bottom() + kGap);
+    else if (window.top() - kGap - size.height() >= area.top())
+        box.move(left, window.top() - kGap - size.height());
+}
+
+QAbstractButton* TQtDialogs::ExecWithHelp(QMessageBox& box, const QAbstractButton* help,
+                                          int helpContext) const {
+    for (;;) {
+        box.exec();
+        QAbstractButton* clicked = box.clickedButton();
+        if (help == nullptr || clicked != help) return clicked;
+        if (openHelp_) openHelp_(helpContext);
+        // The help button took the focus: Enter would open the help again.
+        if (QPushButton* byDefault = box.defaultButton()) {
+            box.setDefaultButton(byDefault);
+            byDefault->setFocus();
+        }
+    }
 }
 
 Answer TQtDialogs::Ask(QWidget* parent, const QString& caption, const QString& question, unsigned buttons,
                        int helpContext) {
     const TQuestionBox questionBox = MakeQuestionBox(parent, caption, question, buttons);
-    for (;;) {
-        questionBox.Box->exec();
-        const QAbstractButton* clicked = questionBox.Box->clickedButton();
-        if (questionBox.Help != nullptr && clicked == questionBox.Help) {
-            if (openHelp_) openHelp_(helpContext);
-            continue; // the question stays open
-        }
-        for (const auto& [button, answer] : questionBox.Answers)
-            if (button == clicked) return answer;
-        return Answer::Cancel;
-    }
+    PlaceClearOfProgress(*questionBox.Box, parent);
+    const QAbstractButton* clicked = ExecWithHelp(*questionBox.Box, questionBox.Help, helpContext);
+    for (const auto& [button, answer] : questionBox.Answers)
+        if (button == clicked) return answer;
+    return Answer::Cancel;
 }
 
-void TQtDialogs::ShowMessage(QWidget* parent, const QString& caption, const QString& text, MessageKind kind) {
-    MakeMessageBox(parent, caption, text, kind)->exec();
+void TQtDialogs::ShowMessage(QWidget* parent, const QString& caption, const QString& text, MessageKind kind,
+                             int helpContext) {
+    const TMessageBox messageBox = MakeMessageBox(parent, caption, text, kind, helpContext != 0);
+    PlaceClearOfProgress(*messageBox.Box, parent);
+    ExecWithHelp(*messageBox.Box, messageBox.Help, helpContext);
 }
 
 } // namespace vexa

@@ -26,8 +26,10 @@ public:
     virtual Answer Ask(QWidget* parent, const QString& caption, const QString& question, unsigned buttons,
                        int helpContext) = 0;
 
-    virtual void ShowMessage(QWidget* parent, const QString& caption, const QString& text,
-                             MessageKind kind) = 0;
+    // A message box; with a helpContext other than 0 it has a help button
+    // that opens the help there and leaves the box open.
+    virtual void ShowMessage(QWidget* parent, const QString& caption, const QString& text, MessageKind kind,
+                             int helpContext) = 0;
 };
 
 // A question box as the program shows it, not yet shown: its buttons in
@@ -41,9 +43,19 @@ struct TQuestionBox {
 TQuestionBox MakeQuestionBox(QWidget* parent, const QString& caption, const QString& question,
                              unsigned buttons);
 
-// A message box as the program shows it, not yet shown.
-std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& caption, const QString& text,
-                                            MessageKind kind);
+// A message box as the program shows it, not yet shown; Help is null
+// without a help button.
+struct TMessageBox {
+    std::unique_ptr<QMessageBox> Box;
+    QAbstractButton* Help = nullptr;
+};
+TMessageBox MakeMessageBox(QWidget* parent, const QString& caption, const QString& text, MessageKind kind,
+                           bool withHelp = false);
+
+// A box over the progress window would hide the step it is about: it goes
+// below the window, or above it when the screen has no room below. Other
+// parents keep the box centred over them.
+void PlaceClearOfProgress(QMessageBox& box, const QWidget* parent);
 
 class TQtDialogs final : public TUserDialogs {
 public:
@@ -52,9 +64,14 @@ public:
 
     Answer Ask(QWidget* parent, const QString& caption, const QString& question, unsigned buttons,
                int helpContext) override;
-    void ShowMessage(QWidget* parent, const QString& caption, const QString& text, MessageKind kind) override;
+    void ShowMessage(QWidget* parent, const QString& caption, const QString& text, MessageKind kind,
+                     int helpContext) override;
 
 private:
+    // Shows the box until a button other than help ends it; help opens the
+    // help and the box comes back with the focus on its default button.
+    QAbstractButton* ExecWithHelp(QMessageBox& box, const QAbstractButton* help, int helpContext) const;
+
     HelpOpener openHelp_;
 };
 

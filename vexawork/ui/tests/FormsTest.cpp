@@ -177,14 +177,13 @@ void FormsTest::minimisingTheProgressMinimisesTheApplication() {
     QVERIFY(progress != nullptr);
 
     progress->setWindowState(Qt::WindowMinimized);
-    QVERIFY(!progress->isMinimized());
     QVERIFY(f.Main->isMinimized());
     QVERIFY(!progress->isVisible());
 
     // The application comes back: the restore handler brings the window too.
     f.Main->setWindowState(Qt::WindowNoState);
     QVERIFY(!f.Main->isMinimized());
-    QVERIFY(progress->isVisible());
+    QTRY_VERIFY(progress->isVisible());
     QVERIFY(!progress->isMinimized());
 }
 

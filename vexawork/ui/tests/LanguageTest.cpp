@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
@@ -147,8 +148,10 @@ void LanguageTest::coreTextsFollowTheLanguage() {
         QVERIFY2(testsupport::GermanWordsIn(shown).empty(), testsupport::LinesWithGerman(shown).c_str());
         QCOMPARE(ToQ(DriverErrorText(DRV_E_ABORT)), QStringLiteral("Cancelled by the user"));
     } else {
-        QCOMPARE(caption, QStringLiteral("Werte im Vexa setzen"));
-        QVERIFY2(text.startsWith("Fehler: 'Fehler -3 beim Initialisieren des Kommunikationstreibers. "),
+        // A driver that cannot be loaded: the general error display, under
+        // the program's name, with the error's own text.
+        QCOMPARE(caption, QGuiApplication::applicationDisplayName());
+        QVERIFY2(text.startsWith("Fehler -3 beim Initialisieren des Kommunikationstreibers. "),
                  qPrintable(text));
         QCOMPARE(ToQ(DriverErrorText(DRV_E_ABORT)), QStringLiteral("Abbruch durch den Anwender"));
     }

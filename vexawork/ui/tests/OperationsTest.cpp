@@ -4,6 +4,7 @@
 // the window enabled again on every outcome.
 #include "binding/UserAbort.hpp"
 #include "BindingTestSupport.hpp"
+#include "download/DownloadTexts.hpp"
 #include "FrmMain.hpp"
 #include "FrmProgress.hpp"
 #include "FrmSelectHexFile.hpp"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -162,13 +164,14 @@ public:
     std::unique_ptr<TFrmMain> main;
 };
 
+// The caption of each operation's error box; empty for the program's
+// general error display, which shows the error's own text.
 void AddActionRows() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("caption");
     QTest::newRow("readout") << "ActReadout"
                              << "Auslesen Vexa";
-    QTest::newRow("set values") << "ActSet"
-                                << "Werte im Vexa setzen";
+    QTest::newRow("set values") << "ActSet" << QString();
     QTest::newRow("download") << "ActProgDL"
                               << "Programm in Vexa laden";
 }
@@ -210,15 +213,17 @@ void OperationsTest::missingPortShowsTheDriverError() {
 
     QCOMPARE(f.dialogs.Questions.size(), 0);
     QCOMPARE(f.dialogs.Messages.size(), 1);
-    QCOMPARE(f.dialogs.Messages[0].Caption, caption);
+    const bool general = caption.isEmpty();
+    QCOMPARE(f.dialogs.Messages[0].Caption, general ? QGuiApplication::applicationDisplayName() : caption);
     // The start-up message, then the port's name and the cause.
     const QString text = f.dialogs.Messages[0].Text;
-    QVERIFY2(
-        text.startsWith(QStringLiteral("Fehler: 'Fehler -3 beim Initialisieren des Kommunikationstreibers. "
-                                       "Die Schnittstelle '/nonexistent/ttyVexa' gibt es nicht. ")),
-        qPrintable(text));
+    QVERIFY2(text.startsWith(QStringLiteral("%1Fehler -3 beim Initialisieren des Kommunikationstreibers. "
+                                            "Die Schnittstelle '/nonexistent/ttyVexa' gibt es nicht. ")
+                                 .arg(general ? "" : "Fehler: '")),
+             qPrintable(text));
     QVERIFY(f.dialogs.Messages[0].Kind == MessageKind::Error);
-    QCOMPARE(f.NewMessages(), QStringList());
+    // Once the box is closed, the error stays readable in the message list.
+    QCOMPARE(f.NewMessages(), QStringList{f.dialogs.Messages[0].Caption + ": " + text});
     f.ExpectIdleAgain();
 }
 
@@ -261,7 +266,8 @@ void OperationsTest::cancelInTheQuestionEndsTheOperation() {
     for (const TScriptedDialogs::Shown& box : f.dialogs.Messages)
         shown.append(box.Caption + "|" + box.Text);
     QCOMPARE(shown, boxes);
-    QCOMPARE(f.NewMessages(), QStringList());
+    // An error box leaves its text in the message list.
+    QCOMPARE(f.NewMessages(), boxes.replaceInStrings("|", ": "));
     f.ExpectIdleAgain();
 }
 
@@ -511,6 +517,7 @@ void OperationsTest::downloadSendsTheChosenProgram() {
     QCOMPARE(f.dialogs.Messages.size(), 1);
     QCOMPARE(f.dialogs.Messages[0].Caption, QStringLiteral("Information"));
     QCOMPARE(f.dialogs.Messages[0].Text, QStringLiteral("Das Programm wurde erfolgreich übertragen"));
+    QCOMPARE(f.dialogs.Messages[0].HelpContext, kDownloadSucceededHelp);
     f.ExpectIdleAgain();
     const std::vector<std::string> journal = vexa.WaitForJournalPrefix("DOWNLOAD-ANSWER");
     QVERIFY(testsupport::HasLineStartingWith(journal, "DOWNLOAD " + kProgramLine.toStdString()));

@@ -7,6 +7,7 @@
 #include "version/FileInfo.hpp"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -110,6 +111,8 @@ private slots:
     void fatalStartErrorEndsTheStart_data();
     void fatalStartErrorEndsTheStart();
     void helpOpensAtItsContexts();
+    void portDialogKeys_data();
+    void portDialogKeys();
 };
 
 void StartupTest::storedPortPresentStartsWithoutDialog() {
@@ -374,6 +377,56 @@ void StartupTest::helpOpensAtItsContexts() {
     QUrl portHelp = file;
     portHelp.setFragment("context-800");
     QCOMPARE(f.Urls, QList<QUrl>({file, portHelp}));
+}
+
+void StartupTest::portDialogKeys_data() {
+    QTest::addColumn<bool>("atStartup"); // opened by the start-up check: Abbrechen disabled
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::addColumn<bool>("opensHelp");
+
+    QTest::newRow("F1 from the menu") << false << int{Qt::Key_F1} << true << true;
+    QTest::newRow("F1 at the start-up check") << true << int{Qt::Key_F1} << true << true;
+    QTest::newRow("Escape from the menu") << false << int{Qt::Key_Escape} << false << false;
+    QTest::newRow("Escape at the start-up check") << true << int{Qt::Key_Escape} << true << false;
+}
+
+void StartupTest::portDialogKeys() {
+    QFETCH(bool, atStartup);
+    QFETCH(int, key);
+    QFETCH(bool, staysOpen);
+    QFETCH(bool, opensHelp);
+
+    // A stored port that is missing opens the dialog at the start.
+    const QByteArray stored = atStartup ? "ttyS9" : "ttyS0";
+    MainWindowFixture f(stored, {"ttyS0", "ttyS1"});
+    bool opened = false;
+    bool openAfterKey = false;
+    const auto pressKey = [&](QWidget* modal) {
+        opened = qobject_cast<TFrmSelectCom*>(modal) != nullptr;
+        // The key goes where a person's would: the focused field of the
+        // active window.
+        modal->activateWindow();
+        if (!QTest::qWaitForWindowActive(modal)) return;
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+        openAfterKey = modal->isVisible();
+        // The close box: ends the dialog without a change.
+        modal->close();
+    };
+    if (atStartup) WhenModalOpens(pressKey);
+    QVERIFY(f.Main->FormCreate());
+    if (!atStartup) {
+        WhenModalOpens(pressKey);
+        f.Main->findChild<QAction*>("ActSettings")->trigger();
+    }
+
+    QVERIFY(opened);
+    QCOMPARE(openAfterKey, staysOpen);
+    QUrl portHelp = QUrl::fromLocalFile(BinDir() + "/vexawork-help.html");
+    portHelp.setFragment("context-800");
+    QCOMPARE(f.Urls, opensHelp ? QList<QUrl>{portHelp} : QList<QUrl>());
+    QCOMPARE(f.Main->ComPort(), stored.toStdString());
+    QCOMPARE(f.Settings.ReadUser("Mirel/VexaRead.conf").trimmed(), "COM=" + stored);
 }
 
 QTEST_MAIN(StartupTest)

@@ -88,8 +88,9 @@ Answer TScriptedDialogs::Ask(QWidget*, const QString& caption, const QString& qu
     return answer;
 }
 
-void TScriptedDialogs::ShowMessage(QWidget*, const QString& caption, const QString& text, MessageKind kind) {
-    Messages.append({caption, text, 0, 0, kind});
+void TScriptedDialogs::ShowMessage(QWidget*, const QString& caption, const QString& text, MessageKind kind,
+                                   int helpContext) {
+    Messages.append({caption, text, 0, helpContext, kind});
 }
 
 MainWindowFixture::MainWindowFixture(const QByteArray& storedCom, std::vector<std::string> ports,

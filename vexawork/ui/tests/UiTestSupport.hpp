@@ -67,7 +67,8 @@ public:
 
     Answer Ask(QWidget* parent, const QString& caption, const QString& question, unsigned buttons,
                int helpContext) override;
-    void ShowMessage(QWidget* parent, const QString& caption, const QString& text, MessageKind kind) override;
+    void ShowMessage(QWidget* parent, const QString& caption, const QString& text, MessageKind kind,
+                     int helpContext) override;
 
     QList<Shown> Questions;
     QList<Shown> Messages;

@@ -41,7 +41,7 @@ using namespace vexa;
 class SilentDialogs final : public TUserDialogs {
 public:
     Answer Ask(QWidget*, const QString&, const QString&, unsigned, int) override { return Answer::Cancel; }
-    void ShowMessage(QWidget*, const QString&, const QString&, MessageKind) override {}
+    void ShowMessage(QWidget*, const QString&, const QString&, MessageKind, int) override {}
 };
 
 // The set-values dialog is only looked at: the Vexa is always there and
@@ -159,19 +159,22 @@ void SnapBoxes(QWidget& parent, Snapshots& snapshots) {
     snapshots.Save(*downloadMode.Box, "BoxDownloadQuestion");
     snapshots.Save(*MakeMessageBox(&parent, ToQ(Tr("Download", "Information")),
                                    ToQ(Tr("Download", "Das Programm wurde erfolgreich übertragen")),
-                                   MessageKind::Information),
+                                   MessageKind::Information, true)
+                        .Box,
                    "BoxInformation");
     snapshots.Save(
         *MakeMessageBox(&parent, ToQ(Tr("Download", "Warnung")),
                         ToQ(Tr("Download", "Die maximale Wartezeit wurde überschritten.\rEs kann sein, "
                                            "dass das Vexa nicht korrekt programmiert wurde!\rBitte "
                                            "wiederholen Sie den Vorgang.")),
-                        MessageKind::Warning),
+                        MessageKind::Warning, true)
+             .Box,
         "BoxWarning");
     snapshots.Save(
         *MakeMessageBox(&parent, ToQ(ReadoutCaption()),
                         ToQ(Format(Tr("Readout", "Fehler: '%s'"), {DriverErrorText(DRV_E_TIMEOUT)})),
-                        MessageKind::Error),
+                        MessageKind::Error)
+             .Box,
         "BoxError");
 }
 

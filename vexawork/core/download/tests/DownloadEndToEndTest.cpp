@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -67,8 +68,11 @@ std::vector<std::string> ProgressTexts(const ScriptedHost& host) {
     return texts;
 }
 
-const std::string kSucceeded = std::string("Information|") + kInformationCaption + "|" + kDownloadSucceeded;
-const std::string kTimedOut = std::string("Warning|") + kWarningCaption + "|" + kDownloadTimedOut;
+// Both with a help button at their own help context.
+const std::string kSucceeded =
+    std::string("Information|") + kInformationCaption + "|" + kDownloadSucceeded + "|help 1001";
+const std::string kTimedOut =
+    std::string("Warning|") + kWarningCaption + "|" + kDownloadTimedOut + "|help 1002";
 const std::string kAborted = std::string("Error|") + kDownloadCaption + "|Abbruch durch den Anwender";
 
 std::string ErrorBox(const std::string& message) {
@@ -314,14 +318,32 @@ TEST_F(DownloadTest, OkWithoutSelectionInAnEmptyDirectoryFailsAfterTheQuestion) 
     EXPECT_FALSE(DriversLoaded());
 }
 
-TEST_F(DownloadTest, MissingProgramFileIsAFileError) {
-    StartVexa("OK");
-    WriteProgram("V2", "Version 2.0", "FEHLT.HEX", std::nullopt);
+TEST_F(DownloadTest, ProgramFileThatCannotBeOpenedIsAFileError) {
+    struct Case {
+        const char* Name;
+        const char* DescriptionLine; // the first line of V2.PDC
+        const char* Opened;          // what the error names, after the program-file directory
+    };
+    const Case cases[] = {
+        {"missing file", "Version 2.0,FEHLT.HEX", "/FEHLT.HEX"},
+        {"line without a comma: no file name", "Version 2.0", "/"},
+        {"a directory", "Version 2.0,ALT", "/ALT"},
+    };
+    std::filesystem::create_directory(HexDir() + "/ALT");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::size_t boxesBefore = host_.Boxes().size();
+        StartVexa("OK");
+        std::ofstream(HexDir() + "/V2.PDC", std::ios::binary | std::ios::trunc)
+            << c.DescriptionLine << "\r\n";
 
-    Run("Version 2.0");
+        Run("Version 2.0");
 
-    EXPECT_EQ(OnlyBox(), ErrorBox("Datei " + HexDir() + "/FEHLT.HEX kann nicht geöffnet werden"));
-    EXPECT_EQ(DownloadJournal(), Lines{});
+        ASSERT_EQ(host_.Boxes().size(), boxesBefore + 1);
+        EXPECT_EQ(host_.Boxes().back().Text,
+                  "Fehler: 'Datei " + HexDir() + c.Opened + " kann nicht geöffnet werden'");
+        EXPECT_EQ(DownloadJournal(), Lines{});
+    }
 }
 
 TEST_F(DownloadTest, NameOutsideTheProgramFileDirectoryIsRefusedBeforeTheVexaIsInvolved) {

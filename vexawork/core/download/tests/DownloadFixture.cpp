@@ -115,7 +115,8 @@ bool DownloadTest::DriversLoaded() const {
 std::string DownloadTest::OnlyBox() const {
     if (host_.Boxes().size() != 1) return "boxes: " + std::to_string(host_.Boxes().size());
     const ScriptedHost::Box& box = host_.Boxes().front();
-    return std::string(KindName(box.Kind)) + "|" + box.Caption + "|" + box.Text;
+    const std::string help = box.HelpContext != 0 ? "|help " + std::to_string(box.HelpContext) : "";
+    return std::string(KindName(box.Kind)) + "|" + box.Caption + "|" + box.Text + help;
 }
 
 } // namespace vexa::testing

@@ -51,7 +51,7 @@ protected:
     Lines DownloadJournal() const;
     // Whether a driver library is still loaded in this process.
     bool DriversLoaded() const;
-    // The one box shown, as "kind|caption|text".
+    // The one box shown, as "kind|caption|text", with "|help N" for a help button.
     std::string OnlyBox() const;
 
     std::string ProgramDir() const { return root_.Path() + "/prog"; }

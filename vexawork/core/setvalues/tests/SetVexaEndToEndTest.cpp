@@ -207,7 +207,9 @@ TEST_F(SetVexaEndToEndTest, AFailedWriteIsReportedAndStopsTheValuesAfterIt) {
     EXPECT_TRUE(WithPrefix(journal, "WRITE Y").empty());
 }
 
-TEST_F(SetVexaEndToEndTest, AMissingPortIsShownAsTheOperationsError) {
+// The drivers fail before the dialog: the general error display shows it,
+// which the scripted host records without a caption.
+TEST_F(SetVexaEndToEndTest, AMissingPortGoesToTheGeneralErrorDisplay) {
     StartVexa();
     TSetVexaParams params;
     params.ComPort = root_.Path() + "/no-such-port";
@@ -218,8 +220,10 @@ TEST_F(SetVexaEndToEndTest, AMissingPortIsShownAsTheOperationsError) {
     EXPECT_EQ(outcome.End, TSetVexaEnd::Failed);
     EXPECT_EQ(dialogsShown_, 0);
     EXPECT_TRUE(host_.Questions().empty());
-    const Lines boxes = BoxTexts();
-    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(host_.Boxes().size(), 1u);
+    EXPECT_EQ(host_.Boxes()[0].Caption, "");
+    EXPECT_EQ(host_.Boxes()[0].Kind, MessageKind::Error);
+    const Lines boxes{host_.Boxes()[0].Text};
     EXPECT_EQ(boxes[0].rfind("Fehler: 'Fehler ", 0), 0u) << boxes[0];
     EXPECT_NE(boxes[0].find("beim Initialisieren des Kommunikationstreibers. Die Schnittstelle '" +
                             params.ComPort + "' gibt es nicht. "),
