@@ -26,6 +26,9 @@ struct SweepOptions {
     std::string DeleteDelayMs = "100";
     CheckLimits Limits;
     bool Progress = false; // one line per finished case on the stream
+    // Line traces, journals and messages of the cases that broke an
+    // invariant go below this directory; empty: none are kept.
+    std::string KeepDir;
 };
 
 struct CaseResult {

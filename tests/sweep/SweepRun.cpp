@@ -1,12 +1,13 @@
 #include "SweepRun.hpp"
 
+#include "FileChangeWatch.hpp"
 #include "ReadoutHarness.hpp"
 #include "SimulatorProcess.hpp"
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
-#include <thread>
 
 namespace vexa::sweep {
 
@@ -16,8 +17,6 @@ using Clock = std::chrono::steady_clock;
 using vexa::testsupport::ChildProcess;
 using vexa::testsupport::SettingsTree;
 using vexa::testsupport::SimulatorProcess;
-
-constexpr std::chrono::milliseconds kPoll{2};
 
 std::vector<std::string> Concat(std::vector<std::string> first, const std::vector<std::string>& second) {
     first.insert(first.end(), second.begin(), second.end());
@@ -37,15 +36,28 @@ void Finish(ChildProcess& child, Clock::time_point deadline, RunRecord& record) 
 }
 
 // Waits until the simulator has reached the point (it holds there) or the
-// run has ended without reaching it.
+// run has ended without reaching it. Woken by the journal's growth and by
+// the run's end; reads only what was added since the last look.
 bool WaitForPoint(const SimulatorProcess& sim, ChildProcess& child, const std::string& point,
                   Clock::time_point deadline) {
     const std::string line = "POINT " + point;
-    while (Clock::now() < deadline) {
-        if (vexa::testsupport::JournalHas(sim.Journal(), line)) return true;
-        if (child.WaitUntil(Clock::now() + kPoll)) return false;
+    vexa::testsupport::FileChangeWatch watch(sim.JournalPath());
+    std::ifstream journal(sim.JournalPath(), std::ios::binary);
+    std::string pending;
+    while (true) {
+        journal.clear(); // past the end before: read on from there
+        char piece[4096];
+        while (journal.read(piece, sizeof piece) || journal.gcount() > 0) {
+            pending.append(piece, static_cast<size_t>(journal.gcount()));
+            if (journal.eof()) break;
+        }
+        for (size_t end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
+            if (pending.compare(0, end, line) == 0 && end == line.size()) return true;
+            pending.erase(0, end + 1);
+        }
+        if (child.WaitUntil(Clock::now()) || Clock::now() >= deadline) return false;
+        watch.WaitUntil(deadline, child.EndFd());
     }
-    return false;
 }
 
 // Every '/…' a text quotes.
@@ -81,12 +93,20 @@ std::vector<std::string> RunLogLines(const SettingsTree& settings) {
 
 // One readout against a simulator with these options; the simulator is
 // stopped afterwards, so its journal ends with the loggers it still holds.
+ChildProcess StartReadout(const SettingsTree& settings, const std::string& port,
+                          const std::string& tracePath) {
+    if (tracePath.empty()) return vexa::crash::StartReadout(settings, port);
+    return ChildProcess("vexacli", {"--trace", tracePath, "readout", "--yes", "--port", port},
+                        settings.ProgramEnvironment());
+}
+
 RunRecord ReadOut(const SweepConfig& config, const SettingsTree& settings,
                   const std::vector<std::string>& simulatorArgs, const SweepCase* cancelAt,
-                  CaseOutcome* outcome) {
+                  CaseOutcome* outcome, const std::string& tracePath = {}) {
     RunRecord record;
     SimulatorProcess sim(config.ScenarioPath, Concat(config.SimulatorArgs, simulatorArgs));
-    ChildProcess child = vexa::crash::StartReadout(settings, sim.LinkPath());
+    const auto start = Clock::now();
+    ChildProcess child = StartReadout(settings, sim.LinkPath(), tracePath);
     const auto deadline = Clock::now() + config.RunLimit;
     // A run that has ended already cannot be cancelled: the case did not run as meant.
     if (cancelAt != nullptr && WaitForPoint(sim, child, cancelAt->Point, deadline) &&
@@ -100,6 +120,7 @@ RunRecord ReadOut(const SweepConfig& config, const SettingsTree& settings,
     } else {
         Finish(child, deadline, record);
     }
+    record.Seconds = std::chrono::duration<double>(Clock::now() - start).count();
     sim.Stop();
     record.Journal = sim.Journal();
     return record;
@@ -139,14 +160,18 @@ CaseOutcome RunCase(const SweepConfig& config, const SweepCase& sweepCase) {
         const vexa::testsupport::TempDir stateDir;
         const std::vector<std::string> state{"--state", stateDir.File("vexa.state")};
 
+        const std::string evidence = config.KeepDir.empty() ? std::string() : EvidenceDir(config, sweepCase);
+        if (!evidence.empty()) std::filesystem::create_directories(evidence);
+        auto trace = [&](const char* name) { return evidence.empty() ? evidence : evidence + "/" + name; };
+
         const std::vector<std::string> faulted =
             Concat(Concat(sweepCase.SimulatorArgs(), state), {"--journal-points"});
-        outcome.First =
-            ReadOut(config, settings, faulted, sweepCase.Cancels() ? &sweepCase : nullptr, &outcome);
+        outcome.First = ReadOut(config, settings, faulted, sweepCase.Cancels() ? &sweepCase : nullptr,
+                                &outcome, trace("first.trace"));
         outcome.AfterFirst = vexa::crash::ScanOutputs(settings.ArcPath(), settings.TempPath(), config.Since);
         outcome.LeftAfterFirst = FindLeftovers(settings);
 
-        outcome.Second = ReadOut(config, settings, state, nullptr, nullptr);
+        outcome.Second = ReadOut(config, settings, state, nullptr, nullptr, trace("second.trace"));
         outcome.AfterSecond = vexa::crash::ScanOutputs(settings.ArcPath(), settings.TempPath(), config.Since);
         outcome.LeftAfterSecond = FindLeftovers(settings);
         outcome.RunLog = RunLogLines(settings);
@@ -161,6 +186,38 @@ CaseOutcome RunCase(const SweepConfig& config, const SweepCase& sweepCase) {
         outcome.Problem = e.what();
     }
     return outcome;
+}
+
+std::string EvidenceDir(const SweepConfig& config, const SweepCase& sweepCase) {
+    std::string name = sweepCase.Label();
+    for (char& c : name)
+        if (c == ' ' || c == ':' || c == '@' || c == '=' || c == '/') c = '_';
+    return config.KeepDir + "/" + name;
+}
+
+void KeepEvidence(const SweepConfig& config, const CaseOutcome& outcome, bool violated) {
+    if (config.KeepDir.empty()) return;
+    const std::string dir = EvidenceDir(config, outcome.Case);
+    if (!violated) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+        return;
+    }
+    auto lines = [](const std::vector<std::string>& all) {
+        std::string text;
+        for (const std::string& line : all)
+            text += line + "\n";
+        return text;
+    };
+    for (const auto& [name, run] :
+         {std::pair{"first", &outcome.First}, std::pair{"second", &outcome.Second}}) {
+        vexa::testsupport::WriteTextFile(dir + "/" + name + ".journal", lines(run->Journal));
+        vexa::testsupport::WriteTextFile(dir + "/" + name + ".out",
+                                         "exit " + std::to_string(run->ExitCode) + " after " +
+                                             vexa::crash::Fixed(run->Seconds, 3) + " s\n" + run->Out +
+                                             "--- stderr\n" + run->Err);
+    }
+    vexa::testsupport::WriteTextFile(dir + "/runlog", lines(outcome.RunLog));
 }
 
 } // namespace vexa::sweep

@@ -26,12 +26,16 @@ struct SweepConfig {
     // program's longest time-out.
     std::chrono::seconds RunLimit{180};
     std::time_t Since = 0; // when the sweep began: the program's own stamps are masked from then on
+    // When set, every run traces its line into a directory of its case below
+    // this one (see KeepEvidence).
+    std::string KeepDir;
 };
 
 // One vexacli readout as it ended.
 struct RunRecord {
     int ExitCode = -1;
     int Signal = 0;
+    double Seconds = 0;
     bool Hung = false; // killed after the run limit
     std::string Out;
     std::string Err;
@@ -72,5 +76,13 @@ struct Reference {
 Reference ReadReference(const SweepConfig& config);
 
 CaseOutcome RunCase(const SweepConfig& config, const SweepCase& sweepCase);
+
+// The directory below KeepDir that holds the evidence of this case.
+std::string EvidenceDir(const SweepConfig& config, const SweepCase& sweepCase);
+
+// With KeepDir set: writes what both runs said and the simulator's journals
+// beside their line traces when the case broke an invariant, else removes
+// the traces.
+void KeepEvidence(const SweepConfig& config, const CaseOutcome& outcome, bool violated);
 
 } // namespace vexa::sweep
