@@ -60,9 +60,13 @@ void CheckCancel(const CaseOutcome& outcome, const CheckLimits& limits, std::vec
                                              " (exit code " + std::to_string(outcome.First.ExitCode) + ")"});
         return;
     }
-    if (outcome.CancelMs && *outcome.CancelMs > limits.CancelBoundMs && !IsDeletionPoint(outcome.Case.Point))
-        found.push_back(
-            {Breach::SlowCancel, "the run ended " + Fixed1(*outcome.CancelMs) + " ms after SIGINT"});
+    // The bound is the program's: time the machine kept it (or the sweep)
+    // from a processor is not its reaction.
+    const std::optional<double> own = OwnCancelMs(outcome);
+    if (own && *own > limits.CancelBoundMs && !IsDeletionPoint(outcome.Case.Point))
+        found.push_back({Breach::SlowCancel, "the run ended " + Fixed1(*outcome.CancelMs) +
+                                                 " ms after SIGINT, " + Fixed1(*own) +
+                                                 " ms of it not waiting for a processor"});
     // A deletion the Vexa may have carried out ends as what it was: an
     // unconfirmed deletion is an error whatever the person pressed.
     if (outcome.First.ExitCode != 2 && !IsDeletionPoint(outcome.Case.Point))

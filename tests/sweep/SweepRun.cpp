@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <poll.h>
 #include <stdexcept>
 
 namespace vexa::sweep {
@@ -58,6 +59,30 @@ bool WaitForPoint(const SimulatorProcess& sim, ChildProcess& child, const std::s
         if (child.WaitUntil(Clock::now()) || Clock::now() >= deadline) return false;
         watch.WaitUntil(deadline, child.EndFd());
     }
+}
+
+// A thread's figures: the sweep's own, for the wake-up after the run's end.
+constexpr const char* kOwnFigures = "/proc/thread-self/schedstat";
+
+// How long the thread (or the process's main thread) of these figures has
+// waited for a processor while it could run: the second number of its
+// schedstat, in nanoseconds. Nothing when the system does not keep it.
+std::optional<double> ProcessorWaitMs(const std::string& figures) {
+    std::ifstream in(figures);
+    unsigned long long running = 0, waiting = 0;
+    if (!(in >> running >> waiting)) return std::nullopt;
+    return static_cast<double>(waiting) / 1e6;
+}
+
+// Waits until the child has ended without reaping it; false at the deadline.
+bool WaitForEnd(const ChildProcess& child, Clock::time_point deadline) {
+    while (!child.HasEnded()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return false;
+        pollfd end{child.EndFd(), POLLIN, 0};
+        ::poll(&end, 1, static_cast<int>(std::min<int64_t>(left, 60'000)));
+    }
+    return true;
 }
 
 // Every '/…' a text quotes.
@@ -112,11 +137,22 @@ RunRecord ReadOut(const SweepConfig& config, const SettingsTree& settings,
     if (cancelAt != nullptr && WaitForPoint(sim, child, cancelAt->Point, deadline) &&
         !child.WaitUntil(Clock::now())) {
         outcome->CancelSent = true;
+        const std::string childFigures = "/proc/" + std::to_string(child.Pid()) + "/schedstat";
+        const std::optional<double> childBefore = ProcessorWaitMs(childFigures);
+        const std::optional<double> ownBefore = ProcessorWaitMs(kOwnFigures);
         const auto signalled = Clock::now();
         child.SendSignal(SIGINT);
+        // Ended but not reaped yet, so that its figures can still be read.
+        const bool ended = WaitForEnd(child, deadline);
+        const auto end = Clock::now();
+        const std::optional<double> childAfter = ProcessorWaitMs(childFigures);
+        const std::optional<double> ownAfter = ProcessorWaitMs(kOwnFigures);
         Finish(child, deadline, record);
-        if (!record.Hung)
-            outcome->CancelMs = std::chrono::duration<double, std::milli>(Clock::now() - signalled).count();
+        if (ended && !record.Hung) {
+            outcome->CancelMs = std::chrono::duration<double, std::milli>(end - signalled).count();
+            if (childBefore && childAfter && ownBefore && ownAfter)
+                outcome->CancelWaitMs = (*childAfter - *childBefore) + (*ownAfter - *ownBefore);
+        }
     } else {
         Finish(child, deadline, record);
     }
@@ -186,6 +222,11 @@ CaseOutcome RunCase(const SweepConfig& config, const SweepCase& sweepCase) {
         outcome.Problem = e.what();
     }
     return outcome;
+}
+
+std::optional<double> OwnCancelMs(const CaseOutcome& outcome) {
+    if (!outcome.CancelMs) return std::nullopt;
+    return std::max(0.0, *outcome.CancelMs - outcome.CancelWaitMs.value_or(0.0));
 }
 
 std::string EvidenceDir(const SweepConfig& config, const SweepCase& sweepCase) {

@@ -53,6 +53,10 @@ struct CaseOutcome {
     RunRecord Second;
     bool CancelSent = false;
     std::optional<double> CancelMs; // from SIGINT to the end of the run
+    // Of CancelMs, how long the run and the sweep's thread that waits for it
+    // were ready to run but waited for a processor: the machine's share, not
+    // the program's. Nothing where the system does not count it.
+    std::optional<double> CancelWaitMs;
     vexa::crash::OutputScan AfterFirst;
     vexa::crash::OutputScan AfterSecond;
     Leftovers LeftAfterFirst;
@@ -71,6 +75,9 @@ struct Reference {
     std::map<std::string, std::string> DeviceByKey; // the journal's device number
     double Seconds = 0;
 };
+
+// CancelMs less the wait for a processor: how long the program itself took.
+std::optional<double> OwnCancelMs(const CaseOutcome& outcome);
 
 // Throws std::runtime_error when the clean readout fails or passes no point.
 Reference ReadReference(const SweepConfig& config);
