@@ -157,7 +157,9 @@ RunRecord ReadOut(const SweepConfig& config, const SettingsTree& settings,
         Finish(child, deadline, record);
     }
     record.Seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    sim.Stop();
+    const vexa::testsupport::ProcessResult simulator = sim.Stop();
+    record.SimulatorExitCode = simulator.ExitCode;
+    record.SimulatorErr = simulator.Err;
     record.Journal = sim.Journal();
     return record;
 }
@@ -253,10 +255,11 @@ void KeepEvidence(const SweepConfig& config, const CaseOutcome& outcome, bool vi
     for (const auto& [name, run] :
          {std::pair{"first", &outcome.First}, std::pair{"second", &outcome.Second}}) {
         vexa::testsupport::WriteTextFile(dir + "/" + name + ".journal", lines(run->Journal));
-        vexa::testsupport::WriteTextFile(dir + "/" + name + ".out",
-                                         "exit " + std::to_string(run->ExitCode) + " after " +
-                                             vexa::crash::Fixed(run->Seconds, 3) + " s\n" + run->Out +
-                                             "--- stderr\n" + run->Err);
+        vexa::testsupport::WriteTextFile(
+            dir + "/" + name + ".out", "exit " + std::to_string(run->ExitCode) + " after " +
+                                           vexa::crash::Fixed(run->Seconds, 3) + " s\n" + run->Out +
+                                           "--- stderr\n" + run->Err + "--- the simulator ended with " +
+                                           std::to_string(run->SimulatorExitCode) + "\n" + run->SimulatorErr);
     }
     vexa::testsupport::WriteTextFile(dir + "/runlog", lines(outcome.RunLog));
 }

@@ -40,6 +40,8 @@ struct RunRecord {
     std::string Out;
     std::string Err;
     std::vector<std::string> Journal; // the simulator's, up to its LOGGERS-LEFT line
+    int SimulatorExitCode = 0;        // how the simulator ended when it was stopped
+    std::string SimulatorErr;
 };
 
 // Names in the output directories that no finished write should leave.
