@@ -1,6 +1,7 @@
 #include "FakePort.hpp"
 
 #include <cerrno>
+#include <utility>
 
 namespace vexa::serial {
 
@@ -64,7 +65,7 @@ bool FakePort::TakeArrived(uint8_t& byte) {
 
 int FakePort::ReadByte(uint8_t& byte, bool& got, uint32_t waitMs) {
     ++byteReads_;
-    lastReadWait_ = waitMs;
+    if (waitMs > 0) lastReadWait_ = waitMs;
     got = false;
     if (!open_) return EBADF;
     if (readError_ != 0) {
@@ -77,7 +78,10 @@ int FakePort::ReadByte(uint8_t& byte, bool& got, uint32_t waitMs) {
             clock_.Advance(input_.front().atMs - clock_.NowMs());
     }
     got = TakeArrived(byte);
-    if (!got) clock_.Advance(waitMs);
+    if (!got) {
+        clock_.Advance(waitMs);
+        clock_.Advance(std::exchange(stallMs_, 0));
+    }
     return 0;
 }
 

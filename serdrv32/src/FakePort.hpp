@@ -38,6 +38,9 @@ public:
     // Error flags raised now, reported by the next TakeErrors/ReadStatus.
     void RaiseErrors(uint32_t flags) { pendingErrors_ |= flags; }
     void FailReads(int error) { readError_ = error; }
+    // After the next read that waited in vain, the clock moves on by `ms`
+    // more: the process did not run for that long after its wait.
+    void StallAfterEmptyRead(int64_t ms) { stallMs_ = ms; }
     void FailStatus(bool fail) { statusFails_ = fail; }
     void SetModemLines(uint32_t lines) { modemLines_ = lines; }
     // Lines for the next reads of the modem status, one per read; after
@@ -62,6 +65,7 @@ public:
     const std::vector<std::string>& Events() const { return events_; }
     int ModemReads() const { return modemReads_; }
     int ByteReads() const { return byteReads_; }
+    // The wait of the last read that waited at all (not of a last look).
     uint32_t LastReadWait() const { return lastReadWait_; }
     uint32_t OutQueue();
 
@@ -105,6 +109,7 @@ private:
     std::deque<uint32_t> modemQueue_;
     bool modemUnreadable_ = false;
     int64_t msPerByte_ = 0;
+    int64_t stallMs_ = 0;
     uint32_t outQueue_ = 0;
     int64_t drainedUntil_ = 0;
     std::vector<uint8_t> written_;

@@ -219,18 +219,26 @@ int32_t Rs232Driver::Read(void* data, int32_t len, int32_t& aux) {
             result = error;
             break;
         }
+        if (!got && clock_.NowMs() > deadline) {
+            // The deadline may have passed while this process did not run
+            // after the wait; a byte that came meanwhile came in time. One
+            // last look, without waiting, before calling it silence.
+            if (const int error = port_.ReadByte(byte, got, 0)) {
+                result = error;
+                break;
+            }
+            if (!got) result = DRV_E_TIMEOUT;
+        }
         lineErrors_ = port_.TakeErrors();
         if (IsLineError(lineErrors_)) {
             result = DRV_E_LINE;
             break;
         }
+        if (result == DRV_E_TIMEOUT) break;
         if (got) {
             trace_.WriteReceived(&byte, 1);
             buffer[aux++] = byte;
             deadline = clock_.NowMs() + receiveTimeoutMs_;
-        } else if (clock_.NowMs() > deadline) {
-            result = DRV_E_TIMEOUT;
-            break;
         }
     }
     if (result != DRV_OK) TraceIfLogging("Receive: State=" + Decimal(result));

@@ -162,7 +162,7 @@ TEST_F(FakeDriverTest, IdleFunctionRunsOncePerReadInShortSlices) {
     ASSERT_EQ(Call(SER_SETPARAM, reinterpret_cast<void*>(&CountingIdle), OPT_IDLEFUNC).result, DRV_OK);
     std::vector<uint8_t> buffer(1);
     EXPECT_EQ(Receive(buffer).result, DRV_E_TIMEOUT);
-    EXPECT_EQ(g_idleCalls, port.ByteReads());
+    EXPECT_EQ(g_idleCalls + 1, port.ByteReads()) << "one call per waiting read; the last look waits not";
     EXPECT_EQ(port.LastReadWait(), static_cast<uint32_t>(Rs232Driver::kIdleSliceMs))
         << "the internal wait of 100 ms is cut into slices while someone waits for a cancel";
     EXPECT_EQ(g_idleCalls, 300 / Rs232Driver::kIdleSliceMs + 1)
@@ -176,6 +176,37 @@ TEST_F(FakeDriverTest, IdleFunctionRunsOncePerReadInShortSlices) {
     EXPECT_EQ(port.LastReadWait(), static_cast<uint32_t>(Rs232Driver::kDefaultInternalWaitMs))
         << "without an idle function a read waits the whole internal wait";
 }
+
+// The driver's process may not run for a while after a wait that found
+// nothing (a busy machine); by then its clock says the time-out has passed.
+// A byte that came before the deadline must not count as silence.
+struct StallCase {
+    const char* Name;
+    int64_t ArrivesAfterMs; // of the read's start; the time-out is 100 ms
+    int32_t Result;
+};
+
+class StalledRead : public FakeDriverTest, public ::testing::WithParamInterface<StallCase> {};
+
+TEST_P(StalledRead, TakesTheByteThatCameWhileTheProcessDidNotRun) {
+    const StallCase& row = GetParam();
+    InitAndOpen("ttyS0:4800,N,8,1,TO100");
+    ASSERT_EQ(SetOption(OPT_INTERNALTO, 20).result, DRV_OK);
+    port.StallAfterEmptyRead(300); // the first wait ends at 20 ms, the process runs again at 320 ms
+    port.QueueInput({0x41}, 0, clock.NowMs() + row.ArrivesAfterMs);
+    std::vector<uint8_t> buffer(1);
+    const DriverResult r = Receive(buffer);
+    EXPECT_EQ(r.result, row.Result);
+    EXPECT_EQ(r.aux, row.Result == DRV_OK ? 1 : 0);
+    if (row.Result == DRV_OK) {
+        EXPECT_EQ(buffer[0], 0x41);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stalls, StalledRead,
+                         ::testing::Values(StallCase{"ByteBeforeTheDeadline", 50, DRV_OK},
+                                           StallCase{"ByteAfterTheStallAndTheDeadline", 600, DRV_E_TIMEOUT}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(FakeDriverTest, AShorterInternalWaitThanTheSliceIsKept) {
     InitAndOpen("ttyS0:4800,N,8,1,TO100");

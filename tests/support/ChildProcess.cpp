@@ -1,14 +1,18 @@
 #include "ChildProcess.hpp"
 
+#include "FileChangeWatch.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
+#include <sys/syscall.h>
 #include <sys/wait.h>
-#include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -83,6 +87,14 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
         pid_ = -1;
         throw std::runtime_error("cannot start " + path + ": " + std::strerror(rc));
     }
+    // Not reaped before this call, so the number is still this child's.
+    // (The system call itself: glibc 2.36 declares its wrapper without C linkage.)
+    endFd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
+    if (endFd_ < 0) {
+        const int error = errno;
+        Kill();
+        throw std::runtime_error("cannot watch " + path + " for its end: " + std::strerror(error));
+    }
 }
 
 ChildProcess::~ChildProcess() {
@@ -102,15 +114,28 @@ void ChildProcess::Reap(int options) {
     result_.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result_.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     pid_ = -1;
+    if (endFd_ >= 0) ::close(endFd_);
+    endFd_ = -1;
+}
+
+bool ChildProcess::HasEnded() const {
+    if (pid_ <= 0) return true;
+    pollfd end{endFd_, POLLIN, 0};
+    return ::poll(&end, 1, 0) > 0;
 }
 
 bool ChildProcess::WaitUntil(std::chrono::steady_clock::time_point deadline) {
-    // Polling keeps a kill moment within a couple of milliseconds of the
-    // deadline without any signal handling in the test.
+    // Woken by the end itself: a test that waits for many children at once
+    // takes no processor time from them while they run.
     while (pid_ > 0) {
         Reap(WNOHANG);
-        if (pid_ < 0 || std::chrono::steady_clock::now() >= deadline) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (pid_ < 0) break;
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) break;
+        pollfd end{endFd_, POLLIN, 0};
+        if (::poll(&end, 1, static_cast<int>(std::min<int64_t>(left, 60'000))) < 0 && errno != EINTR)
+            throw std::runtime_error(std::string("cannot wait for a child: ") + std::strerror(errno));
     }
     return pid_ < 0;
 }
@@ -126,7 +151,15 @@ bool ChildProcess::WaitFor(const std::function<bool()>& done,
 }
 
 bool ChildProcess::WaitForOutput(const std::string& text, std::chrono::steady_clock::time_point deadline) {
-    return WaitFor([&] { return Out().find(text) != std::string::npos; }, deadline);
+    // Woken by each write to the output file or by the child's end, so a
+    // busy machine spends no time on polling here.
+    FileChangeWatch said(OutPath());
+    while (Out().find(text) == std::string::npos) {
+        if (HasEnded() || std::chrono::steady_clock::now() >= deadline)
+            return Out().find(text) != std::string::npos;
+        said.WaitUntil(deadline, EndFd());
+    }
+    return true;
 }
 
 ProcessResult ChildProcess::Finish() {

@@ -51,6 +51,11 @@ public:
     bool WaitFor(const std::function<bool()>& done, std::chrono::steady_clock::time_point deadline);
     // WaitFor the child's standard output to hold `text`.
     bool WaitForOutput(const std::string& text, std::chrono::steady_clock::time_point deadline);
+    // A descriptor that becomes readable when the child ends, for a wait on
+    // several things at once; -1 once it has been reaped.
+    int EndFd() const { return endFd_; }
+    // Ended by now (reaped or not), without waiting.
+    bool HasEnded() const;
     // Waits for the end without a limit.
     ProcessResult Finish();
     // SIGKILL (a hard crash) and reap.
@@ -58,6 +63,7 @@ public:
 
     // What the child wrote so far (all of it once it has ended).
     std::string Out() const { return ReadFile(outPath_); }
+    const std::string& OutPath() const { return outPath_; }
     std::string Err() const { return ReadFile(errPath_); }
     // Valid once the child has ended.
     int ExitCode() const { return result_.ExitCode; }
@@ -70,6 +76,7 @@ private:
     std::string outPath_;
     std::string errPath_;
     pid_t pid_ = -1;
+    int endFd_ = -1; // the child's pidfd
     ProcessResult result_;
 };
 

@@ -1,25 +1,29 @@
 #include "SimulatorProcess.hpp"
 
-#include <algorithm>
+#include "FileChangeWatch.hpp"
+
 #include <csignal>
 #include <stdexcept>
-#include <thread>
 
 namespace vexa::testsupport {
 
 namespace {
 
-constexpr std::chrono::milliseconds kPollInterval{5};
-
 template <typename Done>
 std::vector<std::string> WaitForLines(const SimulatorProcess& sim, const std::string& what, Done done) {
     const auto deadline = std::chrono::steady_clock::now() + SimulatorProcess::kJournalWait;
+    // Watched before the first read, so that no line written after it is missed.
+    FileChangeWatch watch(sim.JournalPath());
+    bool ended = false;
     while (true) {
         std::vector<std::string> journal = sim.Journal();
         if (done(journal)) return journal;
+        if (ended) throw std::runtime_error("the simulator ended, its journal never showed '" + what + "'");
         if (std::chrono::steady_clock::now() > deadline)
             throw std::runtime_error("the journal never showed '" + what + "'");
-        std::this_thread::sleep_for(kPollInterval);
+        watch.WaitUntil(deadline, sim.EndFd());
+        // Its last lines are in the file now: one more look.
+        ended = sim.HasEnded();
     }
 }
 

@@ -44,6 +44,9 @@ public:
     const std::string& RuntimeDir() const { return dir_.Path(); }
     std::string RegistrationPath() const;
     pid_t Pid() const { return child_ ? child_->Pid() : -1; }
+    // Readable once the simulator has ended (-1 when it is reaped).
+    int EndFd() const { return child_ ? child_->EndFd() : -1; }
+    bool HasEnded() const { return !child_ || child_->HasEnded(); }
 
     std::vector<std::string> Journal() const { return ReadLines(journalPath_); }
     // The journal once it holds `line` (the simulator journals some events

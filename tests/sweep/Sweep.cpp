@@ -37,6 +37,7 @@ void RunPool(const SweepConfig& config, const std::vector<size_t>& indexes, unsi
             CaseResult& result = results[indexes[i]];
             result.Outcome = RunCase(config, result.Outcome.Case);
             result.Violations = CheckCase(result.Outcome, reference, config.Loggers, options.Limits);
+            KeepEvidence(config, result.Outcome, !result.Violations.empty());
             const size_t finished = ++done;
             if (!options.Progress) continue;
             std::string letters;
@@ -89,6 +90,7 @@ SweepResult RunSweep(const SweepOptions& options, std::ostream& progress) {
     config.Loggers = LoggersOf(options.ScenarioPath);
     config.SimulatorArgs = {"--delete-delay", options.DeleteDelayMs};
     config.Since = std::time(nullptr);
+    config.KeepDir = options.KeepDir;
 
     SweepResult result;
     result.ScenarioPath = options.ScenarioPath;

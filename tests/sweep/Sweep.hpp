@@ -17,8 +17,12 @@ struct SweepOptions {
     std::string ScenarioPath;
     std::optional<size_t> Sample; // this many cases, chosen by the seed; nothing: every case
     uint64_t Seed = 0;
-    unsigned Jobs = 3;        // parallel cases that keep the processor busy
-    unsigned SilentJobs = 10; // parallel silence and live cancel cases, which mostly wait
+    // Every case drives a pseudo-terminal, whose bytes the kernel hands on
+    // in a worker shared by all of them: on a busy two-core machine too many
+    // at once hold a byte back for seconds, longer than a fault-free line
+    // ever takes, and a healthy run times out. One busy case per core.
+    unsigned Jobs = 2;       // parallel cases that keep the processor busy
+    unsigned SilentJobs = 8; // parallel silence and live cancel cases, which mostly wait
     std::vector<FaultKind> Kinds = AllKinds();
     std::vector<std::string> Points; // only these; empty: every point
     // The Vexa's deletion is slow in the demo scenario; the sweep does not
@@ -26,6 +30,9 @@ struct SweepOptions {
     std::string DeleteDelayMs = "100";
     CheckLimits Limits;
     bool Progress = false; // one line per finished case on the stream
+    // Line traces, journals and messages of the cases that broke an
+    // invariant go below this directory; empty: none are kept.
+    std::string KeepDir;
 };
 
 struct CaseResult {

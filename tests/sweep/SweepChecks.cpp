@@ -60,9 +60,13 @@ void CheckCancel(const CaseOutcome& outcome, const CheckLimits& limits, std::vec
                                              " (exit code " + std::to_string(outcome.First.ExitCode) + ")"});
         return;
     }
-    if (outcome.CancelMs && *outcome.CancelMs > limits.CancelBoundMs && !IsDeletionPoint(outcome.Case.Point))
-        found.push_back(
-            {Breach::SlowCancel, "the run ended " + Fixed1(*outcome.CancelMs) + " ms after SIGINT"});
+    // The bound is the program's: time the machine kept it (or the sweep)
+    // from a processor is not its reaction.
+    const std::optional<double> own = OwnCancelMs(outcome);
+    if (own && *own > limits.CancelBoundMs && !IsDeletionPoint(outcome.Case.Point))
+        found.push_back({Breach::SlowCancel, "the run ended " + Fixed1(*outcome.CancelMs) +
+                                                 " ms after SIGINT, " + Fixed1(*own) +
+                                                 " ms of it not waiting for a processor"});
     // A deletion the Vexa may have carried out ends as what it was: an
     // unconfirmed deletion is an error whatever the person pressed.
     if (outcome.First.ExitCode != 2 && !IsDeletionPoint(outcome.Case.Point))
@@ -204,6 +208,14 @@ std::vector<Violation> CheckCase(const CaseOutcome& outcome, const Reference& re
 
     const std::optional<size_t> left = LoggersLeft(outcome.First.Journal);
     if (!left) found.push_back({Breach::NotRun, "the simulator of the faulted run did not say what is left"});
+    // A simulator that failed leaves no state for the healthy run: that
+    // run's result says nothing about the program.
+    for (const auto& [which, run] :
+         {std::pair{"faulted", &outcome.First}, std::pair{"healthy", &outcome.Second}})
+        if (run->SimulatorExitCode != 0)
+            found.push_back({Breach::NotRun, std::string("the simulator of the ") + which +
+                                                 " run ended with " + std::to_string(run->SimulatorExitCode) +
+                                                 ": " + run->SimulatorErr});
     if (outcome.First.ExitCode == 0 && left && *left > 0 && !VexaSaysNoneLeft(outcome.Case))
         found.push_back({Breach::FalseSuccess,
                          "exit code 0, but " + std::to_string(*left) + " logger(s) are still in the Vexa"});

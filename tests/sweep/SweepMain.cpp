@@ -6,6 +6,7 @@
 //   options: --scenario FILE  --kinds hangup,silence,storm,cancel,livecancel,status
 //            --points 2:K@2,4:L1 (only these points; a status answer's point has no @)
 //            --jobs N  --silent-jobs N  --delete-delay MS  --quiet
+//            --keep DIR (line traces, journals and messages of every case that broke an invariant)
 //
 // Exit code 0 when no case broke an invariant, 1 when one did, 2 on a bad
 // command line or when the clean readout fails.
@@ -90,6 +91,8 @@ SweepOptions Parse(const std::vector<std::string>& args, bool& sample) {
             options.SilentJobs = static_cast<unsigned>(Number(value(), option));
         } else if (option == "--delete-delay") {
             options.DeleteDelayMs = std::to_string(Number(value(), option));
+        } else if (option == "--keep") {
+            options.KeepDir = value();
         } else if (option == "--quiet") {
             options.Progress = false;
         } else {
@@ -112,7 +115,7 @@ int main(int argc, char** argv) {
         std::cerr << "vexa_sweep: " << e.what() << "\n"
                   << "usage: vexa_sweep --full | --sample N [--seed S] [--scenario FILE] [--kinds LIST] "
                      "[--points LIST] "
-                     "[--jobs N] [--silent-jobs N] [--delete-delay MS] [--quiet]\n";
+                     "[--jobs N] [--silent-jobs N] [--delete-delay MS] [--keep DIR] [--quiet]\n";
         return 2;
     }
     if (sample)

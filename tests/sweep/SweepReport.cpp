@@ -23,7 +23,8 @@ std::string Cell(const CaseResult& result) {
     const CaseOutcome& outcome = result.Outcome;
     std::string cell = outcome.Problem.empty() ? std::to_string(outcome.First.ExitCode) : "?";
     cell += Letters(result);
-    if (outcome.CancelMs) cell += " " + vexa::crash::Fixed(*outcome.CancelMs, 0) + "ms";
+    if (const std::optional<double> own = OwnCancelMs(outcome))
+        cell += " " + vexa::crash::Fixed(*own, 0) + "ms";
     return cell;
 }
 
@@ -69,7 +70,7 @@ void PrintPointTable(const SweepResult& result, std::ostream& out) {
             cells[{one.Outcome.Case.Point, one.Outcome.Case.Kind}] = &one;
     if (cells.empty()) return;
     out << "\nPoints by faults (exit code of the faulted run, letters of broken invariants; cancel: ms after "
-           "SIGINT; '-' not run):\n";
+           "SIGINT less the wait for a processor; '-' not run):\n";
     out << std::left << std::setw(14) << "point";
     for (FaultKind kind : columns)
         out << std::setw(14) << KindName(kind);
@@ -118,15 +119,18 @@ void PrintStatusTable(const SweepResult& result, std::ostream& out) {
 void PrintFigures(const SweepResult& result, const SweepOptions& options, std::ostream& out) {
     std::map<Breach, size_t> byBreach;
     std::map<FaultKind, size_t> casesByKind;
-    std::vector<double> cancels, deletionCancels;
+    std::vector<double> cancels, deletionCancels, wallCancels, processorWaits;
     for (const CaseResult& one : result.Cases) {
         ++casesByKind[one.Outcome.Case.Kind];
         std::set<Breach> seen;
         for (const Violation& violation : one.Violations)
             if (seen.insert(violation.Kind).second) ++byBreach[violation.Kind];
-        if (one.Outcome.CancelMs)
-            (IsDeletionPoint(one.Outcome.Case.Point) ? deletionCancels : cancels)
-                .push_back(*one.Outcome.CancelMs);
+        if (const std::optional<double> own = OwnCancelMs(one.Outcome)) {
+            const bool deletion = IsDeletionPoint(one.Outcome.Case.Point);
+            (deletion ? deletionCancels : cancels).push_back(*own);
+            if (!deletion) wallCancels.push_back(*one.Outcome.CancelMs);
+            if (!deletion && one.Outcome.CancelWaitMs) processorWaits.push_back(*one.Outcome.CancelWaitMs);
+        }
     }
     out << "\nFigures:\n";
     out << "  scenario " << result.ScenarioPath << ": " << result.Clean.Points.size() << " points, "
@@ -167,7 +171,12 @@ void PrintFigures(const SweepResult& result, const SweepOptions& options, std::o
             << vexa::crash::Fixed(values.back() / options.Limits.CancelBoundMs, 2) << ", over it " << over
             << "\n";
     };
-    spread(cancels, "cancels (SIGINT to end)");
+    spread(cancels, "cancels (SIGINT to end, less the wait for a processor)");
+    spread(wallCancels, "the same on the clock (with the wait for a processor)");
+    if (!processorWaits.empty())
+        out << "  waits for a processor within them: max "
+            << vexa::crash::Fixed(*std::max_element(processorWaits.begin(), processorWaits.end()), 0)
+            << " ms\n";
     spread(deletionCancels, "cancels during the Vexa's deletion (no bound)");
 }
 

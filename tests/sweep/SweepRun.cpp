@@ -1,12 +1,14 @@
 #include "SweepRun.hpp"
 
+#include "FileChangeWatch.hpp"
 #include "ReadoutHarness.hpp"
 #include "SimulatorProcess.hpp"
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <poll.h>
 #include <stdexcept>
-#include <thread>
 
 namespace vexa::sweep {
 
@@ -16,8 +18,6 @@ using Clock = std::chrono::steady_clock;
 using vexa::testsupport::ChildProcess;
 using vexa::testsupport::SettingsTree;
 using vexa::testsupport::SimulatorProcess;
-
-constexpr std::chrono::milliseconds kPoll{2};
 
 std::vector<std::string> Concat(std::vector<std::string> first, const std::vector<std::string>& second) {
     first.insert(first.end(), second.begin(), second.end());
@@ -37,15 +37,52 @@ void Finish(ChildProcess& child, Clock::time_point deadline, RunRecord& record) 
 }
 
 // Waits until the simulator has reached the point (it holds there) or the
-// run has ended without reaching it.
+// run has ended without reaching it. Woken by the journal's growth and by
+// the run's end; reads only what was added since the last look.
 bool WaitForPoint(const SimulatorProcess& sim, ChildProcess& child, const std::string& point,
                   Clock::time_point deadline) {
     const std::string line = "POINT " + point;
-    while (Clock::now() < deadline) {
-        if (vexa::testsupport::JournalHas(sim.Journal(), line)) return true;
-        if (child.WaitUntil(Clock::now() + kPoll)) return false;
+    vexa::testsupport::FileChangeWatch watch(sim.JournalPath());
+    std::ifstream journal(sim.JournalPath(), std::ios::binary);
+    std::string pending;
+    while (true) {
+        journal.clear(); // past the end before: read on from there
+        char piece[4096];
+        while (journal.read(piece, sizeof piece) || journal.gcount() > 0) {
+            pending.append(piece, static_cast<size_t>(journal.gcount()));
+            if (journal.eof()) break;
+        }
+        for (size_t end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
+            if (pending.compare(0, end, line) == 0 && end == line.size()) return true;
+            pending.erase(0, end + 1);
+        }
+        if (child.WaitUntil(Clock::now()) || Clock::now() >= deadline) return false;
+        watch.WaitUntil(deadline, child.EndFd());
     }
-    return false;
+}
+
+// A thread's figures: the sweep's own, for the wake-up after the run's end.
+constexpr const char* kOwnFigures = "/proc/thread-self/schedstat";
+
+// How long the thread (or the process's main thread) of these figures has
+// waited for a processor while it could run: the second number of its
+// schedstat, in nanoseconds. Nothing when the system does not keep it.
+std::optional<double> ProcessorWaitMs(const std::string& figures) {
+    std::ifstream in(figures);
+    unsigned long long running = 0, waiting = 0;
+    if (!(in >> running >> waiting)) return std::nullopt;
+    return static_cast<double>(waiting) / 1e6;
+}
+
+// Waits until the child has ended without reaping it; false at the deadline.
+bool WaitForEnd(const ChildProcess& child, Clock::time_point deadline) {
+    while (!child.HasEnded()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return false;
+        pollfd end{child.EndFd(), POLLIN, 0};
+        ::poll(&end, 1, static_cast<int>(std::min<int64_t>(left, 60'000)));
+    }
+    return true;
 }
 
 // Every '/…' a text quotes.
@@ -81,26 +118,48 @@ std::vector<std::string> RunLogLines(const SettingsTree& settings) {
 
 // One readout against a simulator with these options; the simulator is
 // stopped afterwards, so its journal ends with the loggers it still holds.
+ChildProcess StartReadout(const SettingsTree& settings, const std::string& port,
+                          const std::string& tracePath) {
+    if (tracePath.empty()) return vexa::crash::StartReadout(settings, port);
+    return ChildProcess("vexacli", {"--trace", tracePath, "readout", "--yes", "--port", port},
+                        settings.ProgramEnvironment());
+}
+
 RunRecord ReadOut(const SweepConfig& config, const SettingsTree& settings,
                   const std::vector<std::string>& simulatorArgs, const SweepCase* cancelAt,
-                  CaseOutcome* outcome) {
+                  CaseOutcome* outcome, const std::string& tracePath = {}) {
     RunRecord record;
     SimulatorProcess sim(config.ScenarioPath, Concat(config.SimulatorArgs, simulatorArgs));
-    ChildProcess child = vexa::crash::StartReadout(settings, sim.LinkPath());
+    const auto start = Clock::now();
+    ChildProcess child = StartReadout(settings, sim.LinkPath(), tracePath);
     const auto deadline = Clock::now() + config.RunLimit;
     // A run that has ended already cannot be cancelled: the case did not run as meant.
     if (cancelAt != nullptr && WaitForPoint(sim, child, cancelAt->Point, deadline) &&
         !child.WaitUntil(Clock::now())) {
         outcome->CancelSent = true;
+        const std::string childFigures = "/proc/" + std::to_string(child.Pid()) + "/schedstat";
+        const std::optional<double> childBefore = ProcessorWaitMs(childFigures);
+        const std::optional<double> ownBefore = ProcessorWaitMs(kOwnFigures);
         const auto signalled = Clock::now();
         child.SendSignal(SIGINT);
+        // Ended but not reaped yet, so that its figures can still be read.
+        const bool ended = WaitForEnd(child, deadline);
+        const auto end = Clock::now();
+        const std::optional<double> childAfter = ProcessorWaitMs(childFigures);
+        const std::optional<double> ownAfter = ProcessorWaitMs(kOwnFigures);
         Finish(child, deadline, record);
-        if (!record.Hung)
-            outcome->CancelMs = std::chrono::duration<double, std::milli>(Clock::now() - signalled).count();
+        if (ended && !record.Hung) {
+            outcome->CancelMs = std::chrono::duration<double, std::milli>(end - signalled).count();
+            if (childBefore && childAfter && ownBefore && ownAfter)
+                outcome->CancelWaitMs = (*childAfter - *childBefore) + (*ownAfter - *ownBefore);
+        }
     } else {
         Finish(child, deadline, record);
     }
-    sim.Stop();
+    record.Seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const vexa::testsupport::ProcessResult simulator = sim.Stop();
+    record.SimulatorExitCode = simulator.ExitCode;
+    record.SimulatorErr = simulator.Err;
     record.Journal = sim.Journal();
     return record;
 }
@@ -139,14 +198,18 @@ CaseOutcome RunCase(const SweepConfig& config, const SweepCase& sweepCase) {
         const vexa::testsupport::TempDir stateDir;
         const std::vector<std::string> state{"--state", stateDir.File("vexa.state")};
 
+        const std::string evidence = config.KeepDir.empty() ? std::string() : EvidenceDir(config, sweepCase);
+        if (!evidence.empty()) std::filesystem::create_directories(evidence);
+        auto trace = [&](const char* name) { return evidence.empty() ? evidence : evidence + "/" + name; };
+
         const std::vector<std::string> faulted =
             Concat(Concat(sweepCase.SimulatorArgs(), state), {"--journal-points"});
-        outcome.First =
-            ReadOut(config, settings, faulted, sweepCase.Cancels() ? &sweepCase : nullptr, &outcome);
+        outcome.First = ReadOut(config, settings, faulted, sweepCase.Cancels() ? &sweepCase : nullptr,
+                                &outcome, trace("first.trace"));
         outcome.AfterFirst = vexa::crash::ScanOutputs(settings.ArcPath(), settings.TempPath(), config.Since);
         outcome.LeftAfterFirst = FindLeftovers(settings);
 
-        outcome.Second = ReadOut(config, settings, state, nullptr, nullptr);
+        outcome.Second = ReadOut(config, settings, state, nullptr, nullptr, trace("second.trace"));
         outcome.AfterSecond = vexa::crash::ScanOutputs(settings.ArcPath(), settings.TempPath(), config.Since);
         outcome.LeftAfterSecond = FindLeftovers(settings);
         outcome.RunLog = RunLogLines(settings);
@@ -161,6 +224,44 @@ CaseOutcome RunCase(const SweepConfig& config, const SweepCase& sweepCase) {
         outcome.Problem = e.what();
     }
     return outcome;
+}
+
+std::optional<double> OwnCancelMs(const CaseOutcome& outcome) {
+    if (!outcome.CancelMs) return std::nullopt;
+    return std::max(0.0, *outcome.CancelMs - outcome.CancelWaitMs.value_or(0.0));
+}
+
+std::string EvidenceDir(const SweepConfig& config, const SweepCase& sweepCase) {
+    std::string name = sweepCase.Label();
+    for (char& c : name)
+        if (c == ' ' || c == ':' || c == '@' || c == '=' || c == '/') c = '_';
+    return config.KeepDir + "/" + name;
+}
+
+void KeepEvidence(const SweepConfig& config, const CaseOutcome& outcome, bool violated) {
+    if (config.KeepDir.empty()) return;
+    const std::string dir = EvidenceDir(config, outcome.Case);
+    if (!violated) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+        return;
+    }
+    auto lines = [](const std::vector<std::string>& all) {
+        std::string text;
+        for (const std::string& line : all)
+            text += line + "\n";
+        return text;
+    };
+    for (const auto& [name, run] :
+         {std::pair{"first", &outcome.First}, std::pair{"second", &outcome.Second}}) {
+        vexa::testsupport::WriteTextFile(dir + "/" + name + ".journal", lines(run->Journal));
+        vexa::testsupport::WriteTextFile(
+            dir + "/" + name + ".out", "exit " + std::to_string(run->ExitCode) + " after " +
+                                           vexa::crash::Fixed(run->Seconds, 3) + " s\n" + run->Out +
+                                           "--- stderr\n" + run->Err + "--- the simulator ended with " +
+                                           std::to_string(run->SimulatorExitCode) + "\n" + run->SimulatorErr);
+    }
+    vexa::testsupport::WriteTextFile(dir + "/runlog", lines(outcome.RunLog));
 }
 
 } // namespace vexa::sweep

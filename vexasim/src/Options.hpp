@@ -14,7 +14,8 @@ struct Options {
     std::string ScenarioPath;
     std::string LinkPath;
     std::string JournalPath;
-    std::string StatePath; // loggers deleted by earlier runs, read at the start and written at the end
+    std::string StatePath; // loggers deleted by earlier runs, read at the start, written at each deletion and
+                           // at the end
     bool JournalPoints = false;
     bool Throttle = false;
     std::optional<uint32_t> Baud; // fixed pacing speed; otherwise the host's setting

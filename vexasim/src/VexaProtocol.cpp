@@ -1,5 +1,6 @@
 #include "VexaProtocol.hpp"
 
+#include "State.hpp"
 #include "Telegram.hpp"
 
 #include <string_view>
@@ -348,6 +349,7 @@ void VexaProtocol::DeleteLogger(char letter) {
         ++loggerNo_;
     }
     archiveCursor_ = 0;
+    if (!statePath_.empty()) WriteDeletedCount(statePath_, LoggersDeleted());
     journal_.Write("DELETE " + Letter(letter) + " " + device);
     StrikeAt(deleting, "deleted");
     line_.Send(kAck);

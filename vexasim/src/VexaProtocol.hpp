@@ -14,6 +14,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace vexasim {
 
@@ -35,6 +36,10 @@ public:
     // Journals "POINT <point>" at every place a point fault could strike,
     // so that a clean run lists them all.
     void JournalPoints(bool on) { journalPoints_ = on; }
+    // Writes the count of deleted loggers to this state file as each
+    // deletion happens, as the Vexa's own memory keeps it: a simulator that
+    // ends without its last words has not forgotten a deletion.
+    void KeepDeletionsIn(std::string statePath) { statePath_ = std::move(statePath); }
 
 private:
     enum class Reply { Ack, Nak, Abort, Other };
@@ -82,6 +87,7 @@ private:
     bool stormed_ = false;
     bool stormNext_ = false; // the next telegram goes out corrupt in every attempt
     bool journalPoints_ = false;
+    std::string statePath_;
     uint64_t telegramsSent_ = 0;
     uint64_t lettersReceived_ = 0;
     uint64_t telegramsReceived_ = 0;

@@ -86,7 +86,10 @@ int Run(const std::vector<std::string>& args) {
                        vexasim::LineConfig{options.Throttle, options.Baud, faults.SilenceAfter, hangUpAfter},
                        journal);
     vexasim::VexaProtocol vexa(std::move(scenario), faults, line, journal);
-    if (!options.StatePath.empty()) vexa.StartAfterDeleted(vexasim::ReadDeletedCount(options.StatePath));
+    if (!options.StatePath.empty()) {
+        vexa.StartAfterDeleted(vexasim::ReadDeletedCount(options.StatePath));
+        vexa.KeepDeletionsIn(options.StatePath);
+    }
     vexa.JournalPoints(options.JournalPoints);
 
     std::printf("READY %s\n", link->LinkPath().c_str());

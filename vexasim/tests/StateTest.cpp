@@ -54,6 +54,18 @@ TEST(SimulatorState, ANewSimulatorGoesOnWithTheLoggersTheLastOneLeft) {
     EXPECT_EQ(ReadFile(state), "DELETED=1\n");
 }
 
+TEST(SimulatorState, ADeletionIsKeptEvenWhenTheSimulatorEndsWithoutItsLastWords) {
+    TempDir dir;
+    const std::string state = dir.File("vexa.state");
+    SimulatorProcess sim(ScenarioPath("small.json"), {"--state", state});
+    HostPort host(sim.LinkPath());
+    ReadAnswer(host, 'A');
+    DeleteFront(host, 'C');
+    sim.Kill(); // no end, no LOGGERS-LEFT: only what it wrote as it went
+    EXPECT_FALSE(JournalHas(sim.Journal(), "LOGGERS-LEFT 1"));
+    EXPECT_EQ(ReadFile(state), "DELETED=1\n");
+}
+
 TEST(SimulatorState, WithoutAStateFileEveryLoggerIsThereAndTheEndCountsThemAll) {
     TempDir dir;
     const std::string state = dir.File("none-yet");
