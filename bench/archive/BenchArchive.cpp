@@ -23,9 +23,9 @@
 
 namespace {
 
-constexpr int RecordCount = 65535;
-constexpr double TimeBoundSeconds = 0.2;
-constexpr int Runs = 3;
+constexpr int kRecordCount = 65535;
+constexpr double kTimeBoundSeconds = 0.2;
+constexpr int kRuns = 3;
 
 const char* const Definition =
     "[KYTO20]\r\nARCHIVS=4\r\n"
@@ -52,9 +52,9 @@ void AppendTwoDigits(std::string& out, unsigned value) {
 std::string MakeHexStream() {
     using namespace std::chrono;
     std::string stream;
-    stream.reserve(static_cast<std::size_t>(RecordCount) * 52);
+    stream.reserve(static_cast<std::size_t>(kRecordCount) * 52);
     const sys_days start = year{2003} / May / 1;
-    for (int i = 1; i <= RecordCount; ++i) {
+    for (int i = 1; i <= kRecordCount; ++i) {
         const sys_time<hours> moment = start + hours(i - 1);
         const year_month_day date(floor<days>(moment));
         const auto hour = static_cast<unsigned>((moment - floor<days>(moment)).count());
@@ -117,7 +117,7 @@ RunResult Convert(const std::string& definitionPath, vexa::TMemoryStream& stream
     decoder.SetFormatString(info[info.size() - 2]);
     decoder.SetNameString(info[info.size() - 3]);
     vexa::TArchivDef def(definitionPath);
-    vexa::TArchiveFileBuilder builder(def, vexa::ArchiveFileSourceFromInfo(info, "12345678"));
+    vexa::ArchiveFileBuilder builder(def, vexa::ArchiveFileSourceFromInfo(info, "12345678"));
     // Rows are rarely more than twice as long as their hex lines.
     builder.Reserve(static_cast<std::size_t>(stream.Size()) * 2);
 
@@ -147,7 +147,7 @@ RunResult Convert(const std::string& definitionPath, vexa::TMemoryStream& stream
 double ConvertDecoded(const std::string& definitionPath, const std::vector<std::string>& decoded) {
     const double cpuStarted = CpuSeconds();
     vexa::TArchivDef def(definitionPath);
-    vexa::TArchiveFileBuilder builder(def, vexa::ArchiveFileSourceFromInfo(ArchiveInfo(), "12345678"));
+    vexa::ArchiveFileBuilder builder(def, vexa::ArchiveFileSourceFromInfo(ArchiveInfo(), "12345678"));
     for (const std::string& record : decoded)
         builder.AddRecord(record);
     const std::string content = builder.TakeContent();
@@ -192,7 +192,7 @@ int main() {
     std::vector<double> cpuTimes;
     RunResult first;
     try {
-        for (int run = 0; run < Runs; ++run) {
+        for (int run = 0; run < kRuns; ++run) {
             RunResult result = Convert(definitionPath, stream);
             times.push_back(result.seconds);
             cpuTimes.push_back(result.cpuSeconds);
@@ -208,7 +208,7 @@ int main() {
     try {
         const std::vector<std::string> decoded = DecodeAll(stream);
         archiveOnlyCpu = ConvertDecoded(definitionPath, decoded);
-        for (int run = 1; run < Runs; ++run)
+        for (int run = 1; run < kRuns; ++run)
             archiveOnlyCpu = std::min(archiveOnlyCpu, ConvertDecoded(definitionPath, decoded));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_archive: %s\n", error.what());
@@ -219,21 +219,21 @@ int main() {
     const double best = *std::min_element(times.begin(), times.end());
     std::printf("bench_archive: Kyto-20 archive, %d records, hex line stream -> THexToText -> archive file "
                 "in memory\n",
-                RecordCount);
+                kRecordCount);
     std::printf("  input (hex line stream)   %.0f bytes\n", inputBytes);
     std::printf("  output (archive file)     %zu bytes\n", first.outputBytes);
     std::printf("  first row                 %s\n", first.firstRow.c_str());
     std::printf("  last row                  %s\n", first.lastRow.c_str());
     for (std::size_t i = 0; i < times.size(); ++i)
         std::printf("  run %zu                     %.4f s wall, %.4f s CPU, %.0f records/s\n", i + 1,
-                    times[i], cpuTimes[i], RecordCount / times[i]);
+                    times[i], cpuTimes[i], kRecordCount / times[i]);
     const double bestCpu = *std::min_element(cpuTimes.begin(), cpuTimes.end());
     std::printf("  best wall time            %.4f s = %.2f x the bound of %.1f s (%s)\n", best,
-                best / TimeBoundSeconds, TimeBoundSeconds, best < TimeBoundSeconds ? "met" : "NOT met");
+                best / kTimeBoundSeconds, kTimeBoundSeconds, best < kTimeBoundSeconds ? "met" : "NOT met");
     std::printf("  best CPU time             %.4f s = %.2f x the bound of %.1f s (%s)\n", bestCpu,
-                bestCpu / TimeBoundSeconds, TimeBoundSeconds, bestCpu < TimeBoundSeconds ? "met" : "NOT met");
+                bestCpu / kTimeBoundSeconds, kTimeBoundSeconds, bestCpu < kTimeBoundSeconds ? "met" : "NOT met");
     std::printf("  of which the archive file %.4f s CPU (best of %d, from record texts decoded beforehand)\n",
-                archiveOnlyCpu, Runs);
+                archiveOnlyCpu, kRuns);
     std::printf(
         "  load average              %s  (wall time exceeds CPU time when other jobs share the cores)\n",
         LoadAverage().c_str());

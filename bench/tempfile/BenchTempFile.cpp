@@ -13,17 +13,17 @@
 
 namespace {
 
-constexpr double BoundSeconds = 0.2;
-constexpr int ValuesPerLine = 32;
+constexpr double kBoundSeconds = 0.2;
+constexpr int kValuesPerLine = 32;
 
 // A stream as the protocol driver appends it: numbered lines of four-digit
 // hex values, CR LF after each.
 std::string MakeStream(int values) {
     std::string text;
-    text.reserve(static_cast<size_t>(values) * 4 + static_cast<size_t>(values / ValuesPerLine + 1) * 12);
+    text.reserve(static_cast<size_t>(values) * 4 + static_cast<size_t>(values / kValuesPerLine + 1) * 12);
     int line = 0;
     for (int i = 0; i < values; ++i) {
-        if (i % ValuesPerLine == 0) {
+        if (i % kValuesPerLine == 0) {
             if (i > 0) {
                 text += "\r\n";
             }
@@ -42,7 +42,7 @@ long PeakKilobytes() {
     return usage.ru_maxrss;
 }
 
-const std::vector<std::string> DeviceData = {
+const std::vector<std::string> kDeviceData = {
     "DEVCLASS=KYTO10",      "DEVICE-CUR=4711",     "CUSTOMER-CUR=12",         "COUNTER-CUR=34",
     "DEVSWVERSION=203",     "STATEREGISTER=1A",    "INTERVAL-CUR=60",         "VALUE_ID=VZ",
     "CPVALUE-CUR=0.1",      "CALCFACTOR-CUR=2.5",  "DATE-READOUT=20240314",   "TIME-READOUT=080509",
@@ -58,7 +58,7 @@ void Run(int values, int repeats) {
         vexa::TMemoryStream stream(text);
         const auto start = std::chrono::steady_clock::now();
         vexa::TTempFileData data;
-        vexa::FillTempFileData(data, DeviceData, &stream, vexa::Now());
+        vexa::FillTempFileData(data, kDeviceData, &stream, vexa::Now());
         const auto filled = std::chrono::steady_clock::now();
         const std::string file = data.BuildFile(1);
         const auto end = std::chrono::steady_clock::now();
@@ -71,7 +71,7 @@ void Run(int values, int repeats) {
     }
     std::printf("%8d values: %8.4f s (decode and fill %.4f s, layout %.4f s; %6.3f of the %.1f s bound), "
                 "%10.0f values/s, stream %zu B, file %zu B, peak RSS %ld KiB\n",
-                values, best, bestFill, best - bestFill, best / BoundSeconds, BoundSeconds, values / best,
+                values, best, bestFill, best - bestFill, best / kBoundSeconds, kBoundSeconds, values / best,
                 text.size(), fileSize, PeakKilobytes());
 }
 
@@ -80,7 +80,7 @@ void Run(int values, int repeats) {
 int main() {
     std::printf("Kyto-10 temp file (type 1) from a hex line stream, in memory; "
                 "target: 50 000 values under %.1f s, memory proportional to size\n",
-                BoundSeconds);
+                kBoundSeconds);
     std::printf("peak RSS before: %ld KiB\n", PeakKilobytes());
     // Growing sizes: the peak grows with the size, not beyond it.
     for (const int values : {5000, 50000, 500000}) {

@@ -33,7 +33,7 @@ public:
 private:
     // The tests' other texts expect the German default back.
     static constexpr int32_t kGermanLangId = 1031;
-    std::unique_ptr<TLanguageModule> module_;
+    std::unique_ptr<LanguageModuleInfo> module_;
 };
 
 } // namespace vexa::testsupport

@@ -1058,6 +1058,33 @@ der Zutrittscode ist darin maskiert</source>
     </message>
 </context>
 <context>
+    <name>QtDialogs</name>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Bestätigung</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>Auslesen Vexa</source>
@@ -1758,33 +1785,6 @@ der Zutrittscode ist darin maskiert</source>
     <message>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>TQtDialogs</name>
-    <message>
-        <source>&amp;Ja</source>
-        <translation>&amp;Ja</translation>
-    </message>
-    <message>
-        <source>&amp;Nein</source>
-        <translation>&amp;Nein</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Bestätigung</source>
-        <translation>Bestätigung</translation>
-    </message>
-    <message>
-        <source>&amp;Hilfe</source>
-        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>

@@ -1108,6 +1108,33 @@ the latest traces; the access code is masked in it</translation>
     </message>
 </context>
 <context>
+    <name>QtDialogs</name>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bestätigung</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>Auslesen Vexa</source>
@@ -1808,33 +1835,6 @@ the latest traces; the access code is masked in it</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>TQtDialogs</name>
-    <message>
-        <source>&amp;Ja</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Nein</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Bestätigung</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
-        <source>&amp;Hilfe</source>
-        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>

@@ -17,9 +17,9 @@ namespace {
 constexpr int64_t MSecsPerDay = 86'400'000;
 // Serials outside this range are clamped before decoding: far beyond year
 // 9999 either way, and small enough for exact 64-bit millisecond counts.
-constexpr double MaxSerialMagnitude = 1e9;
+constexpr double kMaxSerialMagnitude = 1e9;
 
-// Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's
+// kDaysPerMonth since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's
 // days_from_civil).
 int64_t DaysFromCivil(int64_t y, int m, int d) {
     y -= m <= 2 ? 1 : 0;
@@ -55,8 +55,8 @@ struct SplitSerial {
 
 SplitSerial Split(TDateTime value) {
     if (!std::isfinite(value)) value = 0.0;
-    if (value > MaxSerialMagnitude) value = MaxSerialMagnitude;
-    if (value < -MaxSerialMagnitude) value = -MaxSerialMagnitude;
+    if (value > kMaxSerialMagnitude) value = kMaxSerialMagnitude;
+    if (value < -kMaxSerialMagnitude) value = -kMaxSerialMagnitude;
     const int64_t totalMs = std::llround(value * static_cast<double>(MSecsPerDay));
     const int64_t absMs = totalMs < 0 ? -totalMs : totalMs;
     return {totalMs / MSecsPerDay, absMs % MSecsPerDay};
@@ -125,9 +125,9 @@ bool IsLeapYear(int year) {
 }
 
 int DaysInMonth(int year, int month) {
-    static constexpr int Days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr int kDaysPerMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12) return 0;
-    return month == 2 && IsLeapYear(year) ? 29 : Days[month - 1];
+    return month == 2 && IsLeapYear(year) ? 29 : kDaysPerMonth[month - 1];
 }
 
 bool TryEncodeDate(int year, int month, int day, TDateTime& result) {
@@ -202,7 +202,7 @@ TDateTime UnixToDateTime(int64_t seconds) {
         rest += 86400;
         --days;
     }
-    const double date = UnixDateDelta + static_cast<double>(days);
+    const double date = kUnixDateDelta + static_cast<double>(days);
     return Compose(date, static_cast<double>(rest) / 86400.0);
 }
 

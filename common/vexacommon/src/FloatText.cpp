@@ -11,7 +11,7 @@ namespace vexa::floattext {
 
 namespace {
 
-constexpr int DecimalDigits = 18;
+constexpr int kDecimalDigits = 18;
 
 // digits[0] is the first significant digit, exponent its power of ten.
 struct Decimal {
@@ -31,7 +31,7 @@ Decimal ToDecimal(double value) {
     }
     char buffer[64]; // "d.<17 digits>e-308"
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                         std::chars_format::scientific, DecimalDigits - 1);
+                                         std::chars_format::scientific, kDecimalDigits - 1);
     const std::string_view text(buffer, ec == std::errc{} ? static_cast<size_t>(end - buffer) : 0);
     const size_t e = text.find('e');
     if (e == std::string_view::npos) { // cannot happen for finite values

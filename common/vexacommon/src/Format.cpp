@@ -15,8 +15,8 @@ namespace vexa {
 
 namespace {
 
-constexpr int MaxWidthOrPrecision = 4096;
-constexpr int NotGiven = -1;
+constexpr int kMaxWidthOrPrecision = 4096;
+constexpr int kNotGiven = -1;
 
 class FormatRun {
 public:
@@ -28,8 +28,8 @@ public:
 private:
     struct Directive {
         bool leftJustify = false;
-        int width = NotGiven;
-        int precision = NotGiven;
+        int width = kNotGiven;
+        int precision = kNotGiven;
         char type = 0; // lower case
     };
 
@@ -55,12 +55,12 @@ private:
             ++pos_;
             const auto* value = std::get_if<int64_t>(&NextArg());
             if (value == nullptr) Invalid();
-            if (*value > MaxWidthOrPrecision || *value < -MaxWidthOrPrecision) Invalid();
+            if (*value > kMaxWidthOrPrecision || *value < -kMaxWidthOrPrecision) Invalid();
             return static_cast<int>(*value);
         }
         int number = 0;
         while (AtDigit()) {
-            number = std::min(number * 10 + (format_[pos_] - '0'), MaxWidthOrPrecision + 1);
+            number = std::min(number * 10 + (format_[pos_] - '0'), kMaxWidthOrPrecision + 1);
             ++pos_;
         }
         return number;
@@ -100,7 +100,7 @@ FormatRun::Directive FormatRun::Parse() {
         }
         if (AtDigit() || At('*')) d.width = ReadNumber();
     }
-    if (d.width < 0 && d.width != NotGiven) {
+    if (d.width < 0 && d.width != kNotGiven) {
         // A negative width from "*" left-justifies, as in C.
         d.leftJustify = true;
         d.width = -d.width;
@@ -108,9 +108,9 @@ FormatRun::Directive FormatRun::Parse() {
     if (At('.')) {
         ++pos_;
         d.precision = (AtDigit() || At('*')) ? ReadNumber() : 0;
-        if (d.precision < 0) d.precision = NotGiven;
+        if (d.precision < 0) d.precision = kNotGiven;
     }
-    if (d.width > MaxWidthOrPrecision || d.precision > MaxWidthOrPrecision) Invalid();
+    if (d.width > kMaxWidthOrPrecision || d.precision > kMaxWidthOrPrecision) Invalid();
     if (pos_ >= format_.size()) Invalid();
     char type = format_[pos_++];
     if (type >= 'A' && type <= 'Z') type = static_cast<char>(type - 'A' + 'a');
@@ -155,10 +155,10 @@ std::string FormatRun::Convert(const Directive& d, const FormatArg::Value& arg) 
     const auto* real = std::get_if<double>(&arg);
     const auto* text = std::get_if<std::string_view>(&arg);
     const auto* pointer = std::get_if<const void*>(&arg);
-    const int minDigits = d.precision == NotGiven ? 0 : d.precision;
-    const int decimals = d.precision == NotGiven ? 2 : d.precision;
+    const int minDigits = d.precision == kNotGiven ? 0 : d.precision;
+    const int decimals = d.precision == kNotGiven ? 2 : d.precision;
     // More significant digits than a double holds only repeat noise.
-    const int significant = std::clamp(d.precision == NotGiven ? 15 : d.precision, 1, 18);
+    const int significant = std::clamp(d.precision == kNotGiven ? 15 : d.precision, 1, 18);
 
     switch (d.type) {
     case 'd':
@@ -187,7 +187,7 @@ std::string FormatRun::Convert(const Directive& d, const FormatArg::Value& arg) 
         return floattext::FixedWithThousands(*real, decimals);
     case 's':
         if (text == nullptr) Invalid();
-        return std::string(d.precision == NotGiven ? *text
+        return std::string(d.precision == kNotGiven ? *text
                                                    : text->substr(0, static_cast<size_t>(d.precision)));
     case 'p':
         if (pointer == nullptr) Invalid();
@@ -214,7 +214,7 @@ std::string FormatRun::Run() {
         }
         const Directive d = Parse();
         const std::string value = Convert(d, NextArg());
-        const size_t width = d.width == NotGiven ? 0 : static_cast<size_t>(d.width);
+        const size_t width = d.width == kNotGiven ? 0 : static_cast<size_t>(d.width);
         const size_t padding = value.size() < width ? width - value.size() : 0;
         if (!d.leftJustify) out.append(padding, ' ');
         out += value;

@@ -7,7 +7,7 @@ class DirectiveScan {
 public:
     explicit DirectiveScan(std::string_view format) : format_(format) {}
 
-    TDirectiveList Run() {
+    DirectiveList Run() {
         while (list_.Valid && pos_ < format_.size()) {
             if (format_[pos_++] != '%') continue;
             if (At('%')) {
@@ -95,16 +95,16 @@ private:
     std::string_view format_;
     size_t pos_ = 0;
     int argIndex_ = 0;
-    TDirectiveList list_;
+    DirectiveList list_;
 };
 
 } // namespace
 
-TDirectiveList FormatDirectivesOf(std::string_view format) {
+DirectiveList FormatDirectivesOf(std::string_view format) {
     return DirectiveScan(format).Run();
 }
 
-std::string DescribeDirectives(const TDirectiveList& list) {
+std::string DescribeDirectives(const DirectiveList& list) {
     if (list.Arguments.empty()) return "keine";
     std::string text;
     for (const auto& [index, kind] : list.Arguments) {

@@ -5,15 +5,15 @@
 namespace vexa {
 namespace {
 
-TTextLookup& CurrentLookup() {
-    static TTextLookup lookup;
+TextLookup& CurrentLookup() {
+    static TextLookup lookup;
     return lookup;
 }
 
 } // namespace
 
 std::string Tr(const char* context, const char* german) {
-    const TTextLookup& lookup = CurrentLookup();
+    const TextLookup& lookup = CurrentLookup();
     if (lookup) {
         std::string translated = lookup(context, german);
         if (!translated.empty()) return translated;
@@ -21,7 +21,7 @@ std::string Tr(const char* context, const char* german) {
     return german;
 }
 
-void SetTextCatalogue(TTextLookup lookup) {
+void SetTextCatalogue(TextLookup lookup) {
     CurrentLookup() = std::move(lookup);
 }
 

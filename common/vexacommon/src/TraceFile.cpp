@@ -9,9 +9,9 @@ namespace vexa {
 
 namespace {
 
-TTraceFileOpening Refused(int fd, TraceFileRefusal refusal, int error = 0, uid_t owner = 0) {
+TraceFileOpening Refused(int fd, TraceFileRefusal refusal, int error = 0, uid_t owner = 0) {
     if (fd >= 0) ::close(fd);
-    TTraceFileOpening opening;
+    TraceFileOpening opening;
     opening.Refusal = refusal;
     opening.Error = error;
     opening.Owner = owner;
@@ -20,7 +20,7 @@ TTraceFileOpening Refused(int fd, TraceFileRefusal refusal, int error = 0, uid_t
 
 } // namespace
 
-TTraceFileOpening OpenTraceFileForAppend(const std::string& path) {
+TraceFileOpening OpenTraceFileForAppend(const std::string& path) {
     const int fd = ::open(
         path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
     if (fd < 0) {
@@ -41,7 +41,7 @@ TTraceFileOpening OpenTraceFileForAppend(const std::string& path) {
     if (::fchmod(fd, 0600) != 0) return Refused(fd, TraceFileRefusal::CannotChmod, errno);
     const int status = ::fcntl(fd, F_GETFL);
     if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
-    TTraceFileOpening opening;
+    TraceFileOpening opening;
     opening.Fd = fd;
     return opening;
 }

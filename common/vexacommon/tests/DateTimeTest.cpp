@@ -10,7 +10,7 @@
 namespace vexa {
 namespace {
 
-constexpr double OneMs = 1.0 / 86'400'000.0;
+constexpr double kOneMs = 1.0 / 86'400'000.0;
 
 struct DateCase {
     int year, month, day;
@@ -100,10 +100,10 @@ TEST(DecodeDateTime, NegativeSerialCountsTimeForwardFromMidnight) {
 
 TEST(DecodeDateTime, RoundsToTheNearestMillisecond) {
     // Just below midnight rounds up to the next day.
-    const double value = EncodeDate(2024, 3, 15) + 1.0 - OneMs / 4;
+    const double value = EncodeDate(2024, 3, 15) + 1.0 - kOneMs / 4;
     EXPECT_EQ(DecodeDate(value).Day, 16);
     EXPECT_EQ(DecodeTime(value).Hour, 0);
-    EXPECT_EQ(DecodeTime(EncodeTime(10, 0, 0, 0) + OneMs * 0.6).MilliSecond, 1);
+    EXPECT_EQ(DecodeTime(EncodeTime(10, 0, 0, 0) + kOneMs * 0.6).MilliSecond, 1);
 }
 
 TEST(DecodeDateTime, SurvivesValuesOutOfRange) {
@@ -130,8 +130,8 @@ TEST(DateHelpers, LeapYearsAndMonthLengths) {
 }
 
 TEST(UnixToDateTime, CountsFromUnixEpoch) {
-    EXPECT_EQ(UnixToDateTime(0), UnixDateDelta);
-    EXPECT_DOUBLE_EQ(UnixToDateTime(86400 + 3600), UnixDateDelta + 1 + 1.0 / 24);
+    EXPECT_EQ(UnixToDateTime(0), kUnixDateDelta);
+    EXPECT_DOUBLE_EQ(UnixToDateTime(86400 + 3600), kUnixDateDelta + 1 + 1.0 / 24);
     // 2024-03-15 12:30:45 UTC
     const TDateTime value = UnixToDateTime(1710505845);
     EXPECT_EQ(DecodeDate(value).Day, 15);
@@ -153,8 +153,8 @@ TEST(Now, IsTheLocalWallClock) {
     const std::time_t before = std::time(nullptr);
     const TDateTime now = Now();
     const std::time_t after = std::time(nullptr);
-    EXPECT_GE(now, LocalSerial(before) - OneMs);
-    EXPECT_LT(now, LocalSerial(after) + 1.0 / 86400 + OneMs);
+    EXPECT_GE(now, LocalSerial(before) - kOneMs);
+    EXPECT_LT(now, LocalSerial(after) + 1.0 / 86400 + kOneMs);
 }
 
 TEST(GetTickCount, FollowsTheMonotonicClock) {

@@ -26,7 +26,7 @@ TEST(FormatDirectives, ArgumentKindsFollowTheFormatGrammar) {
         {"%q", false, "keine"},
     };
     for (const DirectiveCase& c : cases) {
-        const TDirectiveList list = FormatDirectivesOf(c.Format);
+        const DirectiveList list = FormatDirectivesOf(c.Format);
         EXPECT_EQ(list.Valid, c.Valid) << c.Format;
         EXPECT_EQ(DescribeDirectives(list), c.Arguments) << c.Format;
     }

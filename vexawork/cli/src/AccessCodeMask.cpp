@@ -24,16 +24,16 @@ char HexDigit(unsigned value) {
     return "0123456789ABCDEF"[value & 0xFu];
 }
 
-struct TLineEdit {
+struct LineEdit {
     std::optional<uint8_t> Byte; // nothing: a wildcard "(**)"
     bool Sent = false;
     bool InsertMaskedLine = false;
 };
 
 // The byte lines of one session, and the edits they receive.
-class TSessionMasker {
+class SessionMasker {
 public:
-    TSessionMasker(const TraceSession& session, std::map<size_t, TLineEdit>& edits, TMaskedTrace& result)
+    SessionMasker(const TraceSession& session, std::map<size_t, LineEdit>& edits, MaskedTrace& result)
         : edits_(edits), result_(result) {
         for (const TraceEvent& event : session.Events)
             if (event.Kind == TraceEventKind::Sent || event.Kind == TraceEventKind::Received)
@@ -127,7 +127,7 @@ private:
     }
 
     // The edit of a byte line, starting from the byte as recorded.
-    TLineEdit& Edit(size_t i) {
+    LineEdit& Edit(size_t i) {
         const TraceEvent& event = *bytes_[i];
         auto [entry, added] = edits_.try_emplace(event.LineNumber);
         if (added) {
@@ -138,8 +138,8 @@ private:
     }
 
     std::vector<const TraceEvent*> bytes_;
-    std::map<size_t, TLineEdit>& edits_;
-    TMaskedTrace& result_;
+    std::map<size_t, LineEdit>& edits_;
+    MaskedTrace& result_;
 };
 
 // The stamp of a masked-line note: no time of its own in difference mode,
@@ -154,7 +154,7 @@ std::string NoteStamp(std::string_view line, const TraceSession* session) {
     return zero;
 }
 
-std::string RewriteByteLine(std::string_view line, const TLineEdit& edit) {
+std::string RewriteByteLine(std::string_view line, const LineEdit& edit) {
     // The message is the last 9 characters: " c   (HH)" sent, "   c (HH)" received.
     std::string text(line);
     if (text.size() < 9) return text;
@@ -174,13 +174,13 @@ std::string RewriteByteLine(std::string_view line, const TLineEdit& edit) {
 
 } // namespace
 
-TMaskedTrace MaskTraceAccessCodes(std::string_view traceText) {
+MaskedTrace MaskTraceAccessCodes(std::string_view traceText) {
     const vexasim::Trace trace = vexasim::ParseTrace(traceText);
-    TMaskedTrace result;
-    std::map<size_t, TLineEdit> edits;
+    MaskedTrace result;
+    std::map<size_t, LineEdit> edits;
     std::map<size_t, const TraceSession*> sessionOfLine;
     for (const TraceSession& session : trace.Sessions) {
-        TSessionMasker(session, edits, result).Run();
+        SessionMasker(session, edits, result).Run();
         for (const TraceEvent& event : session.Events)
             sessionOfLine[event.LineNumber] = &session;
     }

@@ -10,7 +10,7 @@ namespace vexa::cli {
 
 inline constexpr char kAccessCodeMask = '*';
 
-struct TMaskedTrace {
+struct MaskedTrace {
     std::string Text;
     // The access codes the trace carried in the clear, as the Vexa sent
     // them (to mask them in the other members too).
@@ -23,7 +23,7 @@ struct TMaskedTrace {
 // still gets an intact answer; a line "Masked:access code" goes before it.
 // In the program's write of a new code ("G") the digits and the checksum
 // become "(**)", which a replay takes for any byte.
-TMaskedTrace MaskTraceAccessCodes(std::string_view trace);
+MaskedTrace MaskTraceAccessCodes(std::string_view trace);
 
 // VEXAZUTCODE=value becomes VEXAZUTCODE=******** (any case, blanks around
 // "=" allowed), and every one of `clearCodes` in the text becomes asterisks.

@@ -21,8 +21,8 @@ std::string CheckCommand::Description() const {
                      "je Punkt eine Zeile mit OK oder FEHLER und Abhilfe");
 }
 
-int CheckCommand::Run(TConsole& console, const TCliOptions& options, const TCliLanguage& language) const {
-    TCheckContext context;
+int CheckCommand::Run(ConsoleStreams& console, const CliOptions& options, const CliLanguage& language) const {
+    CheckContext context;
     context.Roots = RegistryRoots::FromEnvironment();
     try {
         context.ProgramDir = GetProgramDir();
@@ -34,8 +34,8 @@ int CheckCommand::Run(TConsole& console, const TCliOptions& options, const TCliL
     context.PortOverride = options.Port.value_or(std::string());
     context.LangId = language.LangId();
     context.LanguageModule = language.ModuleFile();
-    const TCheckReport report = CheckInstallation(context);
-    for (const TCheckLine& line : report.Lines())
+    const CheckReport report = CheckInstallation(context);
+    for (const CheckLine& line : report.Lines())
         console.Out(Format(line.Ok ? Tr("Cli", "OK      %s: %s") : Tr("Cli", "FEHLER  %s: %s"),
                            {line.Item, line.Text}));
     return report.AllOk() ? kExitSuccess : kExitFailed;

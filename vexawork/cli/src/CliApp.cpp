@@ -31,16 +31,16 @@ std::string ModuleBase() {
 } // namespace
 
 int RunCli(const std::vector<std::string>& args) {
-    TConsole console;
+    ConsoleStreams console;
     // As the GUI: the user's language, else the system's; silently German
     // when no module fits. A --language option decides before the command
     // line is read, so that even its complaints come in that language.
-    TCliLanguage language(ModuleBase());
+    CliLanguage language(ModuleBase());
     const int32_t storedLangId = ReadLangIdSetting();
     language.Select(storedLangId != 0 ? storedLangId : SystemDefaultLangId());
     if (const std::optional<int32_t> requested = RequestedLanguage(args)) language.Select(*requested);
 
-    TCliOptions options;
+    CliOptions options;
     try {
         options = ParseCommandLine(args);
     } catch (const EUsage& e) {

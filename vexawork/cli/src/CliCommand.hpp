@@ -13,16 +13,16 @@
 
 namespace vexa::cli {
 
-class TConsole;
-class TCliLanguage;
-struct TCliOptions;
+class ConsoleStreams;
+class CliLanguage;
+struct CliOptions;
 
 // What a command runs with: the terminal, the command line and the
 // language of this run's texts.
 struct CommandContext {
-    TConsole& Console;
-    const TCliOptions& Options;
-    const TCliLanguage& Language;
+    ConsoleStreams& Console;
+    const CliOptions& Options;
+    const CliLanguage& Language;
 };
 
 class CliCommand {

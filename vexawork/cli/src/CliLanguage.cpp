@@ -37,15 +37,15 @@ bool IsSourceLanguage(int32_t langId) {
     return LanguageAbbreviation(langId).starts_with("DE");
 }
 
-TCliLanguage::TCliLanguage(std::string programFile) : programFile_(std::move(programFile)) {}
+CliLanguage::CliLanguage(std::string programFile) : programFile_(std::move(programFile)) {}
 
-TCliLanguage::~TCliLanguage() {
+CliLanguage::~CliLanguage() {
     if (module_) InstallTextCatalogue(nullptr);
 }
 
-bool TCliLanguage::Select(int32_t langId) {
+bool CliLanguage::Select(int32_t langId) {
     if (langId == langId_ && (module_ || IsSourceLanguage(langId))) return true;
-    std::unique_ptr<TLanguageModule> module =
+    std::unique_ptr<LanguageModuleInfo> module =
         LoadLanguageModule(QString::fromStdString(programFile_), langId);
     if (!module && !IsSourceLanguage(langId)) return false;
     // German needs no module: without one the program's own texts are shown.
@@ -58,11 +58,11 @@ bool TCliLanguage::Select(int32_t langId) {
     return true;
 }
 
-std::string TCliLanguage::ExpectedModuleFile(int32_t langId) const {
+std::string CliLanguage::ExpectedModuleFile(int32_t langId) const {
     return programFile_ + "." + LanguageAbbreviation(langId);
 }
 
-std::string TCliLanguage::ModuleFile() const {
+std::string CliLanguage::ModuleFile() const {
     return module_ ? module_->FileName.toStdString() : std::string();
 }
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 namespace vexa {
-struct TLanguageModule;
+struct LanguageModuleInfo;
 }
 
 namespace vexa::cli {
@@ -32,14 +32,14 @@ bool IsSourceLanguage(int32_t langId);
 
 // The module in effect: installed as the catalogue of all texts (Tr) and
 // the language of the system texts; removed again at the end.
-class TCliLanguage {
+class CliLanguage {
 public:
     // programFile: the path the modules are named after (".../vexawork"),
     // empty when the program's directory is unknown.
-    explicit TCliLanguage(std::string programFile);
-    ~TCliLanguage();
-    TCliLanguage(const TCliLanguage&) = delete;
-    TCliLanguage& operator=(const TCliLanguage&) = delete;
+    explicit CliLanguage(std::string programFile);
+    ~CliLanguage();
+    CliLanguage(const CliLanguage&) = delete;
+    CliLanguage& operator=(const CliLanguage&) = delete;
 
     // Loads and installs the module of langId; German goes back to the
     // program's own texts when it has none. False, and the language in
@@ -56,7 +56,7 @@ public:
 private:
     std::string programFile_;
     int32_t langId_ = 0;
-    std::unique_ptr<TLanguageModule> module_;
+    std::unique_ptr<LanguageModuleInfo> module_;
 };
 
 } // namespace vexa::cli

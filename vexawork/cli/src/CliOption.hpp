@@ -9,7 +9,7 @@
 
 namespace vexa::cli {
 
-struct TCliOptions;
+struct CliOptions;
 
 // The options a command uses, one bit each, for its help and for refusing
 // an option that only some commands take.
@@ -36,7 +36,7 @@ struct CliOption {
     // Puts the option into the parsed command line, or raises EUsage. value
     // is what follows it on the line; nothing when the line ends there, and
     // always nothing for an option without a value.
-    void (*Store)(TCliOptions& options, const CliOption& option, std::optional<std::string> value) = nullptr;
+    void (*Store)(CliOptions& options, const CliOption& option, std::optional<std::string> value) = nullptr;
 
     bool TakesValue() const { return Placeholder != nullptr; }
 };

@@ -12,7 +12,7 @@
 
 namespace vexa::cli {
 
-TCliSession::TCliSession(TConsole& console, TAppSettings settings, const TCliOptions& options)
+CliSession::CliSession(ConsoleStreams& console, AppSettings settings, const CliOptions& options)
     : console_(console), settings_(std::move(settings)), options_(options), messageList_(console),
       router_(&messageList_, &runLog_),
       host_(console, router_, {options.AssumeYes, ::isatty(STDIN_FILENO) == 1}) {
@@ -39,7 +39,7 @@ TCliSession::TCliSession(TConsole& console, TAppSettings settings, const TCliOpt
                                             {Tr("Cli", description.c_str()), version.FileVersion()}));
 }
 
-TCliSession::~TCliSession() {
+CliSession::~CliSession() {
     // The log says why a run ended that nobody cancelled at the terminal.
     if (AbortSignalReceived())
         router_.AddMessage(MSG_LOG_ONLY,
@@ -51,9 +51,9 @@ TCliSession::~TCliSession() {
     runLog_.Close();
 }
 
-std::string TCliSession::Port() {
+std::string CliSession::Port() {
     if (!port_) {
-        const TPortResolution resolution =
+        const PortResolution resolution =
             ResolvePortName(options_.Port ? *options_.Port : settings_.ComPort);
         if (!resolution.Notice.empty()) router_.AddMessage(0, resolution.Notice);
         port_ = resolution.Port;
@@ -61,8 +61,8 @@ std::string TCliSession::Port() {
     return *port_;
 }
 
-TAppSettings TCliSession::OperationSettings() {
-    TAppSettings settings = settings_;
+AppSettings CliSession::OperationSettings() {
+    AppSettings settings = settings_;
     settings.ComPort = Port();
     return settings;
 }

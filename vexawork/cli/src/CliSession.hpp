@@ -15,19 +15,19 @@
 
 namespace vexa::cli {
 
-class TCliSession {
+class CliSession {
 public:
     // Opens the run log of the settings' LOGPATH and logs the start.
-    TCliSession(TConsole& console, TAppSettings settings, const TCliOptions& options);
+    CliSession(ConsoleStreams& console, AppSettings settings, const CliOptions& options);
     // Logs the end and closes the run log.
-    ~TCliSession();
-    TCliSession(const TCliSession&) = delete;
-    TCliSession& operator=(const TCliSession&) = delete;
+    ~CliSession();
+    CliSession(const CliSession&) = delete;
+    CliSession& operator=(const CliSession&) = delete;
 
-    const TAppSettings& Settings() const { return settings_; }
-    const TCliOptions& Options() const { return options_; }
-    TConsole& Console() { return console_; }
-    TConsoleHost& Host() { return host_; }
+    const AppSettings& Settings() const { return settings_; }
+    const CliOptions& Options() const { return options_; }
+    ConsoleStreams& Console() { return console_; }
+    ConsoleHost& Host() { return host_; }
 
     // The port of this run: --port, else the stored COM setting; empty
     // when neither names one. A stable USB name whose link is missing
@@ -36,16 +36,16 @@ public:
 
     // The settings an operation of this run works with: the stored ones,
     // with the port of this run (Port()) in place of COM.
-    TAppSettings OperationSettings();
+    AppSettings OperationSettings();
 
 private:
-    TConsole& console_;
-    TAppSettings settings_;
-    const TCliOptions& options_;
-    TRunLog runLog_;
-    TConsoleMessageList messageList_;
-    TMessageRouter router_;
-    TConsoleHost host_;
+    ConsoleStreams& console_;
+    AppSettings settings_;
+    const CliOptions& options_;
+    RunLog runLog_;
+    ConsoleMessageList messageList_;
+    MessageRouter router_;
+    ConsoleHost host_;
     std::optional<std::string> port_;
 };
 

@@ -41,8 +41,8 @@ void CheckUsedOptions(const CliCommand& command, CliOptionSet given) {
 
 } // namespace
 
-TCliOptions ParseCommandLine(const std::vector<std::string>& args) {
-    TCliOptions options;
+CliOptions ParseCommandLine(const std::vector<std::string>& args) {
+    CliOptions options;
     CliOptionSet given = 0;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {

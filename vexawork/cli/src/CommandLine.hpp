@@ -12,7 +12,7 @@
 
 namespace vexa::cli {
 
-struct TCliOptions {
+struct CliOptions {
     // The command named on the line; nullptr only with --help alone.
     const CliCommand* Command = nullptr;
     // --help: the help of the command, or the whole help without one.
@@ -40,7 +40,7 @@ public:
 };
 
 // args: the arguments after the program name. Raises EUsage.
-TCliOptions ParseCommandLine(const std::vector<std::string>& args);
+CliOptions ParseCommandLine(const std::vector<std::string>& args);
 
 // The language that --language asks for, looked for before the whole
 // command line is read so that its complaints come in that language;

@@ -6,12 +6,12 @@
 
 namespace vexa::cli {
 
-TConsole::TConsole() : TConsole(STDOUT_FILENO, STDERR_FILENO, ::isatty(STDERR_FILENO) == 1) {}
+ConsoleStreams::ConsoleStreams() : ConsoleStreams(STDOUT_FILENO, STDERR_FILENO, ::isatty(STDERR_FILENO) == 1) {}
 
-TConsole::TConsole(int outFd, int errFd, bool progressLine)
+ConsoleStreams::ConsoleStreams(int outFd, int errFd, bool progressLine)
     : outFd_(outFd), errFd_(errFd), progressLine_(progressLine) {}
 
-void TConsole::Write(int fd, std::string_view text) {
+void ConsoleStreams::Write(int fd, std::string_view text) {
     // Unbuffered, so standard output and standard error stay in order on a
     // terminal. A failed write (a closed pipe) is dropped: output must never
     // stop an operation half-way.
@@ -23,26 +23,26 @@ void TConsole::Write(int fd, std::string_view text) {
     }
 }
 
-void TConsole::Out(std::string_view line) {
+void ConsoleStreams::Out(std::string_view line) {
     ClearProgress();
     std::string text(line);
     text += '\n';
     Write(outFd_, text);
 }
 
-void TConsole::Err(std::string_view line) {
+void ConsoleStreams::Err(std::string_view line) {
     ClearProgress();
     std::string text(line);
     text += '\n';
     Write(errFd_, text);
 }
 
-void TConsole::Prompt(std::string_view text) {
+void ConsoleStreams::Prompt(std::string_view text) {
     ClearProgress();
     Write(errFd_, text);
 }
 
-void TConsole::Progress(std::string_view text) {
+void ConsoleStreams::Progress(std::string_view text) {
     if (!progressLine_ || text == shown_) return;
     // Carriage return, the new text, then erase what is left of a longer
     // previous line.
@@ -54,13 +54,13 @@ void TConsole::Progress(std::string_view text) {
     if (shown_.empty()) shown_ = " "; // an empty text still occupies the line
 }
 
-void TConsole::ClearProgress() {
+void ConsoleStreams::ClearProgress() {
     if (shown_.empty()) return;
     Write(errFd_, "\r\x1b[K");
     shown_.clear();
 }
 
-int TConsole::Columns() const {
+int ConsoleStreams::Columns() const {
     winsize size{};
     if (::ioctl(errFd_, TIOCGWINSZ, &size) == 0 && size.ws_col > 10) return size.ws_col;
     return 80;

@@ -10,12 +10,12 @@
 
 namespace vexa::cli {
 
-class TConsole {
+class ConsoleStreams {
 public:
     // The standard descriptors; the progress line only when standard error
     // is a terminal.
-    TConsole();
-    TConsole(int outFd, int errFd, bool progressLine);
+    ConsoleStreams();
+    ConsoleStreams(int outFd, int errFd, bool progressLine);
 
     void Out(std::string_view line); // one line on standard output
     void Err(std::string_view line); // one line on standard error
@@ -41,13 +41,13 @@ private:
 };
 
 // The message list of the main window, on standard output.
-class TConsoleMessageList final : public MessageList {
+class ConsoleMessageList final : public MessageList {
 public:
-    explicit TConsoleMessageList(TConsole& console) : console_(console) {}
+    explicit ConsoleMessageList(ConsoleStreams& console) : console_(console) {}
     void AddLine(std::string_view text) override { console_.Out(text); }
 
 private:
-    TConsole& console_;
+    ConsoleStreams& console_;
 };
 
 } // namespace vexa::cli

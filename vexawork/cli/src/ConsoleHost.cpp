@@ -64,38 +64,38 @@ Answer NegativeAnswer(unsigned buttons) {
     return Answer::Cancel;
 }
 
-TConsoleHost::TConsoleHost(TConsole& console, MessageSink& messages, TConsoleHostOptions options)
+ConsoleHost::ConsoleHost(ConsoleStreams& console, MessageSink& messages, ConsoleHostOptions options)
     : console_(console), messages_(messages), options_(options) {}
 
-bool TConsoleHost::AnsweredByYesOption(int helpContext) {
+bool ConsoleHost::AnsweredByYesOption(int helpContext) {
     return helpContext == kConnectHelpContext || helpContext == kDownloadHelpContext;
 }
 
-void TConsoleHost::AddMessage(int code, std::string_view text) {
+void ConsoleHost::AddMessage(int code, std::string_view text) {
     messages_.AddMessage(code, text);
 }
 
-void TConsoleHost::OpenProgress(const std::string& caption) {
+void ConsoleHost::OpenProgress(const std::string& caption) {
     caption_ = caption;
 }
 
-void TConsoleHost::ShowProgress(const ProgressState& state) {
+void ConsoleHost::ShowProgress(const ProgressState& state) {
     if (!console_.HasProgressLine()) return;
     console_.Progress(ProgressLineText(state, console_.Columns()));
 }
 
-void TConsoleHost::CloseProgress() {
+void ConsoleHost::CloseProgress() {
     console_.ClearProgress();
     caption_.clear();
 }
 
-void TConsoleHost::ProcessMessages() {
+void ConsoleHost::ProcessMessages() {
     // The signal handler sets UserAbort at once; an operation that starts
     // later clears the flag at its start, so it is set again here.
     if (AbortSignalReceived()) SetUserAbort(true);
 }
 
-Answer TConsoleHost::Ask(const std::string& caption, const std::string& question, unsigned buttons,
+Answer ConsoleHost::Ask(const std::string& caption, const std::string& question, unsigned buttons,
                          int helpContext) {
     if (AbortSignalReceived()) return NegativeAnswer(buttons);
     if (options_.AssumeYes && AnsweredByYesOption(helpContext)) return PositiveAnswer(buttons);
@@ -109,7 +109,7 @@ Answer TConsoleHost::Ask(const std::string& caption, const std::string& question
     return yes.value_or(false) ? PositiveAnswer(buttons) : NegativeAnswer(buttons);
 }
 
-std::optional<bool> TConsoleHost::PromptYesNo(const std::string& caption, const std::string& question) {
+std::optional<bool> ConsoleHost::PromptYesNo(const std::string& caption, const std::string& question) {
     while (true) {
         console_.Prompt(Format(Tr("Cli", "%s [j/n] "), {BoxLine(caption, question)}));
         std::string answer;
@@ -135,7 +135,7 @@ std::optional<bool> TConsoleHost::PromptYesNo(const std::string& caption, const 
     }
 }
 
-void TConsoleHost::ShowMessage(const std::string& caption, const std::string& text, MessageKind kind) {
+void ConsoleHost::ShowMessage(const std::string& caption, const std::string& text, MessageKind kind) {
     if (kind == MessageKind::Information)
         console_.Out(BoxLine(caption, text));
     else

@@ -14,17 +14,17 @@
 
 namespace vexa::cli {
 
-struct TConsoleHostOptions {
+struct ConsoleHostOptions {
     // Answer the connection and the download question with Yes.
     bool AssumeYes = false;
     // Standard input is a terminal: other questions are asked there.
     bool Interactive = false;
 };
 
-class TConsoleHost final : public OperationHost {
+class ConsoleHost final : public OperationHost {
 public:
     // messages: the AddMessage of the program (message list and run log).
-    TConsoleHost(TConsole& console, MessageSink& messages, TConsoleHostOptions options);
+    ConsoleHost(ConsoleStreams& console, MessageSink& messages, ConsoleHostOptions options);
 
     void AddMessage(int code, std::string_view text) override;
     void OpenProgress(const std::string& caption) override;
@@ -44,9 +44,9 @@ private:
     // input ended or a cancel signal came.
     std::optional<bool> PromptYesNo(const std::string& caption, const std::string& question);
 
-    TConsole& console_;
+    ConsoleStreams& console_;
     MessageSink& messages_;
-    TConsoleHostOptions options_;
+    ConsoleHostOptions options_;
     std::string caption_;
 };
 

@@ -20,7 +20,7 @@ namespace {
 
 // The entry the argument names: a description, a .PDC name with or without
 // its extension, or the path of a .PDC file in the program-file directory.
-int FindEntry(const std::vector<TProgramFileEntry>& entries, const std::string& hexPath,
+int FindEntry(const std::vector<ProgramFileEntry>& entries, const std::string& hexPath,
               const std::string& text) {
     const int found = FindProgramFileEntry(entries, text);
     if (found >= 0 || text.find('/') == std::string::npos) return found;
@@ -49,7 +49,7 @@ void DownloadCommand::CheckArguments(const std::vector<std::string>& arguments) 
         throw EUsage(Tr("Cli", "'download' erwartet genau eine Beschreibung oder .PDC-Datei"));
 }
 
-int DownloadCommand::Run(TCliSession& session) const {
+int DownloadCommand::Run(CliSession& session) const {
     // A HEXPATH that exists but cannot be read is a setting to mend as well.
     const std::vector<std::string> problems = DownloadDirectoryProblems(session.Settings());
     if (session.Settings().Hidden.ActProgDL || !problems.empty()) {
@@ -63,31 +63,31 @@ int DownloadCommand::Run(TCliSession& session) const {
 
     const std::string& wanted = session.Options().Arguments.front();
     bool notFound = false;
-    const TDownloadParams params =
+    const DownloadParams params =
         DownloadParamsFrom(session.OperationSettings(), GetProgramDir(), session.Host());
-    const TDownloadOutcome outcome =
-        VexaDownload(params, [&](const std::vector<TProgramFileEntry>& entries) -> TProgramChoice {
+    const DownloadOutcome outcome =
+        VexaDownload(params, [&](const std::vector<ProgramFileEntry>& entries) -> ProgramChoice {
             const int selected = FindEntry(entries, params.HexPath, wanted);
             if (selected >= 0) return {true, selected};
             notFound = true;
             session.Console().Err(Format(Tr("Cli", "%s: keine Programmbeschreibung '%s' in %s"),
                                          {Tr("Download", kDownloadCaption), wanted, params.HexPath}));
-            for (const TProgramFileEntry& entry : entries)
+            for (const ProgramFileEntry& entry : entries)
                 session.Console().Err("  " + entry.Description + " (" +
                                       std::filesystem::path(entry.DescriptionFile).filename().string() + ")");
             return {false, -1};
         });
     switch (outcome.End) {
-    case TDownloadEnd::Transferred:
+    case DownloadEnd::Transferred:
         return kExitSuccess;
-    case TDownloadEnd::NotStarted:
+    case DownloadEnd::NotStarted:
         if (notFound) return kExitFailed;
         session.Console().Err(DriverErrorText(DRV_E_ABORT));
         return kExitCancelled;
-    case TDownloadEnd::Cancelled:
+    case DownloadEnd::Cancelled:
         return kExitCancelled;
-    case TDownloadEnd::TimedOut:
-    case TDownloadEnd::Failed:
+    case DownloadEnd::TimedOut:
+    case DownloadEnd::Failed:
         break;
     }
     return kExitFailed;

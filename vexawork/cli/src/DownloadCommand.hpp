@@ -14,7 +14,7 @@ public:
     CliOptionSet UsedOptions() const override { return kPortOption | kYesOption | kTraceOption; }
 
 protected:
-    int Run(TCliSession& session) const override;
+    int Run(CliSession& session) const override;
 };
 
 } // namespace vexa::cli

@@ -33,7 +33,7 @@ std::string Masked(const std::string& line) {
 // "VEXAVERSION=2.14" after a VEXASWVERSION line; nothing after any other.
 std::optional<std::string> ShownVersionLine(std::string_view line) {
     if (!SameText(line.substr(0, kVersionKey.size()), kVersionKey)) return std::nullopt;
-    std::string version = TSetVexaModel::VersionText(line.substr(kVersionKey.size()));
+    std::string version = SetVexaModel::VersionText(line.substr(kVersionKey.size()));
     version.erase(0, version.find_first_not_of(' '));
     return std::string(kShownVersionKey) + version;
 }
@@ -46,7 +46,7 @@ std::string InfoCommand::Description() const {
                      "wie im Dialog als Sternchen (siehe --show-code)");
 }
 
-int InfoCommand::Run(TCliSession& session) const {
+int InfoCommand::Run(CliSession& session) const {
     int exitCode = kExitSuccess;
     if (!CheckPort(session, exitCode)) return exitCode;
 

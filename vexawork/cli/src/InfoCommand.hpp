@@ -14,7 +14,7 @@ public:
     }
 
 protected:
-    int Run(TCliSession& session) const override;
+    int Run(CliSession& session) const override;
 };
 
 } // namespace vexa::cli

@@ -48,12 +48,12 @@ std::string Joined(const std::vector<std::string>& items) {
 
 // Paths.conf: the key and its four directories. Returns the directories
 // as read (empty where missing), or nothing when the key cannot be read.
-std::optional<std::vector<std::string>> CheckPathsKey(const TCheckContext& context, TCheckReport& report) {
-    const std::string file = KeyFilePath(context.Roots, RegistryRoot::LocalMachine, RegKeyPaths);
+std::optional<std::vector<std::string>> CheckPathsKey(const CheckContext& context, CheckReport& report) {
+    const std::string file = KeyFilePath(context.Roots, RegistryRoot::LocalMachine, kRegKeyPaths);
     const std::string item = SettingsItem(file);
     TRegistry reg(RegistryRoot::LocalMachine, context.Roots);
-    if (!reg.OpenKeyReadOnly(RegKeyPaths)) {
-        report.Problem(item, KeyFileFaultText(file, RegKeyPaths, reg.OpenFault()));
+    if (!reg.OpenKeyReadOnly(kRegKeyPaths)) {
+        report.Problem(item, KeyFileFaultText(file, kRegKeyPaths, reg.OpenFault()));
         return std::nullopt;
     }
     std::vector<std::string> paths;
@@ -74,15 +74,15 @@ std::optional<std::vector<std::string>> CheckPathsKey(const TCheckContext& conte
 
 // VexaRead.conf of the machine: optional, but a value of the wrong type
 // silently falls back to its default.
-void CheckVexaReadKey(const TCheckContext& context, TCheckReport& report) {
-    const std::string file = KeyFilePath(context.Roots, RegistryRoot::LocalMachine, RegKeyVexaRead);
+void CheckVexaReadKey(const CheckContext& context, CheckReport& report) {
+    const std::string file = KeyFilePath(context.Roots, RegistryRoot::LocalMachine, kRegKeyVexaRead);
     const std::string item = SettingsItem(file);
     TRegistry reg(RegistryRoot::LocalMachine, context.Roots);
-    if (!reg.OpenKeyReadOnly(RegKeyVexaRead)) {
-        if (reg.OpenFault().What == TKeyFileFault::Kind::Missing)
+    if (!reg.OpenKeyReadOnly(kRegKeyVexaRead)) {
+        if (reg.OpenFault().What == KeyFileFault::Kind::Missing)
             report.Ok(item, Tr("Cli", "nicht vorhanden; es gelten TEMPFORMAT=0 und TEMPNOFORMAT=N"));
         else
-            report.Problem(item, KeyFileFaultText(file, RegKeyVexaRead, reg.OpenFault()));
+            report.Problem(item, KeyFileFaultText(file, kRegKeyVexaRead, reg.OpenFault()));
         return;
     }
     std::string tempFormat = "0";
@@ -102,12 +102,12 @@ void CheckVexaReadKey(const TCheckContext& context, TCheckReport& report) {
 }
 
 // Mirel.conf of the user: the language of the GUI and of vexacli.
-void CheckLanguageKey(const TCheckContext& context, TCheckReport& report) {
-    const std::string file = KeyFilePath(context.Roots, RegistryRoot::CurrentUser, RegKeyMirel);
+void CheckLanguageKey(const CheckContext& context, CheckReport& report) {
+    const std::string file = KeyFilePath(context.Roots, RegistryRoot::CurrentUser, kRegKeyMirel);
     const std::string item = SettingsItem(file);
     TRegistry reg(RegistryRoot::CurrentUser, context.Roots);
-    if (!reg.OpenKeyReadOnly(RegKeyMirel) && reg.OpenFault().What != TKeyFileFault::Kind::Missing) {
-        report.Problem(item, KeyFileFaultText(file, RegKeyMirel, reg.OpenFault()));
+    if (!reg.OpenKeyReadOnly(kRegKeyMirel) && reg.OpenFault().What != KeyFileFault::Kind::Missing) {
+        report.Problem(item, KeyFileFaultText(file, kRegKeyMirel, reg.OpenFault()));
         return;
     }
     if (!reg.HasOpenKey() || !reg.ValueExists("LANGID")) {
@@ -124,9 +124,9 @@ void CheckLanguageKey(const TCheckContext& context, TCheckReport& report) {
     report.Ok(item, "LANGID=" + langId);
 }
 
-void CheckDirectories(const TCheckContext& context, const std::vector<std::string>& paths,
-                      TCheckReport& report) {
-    const std::string file = KeyFilePath(context.Roots, RegistryRoot::LocalMachine, RegKeyPaths);
+void CheckDirectories(const CheckContext& context, const std::vector<std::string>& paths,
+                      CheckReport& report) {
+    const std::string file = KeyFilePath(context.Roots, RegistryRoot::LocalMachine, kRegKeyPaths);
     for (std::size_t i = 0; i < kPathValues.size(); ++i) {
         const std::string_view name = kPathValues[i];
         // The program files are only read; everything else is written.
@@ -142,7 +142,7 @@ void CheckDirectories(const TCheckContext& context, const std::vector<std::strin
 }
 
 // The readout's own check of the file, so that both say the same.
-void CheckArchivDef(const TCheckContext& context, TCheckReport& report) {
+void CheckArchivDef(const CheckContext& context, CheckReport& report) {
     const std::string file = context.ProgramDir + "ARCHIV.DEF";
     const std::string item = Format(Tr("Cli", "Archivdefinitionen %s"), {file});
     std::ifstream probe(file, std::ios::binary);
@@ -153,7 +153,7 @@ void CheckArchivDef(const TCheckContext& context, TCheckReport& report) {
                                        "Archiv ein Abschnitt [ARCHIVTYPEn])"));
         return;
     }
-    TArchivDefSummary summary;
+    ArchivDefSummary summary;
     try {
         summary = TArchivDef(file).CheckDefinitions();
     } catch (const EDLA2AGR& e) {
@@ -161,14 +161,14 @@ void CheckArchivDef(const TCheckContext& context, TCheckReport& report) {
         return;
     }
     std::vector<std::string> devices;
-    for (const TArchivDefSummary::TDeviceType& device : summary.DeviceTypes)
+    for (const ArchivDefSummary::DeviceType& device : summary.DeviceTypes)
         devices.push_back(
             Format(Tr("Cli", "%s (%d Archive)"), {ToDisplayText(device.Section), device.Archives}));
     report.Ok(item, Format(Tr("Cli", "Gerätetypen %s; Archivtypen %s"),
                            {Joined(devices), Joined(summary.ArchiveTypes)}));
 }
 
-void CheckDriver(const TCheckContext& context, const char* fileName, int32_t identity, TCheckReport& report) {
+void CheckDriver(const CheckContext& context, const char* fileName, int32_t identity, CheckReport& report) {
     const std::string item = Format(Tr("Cli", "Treiber %s%s"), {context.ProgramDir, fileName});
     try {
         const DriverLibrary library = LoadDriver(context.ProgramDir, fileName);
@@ -197,7 +197,7 @@ bool IsTranslationFile(const std::filesystem::path& path) {
 // The language modules beside the programs (vexawork.DEU, vexawork.ENU,
 // ...), which the GUI and vexacli share, and the one this run takes its
 // texts from.
-void CheckLanguageModules(const TCheckContext& context, TCheckReport& report) {
+void CheckLanguageModules(const CheckContext& context, CheckReport& report) {
     const std::string item = Format(Tr("Cli", "Sprachmodule %svexawork.*"), {context.ProgramDir});
     std::vector<std::string> good;
     std::vector<std::string> bad;
@@ -250,7 +250,7 @@ std::string LocaleFromEnvironment(const char* categoryName) {
     return "C";
 }
 
-void CheckRegionalSettings(TCheckReport& report) {
+void CheckRegionalSettings(CheckReport& report) {
     const std::string item = Tr("Cli", "Ländereinstellungen");
     for (const char* name : {"LC_TIME", "LC_NUMERIC"}) {
         const std::string wanted = LocaleFromEnvironment(name);
@@ -275,12 +275,12 @@ void CheckRegionalSettings(TCheckReport& report) {
 
 } // namespace
 
-bool TCheckReport::AllOk() const {
-    return std::all_of(lines_.begin(), lines_.end(), [](const TCheckLine& line) { return line.Ok; });
+bool CheckReport::AllOk() const {
+    return std::all_of(lines_.begin(), lines_.end(), [](const CheckLine& line) { return line.Ok; });
 }
 
-TCheckReport CheckInstallation(const TCheckContext& context) {
-    TCheckReport report;
+CheckReport CheckInstallation(const CheckContext& context) {
+    CheckReport report;
     const std::optional<std::vector<std::string>> paths = CheckPathsKey(context, report);
     CheckVexaReadKey(context, report);
     CheckLanguageKey(context, report);

@@ -11,13 +11,13 @@
 
 namespace vexa::cli {
 
-struct TCheckLine {
+struct CheckLine {
     bool Ok = true;
     std::string Item; // what was checked, with its file or name
     std::string Text; // what was found, or the problem and its remedy
 };
 
-class TCheckReport {
+class CheckReport {
 public:
     void Ok(std::string item, std::string text) {
         lines_.push_back({true, std::move(item), std::move(text)});
@@ -25,17 +25,17 @@ public:
     void Problem(std::string item, std::string text) {
         lines_.push_back({false, std::move(item), std::move(text)});
     }
-    const std::vector<TCheckLine>& Lines() const { return lines_; }
+    const std::vector<CheckLine>& Lines() const { return lines_; }
     bool AllOk() const;
 
 private:
-    std::vector<TCheckLine> lines_;
+    std::vector<CheckLine> lines_;
 };
 
 // What the checks look at: the settings roots, the program's directory
 // (ending in "/"), the port named on the command line, if any, and the
 // language of this run with its module (empty: the program's own German).
-struct TCheckContext {
+struct CheckContext {
     RegistryRoots Roots;
     std::string ProgramDir;
     std::string PortOverride;
@@ -45,6 +45,6 @@ struct TCheckContext {
 
 // All items in the order a person fixes them: settings, directories,
 // ARCHIV.DEF, drivers, language modules, port, regional settings.
-TCheckReport CheckInstallation(const TCheckContext& context);
+CheckReport CheckInstallation(const CheckContext& context);
 
 } // namespace vexa::cli

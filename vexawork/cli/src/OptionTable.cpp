@@ -21,26 +21,26 @@ EUsage LanguageWithoutName() {
     return EUsage(Tr("Cli", "Die Option --language braucht eine Sprache (z. B. 1033, ENU oder DE)"));
 }
 
-void StoreHelp(TCliOptions& options, const CliOption&, std::optional<std::string>) {
+void StoreHelp(CliOptions& options, const CliOption&, std::optional<std::string>) {
     options.Help = true;
 }
 
-void StoreYes(TCliOptions& options, const CliOption&, std::optional<std::string>) {
+void StoreYes(CliOptions& options, const CliOption&, std::optional<std::string>) {
     options.AssumeYes = true;
 }
 
-void StoreShowCode(TCliOptions& options, const CliOption&, std::optional<std::string>) {
+void StoreShowCode(CliOptions& options, const CliOption&, std::optional<std::string>) {
     options.ShowCode = true;
 }
 
-void StorePort(TCliOptions& options, const CliOption&, std::optional<std::string> value) {
+void StorePort(CliOptions& options, const CliOption&, std::optional<std::string> value) {
     if (!value) throw PortWithoutName();
     if (options.Port) throw EUsage(Tr("Cli", "Die Option --port ist mehrfach angegeben"));
     if (value->empty()) throw PortWithoutName();
     options.Port = std::move(value);
 }
 
-void StoreLanguage(TCliOptions& options, const CliOption&, std::optional<std::string> value) {
+void StoreLanguage(CliOptions& options, const CliOption&, std::optional<std::string> value) {
     if (!value) throw LanguageWithoutName();
     if (options.Language) throw EUsage(Tr("Cli", "Die Option --language ist mehrfach angegeben"));
     if (value->empty()) throw LanguageWithoutName();
@@ -61,11 +61,11 @@ void StoreFile(std::optional<std::string>& target, const CliOption& option,
     target = std::move(value);
 }
 
-void StoreTrace(TCliOptions& options, const CliOption& option, std::optional<std::string> value) {
+void StoreTrace(CliOptions& options, const CliOption& option, std::optional<std::string> value) {
     StoreFile(options.TracePath, option, std::move(value));
 }
 
-void StoreOutput(TCliOptions& options, const CliOption& option, std::optional<std::string> value) {
+void StoreOutput(CliOptions& options, const CliOption& option, std::optional<std::string> value) {
     StoreFile(options.OutputPath, option, std::move(value));
 }
 

@@ -1,7 +1,7 @@
 // Every option of vexacli, in the order the help lists them. The command
 // line, the early look for --language and the help are built from this
 // table, so a new option is one row here and the field it fills in
-// TCliOptions.
+// CliOptions.
 #pragma once
 
 #include "CliOption.hpp"

@@ -9,12 +9,12 @@
 
 namespace vexa::cli {
 
-void CheckConfiguredPort(const RegistryRoots& roots, const std::string& portOverride, TCheckReport& report) {
-    const std::string file = KeyFilePath(roots, RegistryRoot::CurrentUser, RegKeyVexaRead);
+void CheckConfiguredPort(const RegistryRoots& roots, const std::string& portOverride, CheckReport& report) {
+    const std::string file = KeyFilePath(roots, RegistryRoot::CurrentUser, kRegKeyVexaRead);
     std::string port = portOverride;
     if (port.empty()) {
         TRegistry reg(RegistryRoot::CurrentUser, roots);
-        if (reg.OpenKeyReadOnly(RegKeyVexaRead)) port = reg.ReadString("COM");
+        if (reg.OpenKeyReadOnly(kRegKeyVexaRead)) port = reg.ReadString("COM");
     }
     if (port.empty()) {
         report.Problem(Tr("Cli", "Schnittstelle"),
@@ -29,9 +29,9 @@ void CheckConfiguredPort(const RegistryRoots& roots, const std::string& portOver
     // port is not opened, so its modem lines stay as they are.
     // A stable USB name stands for the adapter of that name under whatever
     // kernel name it has now.
-    const TPortResolution resolution = ResolvePortName(port);
+    const PortResolution resolution = ResolvePortName(port);
     const std::string notice = resolution.Notice.empty() ? std::string() : resolution.Notice + " ";
-    const TPortDiagnosis diagnosis = DiagnosePort(resolution.Port);
+    const PortDiagnosis diagnosis = DiagnosePort(resolution.Port);
     const std::string item = Format(Tr("Cli", "Schnittstelle %s"), {diagnosis.DevicePath});
     if (diagnosis.Problem == PortProblem::None) {
         report.Ok(item, notice + Tr("Cli", "vorhanden, darf geöffnet werden, frei"));

@@ -7,6 +7,6 @@
 
 namespace vexa::cli {
 
-void CheckConfiguredPort(const RegistryRoots& roots, const std::string& portOverride, TCheckReport& report);
+void CheckConfiguredPort(const RegistryRoots& roots, const std::string& portOverride, CheckReport& report);
 
 } // namespace vexa::cli

@@ -14,8 +14,8 @@ std::string PortsCommand::Description() const {
                      "ob ein anderes Programm sie belegt");
 }
 
-int PortsCommand::Run(TConsole& console, const TCliOptions&, const TCliLanguage&) const {
-    for (const TPortReport& port : ListPortReports()) {
+int PortsCommand::Run(ConsoleStreams& console, const CliOptions&, const CliLanguage&) const {
+    for (const PortReport& port : ListPortReports()) {
         std::string line = port.Name + ": ";
         if (!port.Description.empty()) line += port.Description + "; ";
         console.Out(line + port.AccessText + "; " + port.UseText);

@@ -12,7 +12,7 @@ public:
     CliOptionSet UsedOptions() const override { return 0; }
 
 protected:
-    int Run(TConsole& console, const TCliOptions& options, const TCliLanguage& language) const override;
+    int Run(ConsoleStreams& console, const CliOptions& options, const CliLanguage& language) const override;
 };
 
 } // namespace vexa::cli

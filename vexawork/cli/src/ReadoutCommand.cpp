@@ -16,7 +16,7 @@ std::string ReadoutCommand::Description() const {
                      "ausgelesene Geräte im Vexa löschen");
 }
 
-int ReadoutCommand::Run(TCliSession& session) const {
+int ReadoutCommand::Run(CliSession& session) const {
     // The GUI hides the action for a missing directory; a directory that
     // exists but cannot take the files ends its readout before the Vexa is
     // touched. Both are settings to mend, which a script learns from the
@@ -31,19 +31,19 @@ int ReadoutCommand::Run(TCliSession& session) const {
     int exitCode = kExitSuccess;
     if (!CheckPort(session, exitCode)) return exitCode;
 
-    const TReadoutOutcome outcome =
+    const ReadoutOutcome outcome =
         ReadOutVexa(ReadoutParamsFrom(session.OperationSettings(), GetProgramDir(), session.Host()));
     switch (outcome.End) {
-    case TReadoutEnd::Completed:
+    case ReadoutEnd::Completed:
         // The Vexa reported that no logger is left; a cancel ends as Cancelled.
         return kExitSuccess;
-    case TReadoutEnd::NotConnected:
+    case ReadoutEnd::NotConnected:
         // The GUI ends quietly here; a script needs to know why nothing happened.
         session.Console().Err(DriverErrorText(DRV_E_ABORT));
         return kExitCancelled;
-    case TReadoutEnd::Cancelled:
+    case ReadoutEnd::Cancelled:
         return kExitCancelled;
-    case TReadoutEnd::Failed:
+    case ReadoutEnd::Failed:
         break;
     }
     return kExitFailed;

@@ -5,7 +5,7 @@
 
 namespace vexa::cli {
 
-bool CheckPort(TCliSession& session, int& exitCode) {
+bool CheckPort(CliSession& session, int& exitCode) {
     if (!session.Port().empty()) return true;
     session.Console().Err(Tr("Cli", "Keine serielle Schnittstelle eingestellt (COM in Mirel/VexaRead.conf); "
                                     "bitte mit --port NAME angeben"));

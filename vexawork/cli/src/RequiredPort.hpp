@@ -7,6 +7,6 @@
 namespace vexa::cli {
 
 // The port of the session, or an error line and kExitConfig in exitCode.
-bool CheckPort(TCliSession& session, int& exitCode);
+bool CheckPort(CliSession& session, int& exitCode);
 
 } // namespace vexa::cli

@@ -14,8 +14,8 @@
 namespace vexa::cli {
 
 int SessionCommand::Execute(const CommandContext& context) const {
-    TConsole& console = context.Console;
-    const TCliOptions& options = context.Options;
+    ConsoleStreams& console = context.Console;
+    const CliOptions& options = context.Options;
     if (options.TracePath) {
         try {
             PrepareRunTrace(*options.TracePath);
@@ -27,14 +27,14 @@ int SessionCommand::Execute(const CommandContext& context) const {
 
     // The version information exists before anything is logged.
     ProgramVersionInfo();
-    TAppSettings settings;
+    AppSettings settings;
     try {
         settings = ReadRegData();
     } catch (const std::exception& e) {
         console.Err(InitErrorText(e.what()));
         return kExitConfig;
     }
-    TCliSession session(console, std::move(settings), options);
+    CliSession session(console, std::move(settings), options);
     try {
         return Run(session);
     } catch (const std::exception& e) {

@@ -9,14 +9,14 @@
 
 namespace vexa::cli {
 
-class TCliSession;
+class CliSession;
 
 class SessionCommand : public CliCommand {
 public:
     int Execute(const CommandContext& context) const final;
 
 protected:
-    virtual int Run(TCliSession& session) const = 0;
+    virtual int Run(CliSession& session) const = 0;
 };
 
 } // namespace vexa::cli

@@ -43,7 +43,7 @@ void SetCommand::CheckArguments(const std::vector<std::string>& arguments) const
             throw EUsage(Format(Tr("Cli", "'%s' ist keine Angabe der Form SCHLÜSSEL=WERT"), {pair}));
 }
 
-int SetCommand::Run(TCliSession& session) const {
+int SetCommand::Run(CliSession& session) const {
     int exitCode = kExitSuccess;
     if (!CheckPort(session, exitCode)) return exitCode;
 
@@ -51,8 +51,8 @@ int SetCommand::Run(TCliSession& session) const {
     // dialog is closed with OK: its checks, messages and writes apply
     // unchanged. A refused value closes it with Cancel: nothing is written.
     bool refused = false;
-    TSetVexaParams params = SetVexaParamsFrom(session.OperationSettings(), GetProgramDir(), session.Host());
-    params.ShowDialog = [&](TSetVexaModel& model) {
+    SetVexaParams params = SetVexaParamsFrom(session.OperationSettings(), GetProgramDir(), session.Host());
+    params.ShowDialog = [&](SetVexaModel& model) {
         for (const std::string& pair : session.Options().Arguments) {
             const std::size_t equals = pair.find('=');
             const std::string why = AssignSetting(model, pair.substr(0, equals), pair.substr(equals + 1));
@@ -70,19 +70,19 @@ int SetCommand::Run(TCliSession& session) const {
             model.RequestClose(TModalResult::Cancel);
         }
     };
-    const TSetVexaOutcome outcome = SetVexaValues(params);
+    const SetVexaOutcome outcome = SetVexaValues(params);
     switch (outcome.End) {
-    case TSetVexaEnd::Closed:
+    case SetVexaEnd::Closed:
         session.Console().Out(
             Format(Tr("Cli", "%s: %d Wert(e) geschrieben"), {SetVexaCaption(), outcome.WriteCount}));
         return kExitSuccess;
-    case TSetVexaEnd::Cancelled:
+    case SetVexaEnd::Cancelled:
         return refused ? kExitFailed : kExitCancelled;
-    case TSetVexaEnd::NotConnected:
+    case SetVexaEnd::NotConnected:
         return outcome.Result == DRV_E_ABORT ? kExitCancelled : kExitFailed;
-    case TSetVexaEnd::LinkLost:
-    case TSetVexaEnd::WriteFailed:
-    case TSetVexaEnd::Failed:
+    case SetVexaEnd::LinkLost:
+    case SetVexaEnd::WriteFailed:
+    case SetVexaEnd::Failed:
         break;
     }
     return kExitFailed;

@@ -13,7 +13,7 @@ public:
     }
 
 protected:
-    virtual int Run(TConsole& console, const TCliOptions& options, const TCliLanguage& language) const = 0;
+    virtual int Run(ConsoleStreams& console, const CliOptions& options, const CliLanguage& language) const = 0;
 };
 
 } // namespace vexa::cli

@@ -130,8 +130,8 @@ std::string TraceFileOfSettings(const std::string& programDir) {
     return {};
 }
 
-std::vector<TArchiveMember> CollectSupportMembers(const TSupportSources& sources) {
-    std::vector<TArchiveMember> members;
+std::vector<ArchiveMember> CollectSupportMembers(const SupportSources& sources) {
+    std::vector<ArchiveMember> members;
     std::string manifest = "Vexa support bundle, made " + FormatDateTime("yyyy-mm-dd hh:nn:ss", sources.Now) +
                            "\nThe Vexa's access code is masked (********) in every member.\n\n";
     auto note = [&](const std::string& text) { manifest += text + "\n"; };
@@ -141,14 +141,14 @@ std::vector<TArchiveMember> CollectSupportMembers(const TSupportSources& sources
     const std::string configured = TraceFileOfSettings(sources.ProgramDir);
     if (!configured.empty()) tracePaths.push_back(configured);
     std::vector<std::string> clearCodes;
-    std::vector<TArchiveMember> traces;
+    std::vector<ArchiveMember> traces;
     for (size_t i = 0; i < tracePaths.size(); ++i) {
         const std::optional<std::string> content = ReadWholeFile(tracePaths[i]);
         if (!content) {
             note("trace " + tracePaths[i] + ": not found");
             continue;
         }
-        TMaskedTrace masked = MaskTraceAccessCodes(TraceTail(*content));
+        MaskedTrace masked = MaskTraceAccessCodes(TraceTail(*content));
         clearCodes.insert(clearCodes.end(), masked.ClearCodes.begin(), masked.ClearCodes.end());
         const std::string name =
             "traces/" + std::to_string(i + 1) + "-" + tracePaths[i].substr(tracePaths[i].rfind('/') + 1);
@@ -158,7 +158,7 @@ std::vector<TArchiveMember> CollectSupportMembers(const TSupportSources& sources
         traces.push_back({name, std::move(masked.Text)});
     }
 
-    std::vector<TArchiveMember> rest;
+    std::vector<ArchiveMember> rest;
     const std::pair<const char*, const std::string*> roots[] = {{"machine", &sources.Roots.LocalMachine},
                                                                 {"user", &sources.Roots.CurrentUser}};
     for (const auto& [label, root] : roots) {
@@ -178,7 +178,7 @@ std::vector<TArchiveMember> CollectSupportMembers(const TSupportSources& sources
         rest.push_back({"settings/program/TRRS232.TXT", *trrs});
 
     try {
-        const TAppSettings settings = ReadRegData(sources.Roots);
+        const AppSettings settings = ReadRegData(sources.Roots);
         for (int day = kSupportLogDays - 1; day >= 0; --day) {
             const std::string path = RunLogFileName(settings.LogPath, sources.Now - day);
             if (const std::optional<std::string> content = ReadWholeFile(path)) {

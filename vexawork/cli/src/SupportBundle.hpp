@@ -11,7 +11,7 @@
 
 namespace vexa::cli {
 
-struct TSupportSources {
+struct SupportSources {
     RegistryRoots Roots;
     std::string ProgramDir;
     std::string CheckOutput;              // what "vexacli check" prints
@@ -25,7 +25,7 @@ inline constexpr size_t kMaxTraceBytes = 16u * 1024u * 1024u;
 
 // The members, "manifest.txt" first: what is in the bundle, what was looked
 // for and not found, and how many answers of the Vexa were masked.
-std::vector<TArchiveMember> CollectSupportMembers(const TSupportSources& sources);
+std::vector<ArchiveMember> CollectSupportMembers(const SupportSources& sources);
 
 // The trace file named by TRRS232.TXT in `programDir` (FILE=), if any.
 std::string TraceFileOfSettings(const std::string& programDir);

@@ -22,17 +22,17 @@ namespace vexa::cli {
 namespace {
 
 // What "vexacli check" prints, in the language in effect.
-std::string CheckOutput(const TCliOptions& options, const TCliLanguage& language,
+std::string CheckOutput(const CliOptions& options, const CliLanguage& language,
                         const std::string& programDir) {
-    TCheckContext context;
+    CheckContext context;
     context.Roots = RegistryRoots::FromEnvironment();
     context.ProgramDir = programDir;
     context.PortOverride = options.Port.value_or(std::string());
     context.LangId = language.LangId();
     context.LanguageModule = language.ModuleFile();
     std::string text;
-    const TCheckReport report = CheckInstallation(context);
-    for (const TCheckLine& line : report.Lines())
+    const CheckReport report = CheckInstallation(context);
+    for (const CheckLine& line : report.Lines())
         text += Format(line.Ok ? Tr("Cli", "OK      %s: %s") : Tr("Cli", "FEHLER  %s: %s"),
                        {line.Item, line.Text}) +
                 "\n";
@@ -49,7 +49,7 @@ std::string SupportCommand::Description() const {
                      "der Zutrittscode ist darin maskiert");
 }
 
-int SupportCommand::Run(TConsole& console, const TCliOptions& options, const TCliLanguage& language) const {
+int SupportCommand::Run(ConsoleStreams& console, const CliOptions& options, const CliLanguage& language) const {
     std::string programDir;
     try {
         programDir = GetProgramDir();
@@ -57,7 +57,7 @@ int SupportCommand::Run(TConsole& console, const TCliOptions& options, const TCl
         console.Err(Format(Tr("Cli", "FEHLER  Programmverzeichnis: %s"), {e.what()}));
         return kExitFailed;
     }
-    TSupportSources sources;
+    SupportSources sources;
     sources.Roots = RegistryRoots::FromEnvironment();
     sources.ProgramDir = programDir;
     sources.Now = Now();
@@ -68,11 +68,11 @@ int SupportCommand::Run(TConsole& console, const TCliOptions& options, const TCl
         options.OutputPath.value_or("vexa-support-" + FormatDateTime("yyyymmdd", sources.Now) + "-" +
                                     FormatDateTime("hhnnss", sources.Now) + ".zip");
     try {
-        const std::vector<TArchiveMember> members = CollectSupportMembers(sources);
+        const std::vector<ArchiveMember> members = CollectSupportMembers(sources);
         WriteOwnerOnlyFileAtomically(output, BuildZipArchive(members, std::time(nullptr)));
         console.Out(Format(Tr("Cli", "Supportarchiv geschrieben: '%s' (%d Dateien, Zutrittscode maskiert)"),
                            {output, static_cast<int32_t>(members.size())}));
-        for (const TArchiveMember& member : members)
+        for (const ArchiveMember& member : members)
             console.Out("  " + member.Name);
     } catch (const std::exception& e) {
         console.Err(Format(Tr("Cli", "Das Supportarchiv '%s' kann nicht geschrieben werden: %s"),

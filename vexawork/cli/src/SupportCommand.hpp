@@ -14,7 +14,7 @@ public:
     CliOptionSet UsedOptions() const override { return kPortOption | kTraceOption | kOutputOption; }
 
 protected:
-    int Run(TConsole& console, const TCliOptions& options, const TCliLanguage& language) const override;
+    int Run(ConsoleStreams& console, const CliOptions& options, const CliLanguage& language) const override;
 };
 
 } // namespace vexa::cli

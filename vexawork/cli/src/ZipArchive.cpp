@@ -31,7 +31,7 @@ la_ssize_t AppendToString(archive*, void* target, const void* buffer, size_t len
 
 } // namespace
 
-std::string BuildZipArchive(const std::vector<TArchiveMember>& members, std::time_t modified) {
+std::string BuildZipArchive(const std::vector<ArchiveMember>& members, std::time_t modified) {
     std::string bytes;
     std::unique_ptr<archive, ArchiveDeleter> zip(archive_write_new());
     if (!zip) throw EZipArchive(Tr("Cli", "Das ZIP-Archiv kann nicht erstellt werden: kein Speicher"));
@@ -41,7 +41,7 @@ std::string BuildZipArchive(const std::vector<TArchiveMember>& members, std::tim
         archive_write_set_bytes_in_last_block(a, 1) != ARCHIVE_OK ||
         archive_write_open(a, &bytes, nullptr, AppendToString, nullptr) != ARCHIVE_OK)
         Fail(a);
-    for (const TArchiveMember& member : members) {
+    for (const ArchiveMember& member : members) {
         std::unique_ptr<archive_entry, EntryDeleter> entry(archive_entry_new());
         archive_entry_set_pathname(entry.get(), member.Name.c_str());
         archive_entry_set_filetype(entry.get(), AE_IFREG);

@@ -10,7 +10,7 @@
 
 namespace vexa::cli {
 
-struct TArchiveMember {
+struct ArchiveMember {
     std::string Name; // path inside the archive, "/" between parts
     std::string Content;
 };
@@ -21,6 +21,6 @@ public:
 };
 
 // Deflated members, each owner-only (0600) with the given time.
-std::string BuildZipArchive(const std::vector<TArchiveMember>& members, std::time_t modified);
+std::string BuildZipArchive(const std::vector<ArchiveMember>& members, std::time_t modified);
 
 } // namespace vexa::cli

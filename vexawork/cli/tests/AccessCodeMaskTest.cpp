@@ -59,7 +59,7 @@ TEST(AccessCodeMask, TheVexasAnswerGetsTheMaskWithAFittingChecksumAlsoWhenRepeat
     const std::string trace = kHeader + Exchange('D') + Bytes(false, Telegram(DBlock("00004711"))) +
                               ByteLine(true, '-') + Bytes(false, Telegram(DBlock("00004711"))) +
                               ByteLine(true, '+');
-    const TMaskedTrace masked = MaskTraceAccessCodes(trace);
+    const MaskedTrace masked = MaskTraceAccessCodes(trace);
     const std::string expectedAnswer = Bytes(false, Telegram(DBlock("********")));
     EXPECT_EQ(masked.MaskedTelegrams, 2);
     EXPECT_EQ(masked.ClearCodes, std::vector<std::string>{"00004711"});
@@ -75,7 +75,7 @@ TEST(AccessCodeMask, TheVexasAnswerGetsTheMaskWithAFittingChecksumAlsoWhenRepeat
 TEST(AccessCodeMask, TheProgramsNewCodeBecomesWildcards) {
     const std::string trace =
         kHeader + Exchange('G') + Bytes(true, Telegram("00009876")) + ByteLine(false, '+');
-    const TMaskedTrace masked = MaskTraceAccessCodes(trace);
+    const MaskedTrace masked = MaskTraceAccessCodes(trace);
     EXPECT_EQ(masked.MaskedTelegrams, 1);
     EXPECT_EQ(masked.Text.find("9876"), std::string::npos);
     std::string digits;

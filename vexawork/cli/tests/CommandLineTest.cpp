@@ -25,7 +25,7 @@ class ParseTest : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseTest, GivesCommandOptionsAndArguments) {
     const ParseCase& c = GetParam();
-    const TCliOptions options = ParseCommandLine(c.Args);
+    const CliOptions options = ParseCommandLine(c.Args);
     EXPECT_EQ(options.Command, c.Command ? FindCommand(c.Command) : nullptr);
     EXPECT_EQ(options.Help, c.Help);
     EXPECT_EQ(options.Port, c.Port);

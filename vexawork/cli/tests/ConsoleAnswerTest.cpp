@@ -32,7 +32,7 @@ TEST(ConsoleAnswerTest, EachLanguageTakesItsOwnWordsForYesAndNo) {
     for (const AnswerCase& c : cases)
         EXPECT_EQ(YesNoAnswer(c.Typed), c.German) << "German: '" << c.Typed << "'";
 
-    const std::unique_ptr<TLanguageModule> english =
+    const std::unique_ptr<LanguageModuleInfo> english =
         LoadLanguageModule(QString::fromStdString(LanguageModuleBase(testsupport::BinDir() + "/")), 1033);
     ASSERT_NE(english, nullptr);
     InstallTextCatalogue(english.get());

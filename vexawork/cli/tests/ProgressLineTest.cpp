@@ -53,9 +53,9 @@ TEST(ConsoleHostTest, MapsYesAndNoOntoTheOfferedButtons) {
         EXPECT_EQ(PositiveAnswer(c.Buttons), c.Positive) << c.Buttons;
         EXPECT_EQ(NegativeAnswer(c.Buttons), c.Negative) << c.Buttons;
     }
-    EXPECT_TRUE(TConsoleHost::AnsweredByYesOption(600));
-    EXPECT_TRUE(TConsoleHost::AnsweredByYesOption(1000));
-    EXPECT_FALSE(TConsoleHost::AnsweredByYesOption(0)); // the DEBUG.RO question stays a question
+    EXPECT_TRUE(ConsoleHost::AnsweredByYesOption(600));
+    EXPECT_TRUE(ConsoleHost::AnsweredByYesOption(1000));
+    EXPECT_FALSE(ConsoleHost::AnsweredByYesOption(0)); // the DEBUG.RO question stays a question
 }
 
 } // namespace

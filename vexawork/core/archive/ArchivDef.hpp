@@ -85,7 +85,7 @@ private:
 };
 
 // Kinds of column texts (index of FColumnTexts).
-enum TColumnTextKind : int32_t {
+enum ColumnTextKind : int32_t {
     ctName = 0,
     ctUnit = 1,
     ctThird = 2,
@@ -95,12 +95,12 @@ enum TColumnTextKind : int32_t {
 inline constexpr int32_t ColumnTextKinds = 5;
 
 // What a definition file that passed the check holds, in file order.
-struct TArchivDefSummary {
-    struct TDeviceType {
+struct ArchivDefSummary {
+    struct DeviceType {
         std::string Section;
         int32_t Archives = 0; // ARCHIVS
     };
-    std::vector<TDeviceType> DeviceTypes;
+    std::vector<DeviceType> DeviceTypes;
     std::vector<std::string> ArchiveTypes; // the sections [ARCHIVTYPEn]
 };
 
@@ -125,7 +125,7 @@ public:
     //     device type at all.
     // ED2ANoArchivDef when the file cannot be read. Changes nothing: a file
     // that passes converts exactly as without the check.
-    TArchivDefSummary CheckDefinitions() const;
+    ArchivDefSummary CheckDefinitions() const;
 
     // Raises ED2ADevNotDefined when ARCHIVS of that section is 0 or missing.
     void SetDeviceType(std::string_view deviceType);
@@ -187,8 +187,8 @@ public:
     const std::vector<std::string>& HeaderList() const { return FHeaderList; }
 
     // Test seam: the clock of $DATE, $TIME and $DATETIME (default: Now).
-    using TClock = TDateTime (*)();
-    void SetClockForTesting(TClock clock) { FClock = clock ? clock : &Now; }
+    using Clock = TDateTime (*)();
+    void SetClockForTesting(Clock clock) { FClock = clock ? clock : &Now; }
 
 private:
     TIniFile FIniFile;
@@ -205,7 +205,7 @@ private:
     int32_t FColCount = 0;
     std::array<TStringArray, ColumnTextKinds> FColumnTexts;
     std::vector<std::string> FHeaderList;
-    TClock FClock = &Now;
+    Clock FClock = &Now;
 
     void LoadColumns(const std::string& sectionName);
     std::string SourcePart(int32_t column) const;

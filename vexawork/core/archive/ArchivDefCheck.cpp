@@ -18,18 +18,18 @@ namespace vexa {
 namespace {
 
 // Range of a number the definitions hold.
-struct TNumberRange {
+struct NumberRange {
     int32_t Min;
     int32_t Max;
 };
 
-constexpr TNumberRange kArchiveCountRange{0, UINT16_MAX}; // held as 16 bits
-constexpr TNumberRange kAnyInteger{INT32_MIN, INT32_MAX};
-constexpr TNumberRange kColumnCountRange{0, ArchivDefSize};
+constexpr NumberRange kArchiveCountRange{0, UINT16_MAX}; // held as 16 bits
+constexpr NumberRange kAnyInteger{INT32_MIN, INT32_MAX};
+constexpr NumberRange kColumnCountRange{0, ArchivDefSize};
 // A column's source: slot k, or -k for a time stamp from slot k; 0 for none.
-constexpr TNumberRange kColumnSourceRange{-ArchivDefSize, ArchivDefSize};
-constexpr TNumberRange kLineCountRange{0, ArchivDefMaxNumberedKeys};
-constexpr TNumberRange kSlotRange{1, ArchivDefSize};
+constexpr NumberRange kColumnSourceRange{-ArchivDefSize, ArchivDefSize};
+constexpr NumberRange kLineCountRange{0, ArchivDefMaxNumberedKeys};
+constexpr NumberRange kSlotRange{1, ArchivDefSize};
 
 constexpr std::string_view kArchiveTypePrefix = "ARCHIVTYPE";
 
@@ -43,16 +43,16 @@ bool IsArchiveTypeSection(const std::string& section) {
            std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-class TDefinitionChecker {
+class DefinitionChecker {
 public:
-    TDefinitionChecker(const std::string& fileName, const std::string& content)
+    DefinitionChecker(const std::string& fileName, const std::string& content)
         : fileName_(fileName), content_(content), sections_(TIniFile::SectionNames(content)) {}
 
-    TArchivDefSummary Check() {
+    ArchivDefSummary Check() {
         // Numbers first: a structure check would stumble over them.
         for (const std::string& section : sections_)
             CheckNumbers(section);
-        TArchivDefSummary summary;
+        ArchivDefSummary summary;
         for (const std::string& section : sections_) {
             if (!IsArchiveTypeSection(section)) continue;
             CheckArchiveType(section);
@@ -99,7 +99,7 @@ private:
                            [&](const std::string& section) { return SameText(section, name); });
     }
 
-    static bool InRange(int32_t number, TNumberRange range) {
+    static bool InRange(int32_t number, NumberRange range) {
         return number >= range.Min && number <= range.Max;
     }
 
@@ -117,7 +117,7 @@ private:
     }
 
     // The value of a key that is a number; 0 when the key is missing.
-    int32_t Number(const std::string& section, const std::string& key, TNumberRange range) const {
+    int32_t Number(const std::string& section, const std::string& key, NumberRange range) const {
         const std::string value = Value(section, key);
         if (value.empty()) return 0;
         int32_t number = 0;
@@ -129,7 +129,7 @@ private:
     }
 
     // A line "number,..." (a column or a constant); missing lines are empty.
-    void LeadingNumber(const std::string& section, const std::string& key, TNumberRange range,
+    void LeadingNumber(const std::string& section, const std::string& key, NumberRange range,
                        bool emptyAllowed) const {
         const std::string value = Value(section, key);
         if (value.empty()) return;
@@ -210,12 +210,12 @@ private:
 
 } // namespace
 
-TArchivDefSummary TArchivDef::CheckDefinitions() const {
+ArchivDefSummary TArchivDef::CheckDefinitions() const {
     std::string content;
     if (!FIniFile.ReadContent(content))
         throw ED2ANoArchivDef(
             Format(Tr("Archive", "Datei %s kann nicht gelesen werden"), {ToDisplayText(FileName())}));
-    return TDefinitionChecker(FileName(), content).Check();
+    return DefinitionChecker(FileName(), content).Check();
 }
 
 } // namespace vexa

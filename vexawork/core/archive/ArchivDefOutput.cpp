@@ -15,7 +15,7 @@ namespace vexa {
 namespace {
 
 const std::string EmptyText;
-constexpr std::string_view LineEnd = "\r\n";
+constexpr std::string_view kLineEnd = "\r\n";
 
 // DESC and the header lines come from a file anyone may edit; they go only
 // through the checked Format. Its message quotes the format text, which is
@@ -43,7 +43,7 @@ void AppendMarkerLine(std::string& buffer, char marker, const TStringArray& text
         buffer += '\t';
         buffer += texts[i];
     }
-    buffer += LineEnd;
+    buffer += kLineEnd;
 }
 
 } // namespace
@@ -123,25 +123,25 @@ void TArchivDef::WriteHeader(std::string_view deviceNo, std::string& buffer) con
     const std::string description = FormatDefinitionText(FDescription, {std::to_string(FArchiveNo)});
     buffer.clear();
     buffer += "[DATA]";
-    buffer += LineEnd;
+    buffer += kLineEnd;
     buffer += "M\t";
     buffer += description;
     buffer += '\t';
     buffer += deviceNo;
     buffer += '\t';
     buffer += FDeviceType;
-    buffer += LineEnd;
+    buffer += kLineEnd;
     for (int i = 0; i < 3; ++i) {
         buffer += ';';
-        buffer += LineEnd;
+        buffer += kLineEnd;
     }
     for (const std::string& entry : FHeaderList) {
         buffer += ';';
         buffer += entry;
-        buffer += LineEnd;
+        buffer += kLineEnd;
     }
     buffer += ';';
-    buffer += LineEnd;
+    buffer += kLineEnd;
     AppendMarkerLine(buffer, '#', FColumnTexts[ctName], FColCount);
     AppendMarkerLine(buffer, 'E', FColumnTexts[ctUnit], FColCount);
     AppendMarkerLine(buffer, 'O', FColumnTexts[ctThird], FColCount);
@@ -183,7 +183,7 @@ void TArchivDef::ConvertRecord(std::string_view decoded, std::string& rows) {
             pos = end;
         }
 
-        if (!rows.empty()) rows += LineEnd;
+        if (!rows.empty()) rows += kLineEnd;
         bool firstValue = true;
         for (int32_t i = 1; i <= FColCount; ++i) {
             const int32_t source = FColumnSource[static_cast<std::size_t>(i - 1)];

@@ -10,7 +10,7 @@
 namespace vexa {
 namespace {
 
-constexpr std::string_view LineEnd = "\r\n";
+constexpr std::string_view kLineEnd = "\r\n";
 
 std::string LineFromEnd(const std::vector<std::string>& lines, std::size_t fromEnd) {
     return lines.size() >= fromEnd ? lines[lines.size() - fromEnd] : std::string();
@@ -18,8 +18,8 @@ std::string LineFromEnd(const std::vector<std::string>& lines, std::size_t fromE
 
 } // namespace
 
-TArchiveFileSource ArchiveFileSourceFromInfo(std::vector<std::string> infoList, std::string deviceNo) {
-    TArchiveFileSource source;
+ArchiveFileSource ArchiveFileSourceFromInfo(std::vector<std::string> infoList, std::string deviceNo) {
+    ArchiveFileSource source;
     source.ColumnNames = LineFromEnd(infoList, 4);
     source.ColumnUnits = LineFromEnd(infoList, 3);
     source.DeviceData = std::move(infoList);
@@ -27,7 +27,7 @@ TArchiveFileSource ArchiveFileSourceFromInfo(std::vector<std::string> infoList, 
     return source;
 }
 
-TArchiveFileBuilder::TArchiveFileBuilder(TArchivDef& def, const TArchiveFileSource& source)
+ArchiveFileBuilder::ArchiveFileBuilder(TArchivDef& def, const ArchiveFileSource& source)
     : def_(def), archiveNo_(ArchiveNoFromInfo(source.DeviceData)) {
     def_.FVexaKeysEnabled = true;
     const std::string deviceType = ArchiveDeviceType(source.DeviceData);
@@ -35,7 +35,7 @@ TArchiveFileBuilder::TArchiveFileBuilder(TArchivDef& def, const TArchiveFileSour
     if (Trim(deviceType).empty())
         throw ED2ADevNotDefined(MissingValueText(Tr("Archive", "Gerätetyp nicht definiert"),
                                                  kArchiveDeviceTypeAddress,
-                                                 {TDeviceDataSource::Device, source.DeviceNo}));
+                                                 {DeviceDataSource::Device, source.DeviceNo}));
     def_.SetDeviceType(deviceType);
     def_.SelectArchiveType(ArchiveTypeNo(source.DeviceData, source.DeviceNo, source.ArchiveInfoEmpty));
     def_.SetColumnTexts(ctName, source.ColumnNames);
@@ -49,16 +49,16 @@ TArchiveFileBuilder::TArchiveFileBuilder(TArchivDef& def, const TArchiveFileSour
     def_.WriteHeader(source.DeviceNo, content_);
 }
 
-const std::string& TArchiveFileBuilder::AddRecord(std::string_view decodedRecord) {
+const std::string& ArchiveFileBuilder::AddRecord(std::string_view decodedRecord) {
     def_.ConvertRecord(decodedRecord, row_);
     content_ += row_;
-    content_ += LineEnd;
+    content_ += kLineEnd;
     return row_;
 }
 
-std::string BuildArchiveFileContent(TArchivDef& def, const TArchiveFileSource& source,
+std::string BuildArchiveFileContent(TArchivDef& def, const ArchiveFileSource& source,
                                     const std::vector<std::string>& decodedRecords) {
-    TArchiveFileBuilder builder(def, source);
+    ArchiveFileBuilder builder(def, source);
     for (const std::string& record : decodedRecords)
         builder.AddRecord(record);
     return builder.TakeContent();

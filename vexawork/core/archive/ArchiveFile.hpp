@@ -14,7 +14,7 @@
 namespace vexa {
 
 // What an archive file is made of besides the definition.
-struct TArchiveFileSource {
+struct ArchiveFileSource {
     // Searched for the device type (1:181), the archive type (A32), the
     // archive number (":A01.") and the header entries' addresses
     // (devicedata/ArchiveInfo.hpp).
@@ -30,16 +30,16 @@ struct TArchiveFileSource {
 // device data followed by the archive information as read), whose
 // fourth-to-last line names the columns and whose third-to-last line gives
 // their units. A list too short for them gives empty records.
-TArchiveFileSource ArchiveFileSourceFromInfo(std::vector<std::string> infoList, std::string deviceNo);
+ArchiveFileSource ArchiveFileSourceFromInfo(std::vector<std::string> infoList, std::string deviceNo);
 
-class TArchiveFileBuilder {
+class ArchiveFileBuilder {
 public:
     // Prepares the definition for the archive (device type, archive type,
     // column names and units, header entries) and writes the header lines.
     // Raises the EDLA2AGR family, and EConvertError for an A32 value that is
     // not an integer or a DESC or header line that does not fit; a value
     // missing from the device data or archive information is named.
-    TArchiveFileBuilder(TArchivDef& def, const TArchiveFileSource& source);
+    ArchiveFileBuilder(TArchivDef& def, const ArchiveFileSource& source);
 
     // Appends the data row(s) of one decoded record and CR LF. Returns the
     // row text without CR LF, valid until the next call. Raises
@@ -64,7 +64,7 @@ private:
 };
 
 // The whole archive file for a list of decoded records.
-std::string BuildArchiveFileContent(TArchivDef& def, const TArchiveFileSource& source,
+std::string BuildArchiveFileContent(TArchivDef& def, const ArchiveFileSource& source,
                                     const std::vector<std::string>& decodedRecords);
 
 // Writes content under a new unique archive name ("<digits>.AGR") into

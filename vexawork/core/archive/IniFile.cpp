@@ -76,7 +76,7 @@ bool TIniFile::FindValue(std::string_view content, std::string_view section, std
         const auto equals = line.find('=');
         if (equals == std::string_view::npos) return true;
         if (!SameText(TrimBlanks(line.substr(0, equals)), key)) return true;
-        value.assign(TrimBlanks(line.substr(equals + 1)).substr(0, IniValueMaxLength));
+        value.assign(TrimBlanks(line.substr(equals + 1)).substr(0, kIniValueMaxLength));
         found = true;
         return false;
     });

@@ -4,7 +4,7 @@
 //     lines whose first non-blank character is ";" are comments.
 //   - Section and key names match without regard to case (ASCII letters).
 //   - A value is everything after the first "=", blanks and tabs removed at
-//     both ends, at most IniValueMaxLength characters. Nothing else is done
+//     both ends, at most kIniValueMaxLength characters. Nothing else is done
 //     to it: no quotes are removed, no ";" or "#" inside it starts a comment,
 //     no escapes, no list splitting, no continuation lines.
 //   - A section name that occurs twice: only the first section counts; a key
@@ -21,7 +21,7 @@
 
 namespace vexa {
 
-inline constexpr std::size_t IniValueMaxLength = 2047;
+inline constexpr std::size_t kIniValueMaxLength = 2047;
 
 class TIniFile {
 public:

@@ -28,7 +28,7 @@ std::string OwnerName(uid_t uid) {
     return std::to_string(uid);
 }
 
-std::string RefusalText(const TTraceFileOpening& opening) {
+std::string RefusalText(const TraceFileOpening& opening) {
     switch (opening.Refusal) {
     case TraceFileRefusal::Link:
         return Tr("Driver", "an dieser Stelle steht ein symbolischer Link");
@@ -69,7 +69,7 @@ void PrepareRunTrace(const std::string& path) {
     // The driver opens the file the same way; checking here turns a trace
     // that would silently not be written into a message before the run.
     const std::filesystem::path resolved = ResolvedTracePath(path);
-    const TTraceFileOpening opening = OpenTraceFileForAppend(resolved.string());
+    const TraceFileOpening opening = OpenTraceFileForAppend(resolved.string());
     if (opening.Fd < 0) throw TraceError(path, RefusalText(opening));
     ::close(opening.Fd);
     ::setenv(SER_TRACE_ENV, resolved.c_str(), 1);
@@ -78,7 +78,7 @@ void PrepareRunTrace(const std::string& path) {
 std::string ReadRunTraceSetting(const RegistryRoots& roots) {
     try {
         TRegistry user(RegistryRoot::CurrentUser, roots);
-        if (!user.OpenKeyReadOnly(RegKeyVexaRead)) return {};
+        if (!user.OpenKeyReadOnly(kRegKeyVexaRead)) return {};
         return user.ReadString("TRACEFILE");
     } catch (const std::exception&) {
         return {};

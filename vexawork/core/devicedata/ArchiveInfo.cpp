@@ -29,7 +29,7 @@ int32_t ArchiveTypeNo(const std::vector<std::string>& infoList, std::string_view
     } catch (const EConvertError& error) {
         if (infoEmpty)
             throw EConvertError(EmptyArchiveInfoText(error.Message(), kArchiveTypeAddress, deviceNo));
-        const TDeviceDataPlace place{TDeviceDataSource::ArchiveInfo, std::string(deviceNo)};
+        const DeviceDataPlace place{DeviceDataSource::ArchiveInfo, std::string(deviceNo)};
         if (Trim(value).empty() && FindLineContaining(infoList, kArchiveTypeAddress) == nullptr)
             throw EConvertError(MissingValueText(error.Message(), kArchiveTypeAddress, place));
         throw EConvertError(UnexpectedValueText(error.Message(), kArchiveTypeAddress, place));
@@ -40,7 +40,7 @@ std::string NoArchiveNoText(const std::string& systemText, const std::vector<std
                             std::string_view deviceNo, bool infoEmpty) {
     const std::string name = "A01";
     if (infoEmpty) return EmptyArchiveInfoText(systemText, name, deviceNo);
-    const TDeviceDataPlace place{TDeviceDataSource::ArchiveInfo, std::string(deviceNo)};
+    const DeviceDataPlace place{DeviceDataSource::ArchiveInfo, std::string(deviceNo)};
     const std::string* line = FindLineContaining(infoList, kArchiveNoMark);
     if (line == nullptr) return MissingValueText(systemText, name, place);
     // The line is there, but what stands before its ":" is no archive number.

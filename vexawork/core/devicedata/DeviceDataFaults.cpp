@@ -7,19 +7,19 @@
 namespace vexa {
 
 std::string MissingValueText(const std::string& systemText, std::string_view name,
-                             const TDeviceDataPlace& place) {
+                             const DeviceDataPlace& place) {
     const std::string key(name);
     const std::string device = ToDisplayText(place.DeviceNo);
     switch (place.Source) {
-    case TDeviceDataSource::Vexa:
+    case DeviceDataSource::Vexa:
         return Format(Tr("DeviceData", "%s (Wert %s fehlt in den Daten des Vexa)"), {systemText, key});
-    case TDeviceDataSource::Kyto10:
+    case DeviceDataSource::Kyto10:
         return Format(Tr("DeviceData", "%s (Wert %s fehlt in den Gerätedaten eines Kyto-10)"),
                       {systemText, key});
-    case TDeviceDataSource::Device:
+    case DeviceDataSource::Device:
         return Format(Tr("DeviceData", "%s (Wert %s fehlt in den Gerätedaten von Gerät %s)"),
                       {systemText, key, device});
-    case TDeviceDataSource::ArchiveInfo:
+    case DeviceDataSource::ArchiveInfo:
         return Format(Tr("DeviceData", "%s (Wert %s fehlt in der Archivinformation von Gerät %s)"),
                       {systemText, key, device});
     }
@@ -27,18 +27,18 @@ std::string MissingValueText(const std::string& systemText, std::string_view nam
 }
 
 std::string UnexpectedValueText(const std::string& systemText, std::string_view name,
-                                const TDeviceDataPlace& place) {
+                                const DeviceDataPlace& place) {
     const std::string key(name);
     const std::string device = ToDisplayText(place.DeviceNo);
     switch (place.Source) {
-    case TDeviceDataSource::Vexa:
+    case DeviceDataSource::Vexa:
         return Format(Tr("DeviceData", "%s (Wert %s in den Daten des Vexa)"), {systemText, key});
-    case TDeviceDataSource::Kyto10:
+    case DeviceDataSource::Kyto10:
         return Format(Tr("DeviceData", "%s (Wert %s in den Gerätedaten eines Kyto-10)"), {systemText, key});
-    case TDeviceDataSource::Device:
+    case DeviceDataSource::Device:
         return Format(Tr("DeviceData", "%s (Wert %s in den Gerätedaten von Gerät %s)"),
                       {systemText, key, device});
-    case TDeviceDataSource::ArchiveInfo:
+    case DeviceDataSource::ArchiveInfo:
         return Format(Tr("DeviceData", "%s (Wert %s in der Archivinformation von Gerät %s)"),
                       {systemText, key, device});
     }

@@ -10,26 +10,26 @@
 namespace vexa {
 
 // Where a value was looked for.
-enum class TDeviceDataSource {
+enum class DeviceDataSource {
     Vexa,        // the Vexa's own data (its identity)
     Kyto10,      // the common data of a Kyto-10 whose number is not known
     Device,      // the common data of the logger DeviceNo
     ArchiveInfo, // the archive information of the logger DeviceNo
 };
 
-struct TDeviceDataPlace {
-    TDeviceDataSource Source = TDeviceDataSource::Device;
+struct DeviceDataPlace {
+    DeviceDataSource Source = DeviceDataSource::Device;
     std::string DeviceNo; // code page 1252, as the Vexa sent it
 };
 
 // "<systemText> (Wert NAME fehlt in …)".
 std::string MissingValueText(const std::string& systemText, std::string_view name,
-                             const TDeviceDataPlace& place);
+                             const DeviceDataPlace& place);
 
 // "<systemText> (Wert NAME in …)": the system's text says what is wrong
 // with the value.
 std::string UnexpectedValueText(const std::string& systemText, std::string_view name,
-                                const TDeviceDataPlace& place);
+                                const DeviceDataPlace& place);
 
 // A Kyto-10 value that is a bare status answer ("E0" … "E9"): the Vexa
 // answered a block request with its status instead of the data.

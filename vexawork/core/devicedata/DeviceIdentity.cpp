@@ -14,14 +14,14 @@ namespace {
 // The value of key as a 64-bit integer; the error names the value and the
 // place it was looked for.
 int64_t NamedInt64(const std::vector<std::string>& lines, std::string_view key,
-                   const TDeviceDataPlace& place) {
+                   const DeviceDataPlace& place) {
     const std::string value = DeviceDataValue(lines, key);
     try {
         return StrToInt64(value);
     } catch (const EConvertError& error) {
         const std::string trimmed = Trim(value);
         if (trimmed.empty()) throw EConvertError(MissingValueText(error.Message(), key, place));
-        if (place.Source == TDeviceDataSource::Kyto10 && IsStatusAnswer(trimmed))
+        if (place.Source == DeviceDataSource::Kyto10 && IsStatusAnswer(trimmed))
             throw EConvertError(StatusInsteadOfDataText(error.Message(), key, trimmed));
         throw EConvertError(UnexpectedValueText(error.Message(), key, place));
     }
@@ -38,16 +38,16 @@ std::string DecimalValueText(const std::vector<std::string>& lines, std::string_
 }
 
 std::string VexaSerialNoText(const std::vector<std::string>& identity) {
-    return std::to_string(NamedInt64(identity, kVexaSerialNoKey, {TDeviceDataSource::Vexa, {}}));
+    return std::to_string(NamedInt64(identity, kVexaSerialNoKey, {DeviceDataSource::Vexa, {}}));
 }
 
 std::string VexaVersionText(const std::vector<std::string>& identity) {
-    const int64_t hundredths = NamedInt64(identity, kVexaVersionKey, {TDeviceDataSource::Vexa, {}});
+    const int64_t hundredths = NamedInt64(identity, kVexaVersionKey, {DeviceDataSource::Vexa, {}});
     return Format("%4.2f", {static_cast<double>(hundredths) / 100.0});
 }
 
 std::string Kyto10DeviceNo(const std::vector<std::string>& deviceData) {
-    return std::to_string(NamedInt64(deviceData, kKyto10DeviceNoKey, {TDeviceDataSource::Kyto10, {}}));
+    return std::to_string(NamedInt64(deviceData, kKyto10DeviceNoKey, {DeviceDataSource::Kyto10, {}}));
 }
 
 std::string Kyto10DeviceNoAsSent(const std::vector<std::string>& deviceData) {

@@ -12,18 +12,18 @@
 
 namespace vexa {
 
-DownloadRun::DownloadRun(const TDownloadParams& params, TChooseProgramFile choose)
+DownloadRun::DownloadRun(const DownloadParams& params, ChooseProgramFile choose)
     : OperationRun(params.Host, "VexaDownload"), params_(params), choose_(std::move(choose)) {}
 
-TDownloadOutcome DownloadRun::Run() {
+DownloadOutcome DownloadRun::Run() {
     Execute();
     outcome_.End = End();
     return outcome_;
 }
 
 void DownloadRun::Work() {
-    const std::vector<TProgramFileEntry> entries = FillFileList(params_.HexPath);
-    const TProgramChoice choice = choose_(entries);
+    const std::vector<ProgramFileEntry> entries = FillFileList(params_.HexPath);
+    const ProgramChoice choice = choose_(entries);
     if (!choice.Ok) return;
     // A refused name or program file ends the run here, before the Vexa is
     // involved. Without a selection there is nothing to look at yet: the
@@ -101,13 +101,13 @@ void DownloadRun::Transfer(const std::vector<std::string>& lines) {
                                    MessageKind::Warning, kDownloadTimedOutHelp);
 }
 
-TDownloadEnd DownloadRun::End() const {
+DownloadEnd DownloadRun::End() const {
     if (outcome_.Result == DRV_OK) {
-        if (!started_) return TDownloadEnd::NotStarted;
-        return AnswerIsOk(outcome_.Answer) ? TDownloadEnd::Transferred : TDownloadEnd::TimedOut;
+        if (!started_) return DownloadEnd::NotStarted;
+        return AnswerIsOk(outcome_.Answer) ? DownloadEnd::Transferred : DownloadEnd::TimedOut;
     }
-    if (outcome_.Result == DRV_E_ABORT && outcome_.ErrorText.empty()) return TDownloadEnd::Cancelled;
-    return TDownloadEnd::Failed;
+    if (outcome_.Result == DRV_E_ABORT && outcome_.ErrorText.empty()) return DownloadEnd::Cancelled;
+    return DownloadEnd::Failed;
 }
 
 } // namespace vexa

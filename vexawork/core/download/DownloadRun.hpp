@@ -15,10 +15,10 @@ namespace vexa {
 class DownloadRun : public OperationRun {
 public:
     // Raises std::invalid_argument when params.Host is not set.
-    DownloadRun(const TDownloadParams& params, TChooseProgramFile choose);
+    DownloadRun(const DownloadParams& params, ChooseProgramFile choose);
 
     // Never throws; every failure is shown through the host.
-    TDownloadOutcome Run();
+    DownloadOutcome Run();
 
 private:
     void Work() override;
@@ -28,11 +28,11 @@ private:
     std::vector<std::string> ReadProgram(const std::string& path) const;
     int32_t SetDownloadBaud();
     void Transfer(const std::vector<std::string>& lines);
-    TDownloadEnd End() const;
+    DownloadEnd End() const;
 
-    const TDownloadParams& params_;
-    TChooseProgramFile choose_;
-    TDownloadOutcome outcome_;
+    const DownloadParams& params_;
+    ChooseProgramFile choose_;
+    DownloadOutcome outcome_;
     bool started_ = false;
 };
 

@@ -75,7 +75,7 @@ bool AnswerIsOk(std::string_view answer) {
     return UpperCase(answer).find("OK") != std::string::npos;
 }
 
-int32_t WaitForAnswer(const DriverBinding& drivers, const TDownloadTiming& timing, std::string& answer,
+int32_t WaitForAnswer(const DriverBinding& drivers, const DownloadTiming& timing, std::string& answer,
                       const std::string& portName) {
     const std::function<uint32_t()> clock =
         timing.Clock ? timing.Clock : std::function<uint32_t()>(GetTickCount);

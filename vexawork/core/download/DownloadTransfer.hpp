@@ -15,7 +15,7 @@ namespace vexa {
 
 // The clocks of the answer wait; tests replace them so that a wait of
 // minutes runs at once.
-struct TDownloadTiming {
+struct DownloadTiming {
     int32_t WaitSeconds = kAnswerWaitSeconds;
     std::function<uint32_t()> Clock;     // milliseconds; none: GetTickCount
     std::function<void(uint32_t)> Sleep; // none: the thread sleeps
@@ -45,7 +45,7 @@ int32_t SendLines(const DriverBinding& drivers, const std::vector<std::string>& 
 // an abort), which ends the wait at once. A port whose input queue cannot
 // be read any more, or a read that fails with a system error, ends it at
 // once too: EDownloadError LineLostText.
-int32_t WaitForAnswer(const DriverBinding& drivers, const TDownloadTiming& timing, std::string& answer,
+int32_t WaitForAnswer(const DriverBinding& drivers, const DownloadTiming& timing, std::string& answer,
                       const std::string& portName);
 
 // "Verbindung zum Vexa unterbrochen: <the system's reason> (Schnittstelle

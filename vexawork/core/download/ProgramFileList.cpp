@@ -58,7 +58,7 @@ bool NameLessForList(const std::string& a, const std::string& b) {
 
 } // namespace
 
-std::vector<TProgramFileEntry> FillFileList(const std::string& hexPath) {
+std::vector<ProgramFileEntry> FillFileList(const std::string& hexPath) {
     std::vector<std::string> names;
     std::error_code error;
     fs::directory_iterator it(hexPath, error);
@@ -69,13 +69,13 @@ std::vector<TProgramFileEntry> FillFileList(const std::string& hexPath) {
     }
     std::sort(names.begin(), names.end(), NameLessForList);
 
-    std::vector<TProgramFileEntry> entries;
+    std::vector<ProgramFileEntry> entries;
     const std::string directory = IncludeTrailingPathDelimiter(hexPath);
     for (const std::string& name : names) {
         const std::string path = directory + name;
         const std::optional<std::string> line = ReadFirstLine(path);
         if (!line) continue;
-        TProgramFileEntry entry;
+        ProgramFileEntry entry;
         const std::size_t comma = line->find(',');
         entry.Description = ToDisplayText(line->substr(0, comma));
         if (comma != std::string::npos) entry.FileName = line->substr(comma + 1);
@@ -116,20 +116,20 @@ std::string ResolveProgramFile(const std::string& hexPath, const std::string& pa
     return file.string();
 }
 
-std::string GetSelectedFile(const std::string& hexPath, const std::vector<TProgramFileEntry>& entries,
+std::string GetSelectedFile(const std::string& hexPath, const std::vector<ProgramFileEntry>& entries,
                             int selected) {
     if (selected < 0 || static_cast<std::size_t>(selected) >= entries.size()) return {};
     return ProgramFilePath(hexPath, entries[static_cast<std::size_t>(selected)].FileName);
 }
 
-int FindProgramFileEntry(const std::vector<TProgramFileEntry>& entries, std::string_view text) {
+int FindProgramFileEntry(const std::vector<ProgramFileEntry>& entries, std::string_view text) {
     const auto at = [&](auto matches) {
         const auto found = std::find_if(entries.begin(), entries.end(), matches);
         return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
     };
-    const int byDescription = at([&](const TProgramFileEntry& e) { return e.Description == text; });
+    const int byDescription = at([&](const ProgramFileEntry& e) { return e.Description == text; });
     if (byDescription >= 0) return byDescription;
-    return at([&](const TProgramFileEntry& e) {
+    return at([&](const ProgramFileEntry& e) {
         const std::string name = fs::path(e.DescriptionFile).filename().string();
         const std::string stem = name.substr(0, name.size() - kDescriptionExtension.size());
         return SameText(name, text) || SameText(stem, text);

@@ -13,12 +13,12 @@
 
 namespace vexa {
 
-struct TProgramFileEntry {
+struct ProgramFileEntry {
     std::string Description;     // for display (UTF-8)
     std::string FileName;        // as written in the description file
     std::string DescriptionFile; // full path of the .PDC file
 
-    friend bool operator==(const TProgramFileEntry&, const TProgramFileEntry&) = default;
+    friend bool operator==(const ProgramFileEntry&, const ProgramFileEntry&) = default;
 };
 
 // Every regular file in hexPath whose name ends in ".PDC" (any letter case)
@@ -27,7 +27,7 @@ struct TProgramFileEntry {
 // system. A directory that cannot be listed gives an empty list; a
 // description file that cannot be read raises EDownloadError "Datei %s kann
 // nicht geöffnet werden".
-std::vector<TProgramFileEntry> FillFileList(const std::string& hexPath);
+std::vector<ProgramFileEntry> FillFileList(const std::string& hexPath);
 
 // The full path of a program file named in a description file: hexPath
 // with a trailing "/", then fileName. Raises EDownloadError when fileName is
@@ -37,7 +37,7 @@ std::string ProgramFilePath(const std::string& hexPath, const std::string& fileN
 
 // The full path of entries[selected]; empty text when no entry is selected
 // (selected outside the list, -1 for none). Raises as ProgramFilePath.
-std::string GetSelectedFile(const std::string& hexPath, const std::vector<TProgramFileEntry>& entries,
+std::string GetSelectedFile(const std::string& hexPath, const std::vector<ProgramFileEntry>& entries,
                             int selected);
 
 // The file a program file path really names, links followed. Raises
@@ -49,6 +49,6 @@ std::string ResolveProgramFile(const std::string& hexPath, const std::string& pa
 // The entry a console user means by text: the first entry whose description
 // equals it, else the first whose description file has that name (with or
 // without ".PDC", ASCII case ignored). -1 when none.
-int FindProgramFileEntry(const std::vector<TProgramFileEntry>& entries, std::string_view text);
+int FindProgramFileEntry(const std::vector<ProgramFileEntry>& entries, std::string_view text);
 
 } // namespace vexa

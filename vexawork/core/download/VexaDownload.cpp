@@ -4,9 +4,9 @@
 
 namespace vexa {
 
-TDownloadParams DownloadParamsFrom(const TAppSettings& settings, std::string programDir,
+DownloadParams DownloadParamsFrom(const AppSettings& settings, std::string programDir,
                                    OperationHost& host) {
-    TDownloadParams params;
+    DownloadParams params;
     params.HexPath = settings.HexPath;
     params.ComPort = settings.ComPort;
     params.ProgramDir = std::move(programDir);
@@ -14,7 +14,7 @@ TDownloadParams DownloadParamsFrom(const TAppSettings& settings, std::string pro
     return params;
 }
 
-TDownloadOutcome VexaDownload(const TDownloadParams& params, const TChooseProgramFile& choose) {
+DownloadOutcome VexaDownload(const DownloadParams& params, const ChooseProgramFile& choose) {
     DownloadRun run(params, choose);
     return run.Run();
 }

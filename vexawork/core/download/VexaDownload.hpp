@@ -16,28 +16,28 @@
 
 namespace vexa {
 
-struct TDownloadParams {
+struct DownloadParams {
     std::string HexPath;           // the program-file directory with the *.PDC files
     std::string ComPort;           // serial port name or path
     std::string ProgramDir;        // where the drivers are loaded from
     OperationHost* Host = nullptr; // never null during a run
-    TDownloadTiming Timing;
+    DownloadTiming Timing;
 };
 
-TDownloadParams DownloadParamsFrom(const TAppSettings& settings, std::string programDir, OperationHost& host);
+DownloadParams DownloadParamsFrom(const AppSettings& settings, std::string programDir, OperationHost& host);
 
 // How the choice dialog (TFrmSelectHexFile) closed: with OK or not, and the
 // index of the selected entry (-1 for none).
-struct TProgramChoice {
+struct ProgramChoice {
     bool Ok = false;
     int Selected = -1;
 };
 
 // Shows the entries (FillFileList of HexPath) for the user to choose from,
 // modally. May raise; the download then ends with its error box.
-using TChooseProgramFile = std::function<TProgramChoice(const std::vector<TProgramFileEntry>& entries)>;
+using ChooseProgramFile = std::function<ProgramChoice(const std::vector<ProgramFileEntry>& entries)>;
 
-enum class TDownloadEnd {
+enum class DownloadEnd {
     Transferred, // the Vexa answered "OK": the success box was shown
     TimedOut,    // no "OK" within the wait: the warning was shown
     NotStarted,  // the choice or the question was cancelled: no box
@@ -45,8 +45,8 @@ enum class TDownloadEnd {
     Failed,      // an error box was shown
 };
 
-struct TDownloadOutcome {
-    TDownloadEnd End = TDownloadEnd::Failed;
+struct DownloadOutcome {
+    DownloadEnd End = DownloadEnd::Failed;
     int32_t Result = 0;    // 0, a driver result, or 1 for a caught error
     std::string ErrorText; // the message of the caught error
     std::string Answer;    // what the Vexa sent after the last line
@@ -60,6 +60,6 @@ struct TDownloadOutcome {
 // a failure, the box "Fehler: '%s'" (or the driver result's text) captioned
 // "Programm in Vexa laden". Never throws, but for a missing host
 // (std::invalid_argument).
-TDownloadOutcome VexaDownload(const TDownloadParams& params, const TChooseProgramFile& choose);
+DownloadOutcome VexaDownload(const DownloadParams& params, const ChooseProgramFile& choose);
 
 } // namespace vexa

@@ -28,7 +28,7 @@ public:
 
 // Hidden temporary names begin with this prefix. It starts with a dot, so no
 // name search of the program ("TEMP*.ext", "<digits>.AG*") can match one.
-inline constexpr std::string_view HiddenOutputPrefix = ".vexa-part-";
+inline constexpr std::string_view kHiddenOutputPrefix = ".vexa-part-";
 
 // Writes bytes to directory/fileName: to a new hidden name in the same
 // directory (locked while it exists, see OutputLeftovers.hpp; group-writable

@@ -23,7 +23,7 @@ constexpr time_t kOldFormLeftoverAge = 3600;
 // The pid of a hidden name "<prefix><pid>-<random>"; none for the older
 // form "<prefix><random>" or anything else.
 std::optional<pid_t> WriterPid(std::string_view name) {
-    const std::string_view rest = name.substr(HiddenOutputPrefix.size());
+    const std::string_view rest = name.substr(kHiddenOutputPrefix.size());
     const std::size_t dash = rest.find('-');
     if (dash == std::string_view::npos || dash == 0) return std::nullopt;
     pid_t pid = 0;
@@ -71,7 +71,7 @@ bool RemoveIfLeftover(int dirFd, const std::string& name) {
 } // namespace
 
 std::string HiddenOutputName(std::string_view random) {
-    return std::string(HiddenOutputPrefix) + std::to_string(::getpid()) + "-" + std::string(random);
+    return std::string(kHiddenOutputPrefix) + std::to_string(::getpid()) + "-" + std::string(random);
 }
 
 std::vector<std::string> RemoveOutputLeftovers(const std::string& directory) {
@@ -88,7 +88,7 @@ std::vector<std::string> RemoveOutputLeftovers(const std::string& directory) {
     std::vector<std::string> candidates;
     while (const dirent* entry = ::readdir(stream)) {
         const std::string_view name(entry->d_name);
-        if (name.starts_with(HiddenOutputPrefix)) candidates.emplace_back(name);
+        if (name.starts_with(kHiddenOutputPrefix)) candidates.emplace_back(name);
     }
     ::closedir(stream);
     for (const std::string& name : candidates)

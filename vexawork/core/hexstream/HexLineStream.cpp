@@ -110,7 +110,7 @@ int32_t HexLineDecoder::ReadNextValue() {
     return -1;
 }
 
-constexpr std::size_t BlockSize = 100;
+constexpr std::size_t kBlockSize = 100;
 
 } // namespace
 
@@ -118,10 +118,10 @@ int StreamToIntArray(TMemoryStream& stream, TData& values) {
     values.clear();
     stream.SetPosition(0);
     HexLineDecoder decoder(stream);
-    std::array<int32_t, BlockSize> block{};
+    std::array<int32_t, kBlockSize> block{};
     while (stream.Position() < stream.Size()) {
         std::size_t count = 0;
-        while (count < BlockSize && stream.Position() < stream.Size()) {
+        while (count < kBlockSize && stream.Position() < stream.Size()) {
             const int32_t value = decoder.ReadNextValue();
             if (value >= 0) block[count++] = value;
         }

@@ -4,7 +4,7 @@
 
 namespace vexa {
 
-InfoParams InfoParamsFrom(const TAppSettings& settings, std::string programDir, OperationHost& host) {
+InfoParams InfoParamsFrom(const AppSettings& settings, std::string programDir, OperationHost& host) {
     InfoParams params;
     params.ComPort = settings.ComPort;
     params.ProgramDir = std::move(programDir);

@@ -25,7 +25,7 @@ struct InfoParams {
     OperationHost* Host = nullptr;
 };
 
-InfoParams InfoParamsFrom(const TAppSettings& settings, std::string programDir, OperationHost& host);
+InfoParams InfoParamsFrom(const AppSettings& settings, std::string programDir, OperationHost& host);
 
 struct InfoOutcome {
     int32_t Result = 0;              // the connection's result code; 1 for a caught error

@@ -115,7 +115,7 @@ std::string NoPermissionText(const std::string& words, const struct stat& info) 
                   {words, Quoted(group), Quoted(user), user, group});
 }
 
-std::string InUseText(const std::string& words, const std::vector<TPortHolder>& holders) {
+std::string InUseText(const std::string& words, const std::vector<PortHolder>& holders) {
     const std::string by = HoldersText(holders);
     if (by.empty()) {
         return Format(Tr("Ports",
@@ -131,7 +131,7 @@ std::string InUseText(const std::string& words, const std::vector<TPortHolder>& 
 
 // Open in another program that did not lock it: the port would still open,
 // but both would read the Vexa's bytes, each getting only some of them.
-std::string HeldOpenText(const std::string& words, const std::vector<TPortHolder>& holders) {
+std::string HeldOpenText(const std::string& words, const std::vector<PortHolder>& holders) {
     return Format(Tr("Ports",
                      "%s ist geöffnet in %s. Dieses Programm würde mitlesen, was das Vexa sendet, und die "
                      "Übertragung stören. Schließen Sie dort die Schnittstelle oder beenden Sie es, und "
@@ -167,7 +167,7 @@ std::string NotTerminalText(const std::string& words) {
 }
 
 // Opens a device whose kind sysfs does not tell, and learns why it fails.
-TPortDiagnosis ProbeByOpening(TPortDiagnosis diagnosis, const std::string& words) {
+PortDiagnosis ProbeByOpening(PortDiagnosis diagnosis, const std::string& words) {
     const int fd = ::open(diagnosis.DevicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
@@ -191,17 +191,17 @@ TPortDiagnosis ProbeByOpening(TPortDiagnosis diagnosis, const std::string& words
     return diagnosis;
 }
 
-bool LockedByOthers(const std::string& devicePath, std::vector<TPortHolder>& holders) {
+bool LockedByOthers(const std::string& devicePath, std::vector<PortHolder>& holders) {
     holders = FindPortHolders(devicePath);
-    for (const TPortHolder& holder : holders)
+    for (const PortHolder& holder : holders)
         if (holder.HoldsLock) return true;
     return false;
 }
 
 } // namespace
 
-TPortDiagnosis DiagnosePort(const std::string& portName) {
-    TPortDiagnosis diagnosis;
+PortDiagnosis DiagnosePort(const std::string& portName) {
+    PortDiagnosis diagnosis;
     diagnosis.DevicePath = PortDevicePath(portName);
     const std::string words = PortWords(portName, diagnosis.DevicePath);
     if (portName.empty()) {
@@ -271,11 +271,11 @@ TPortDiagnosis DiagnosePort(const std::string& portName) {
 
 std::string PortHeldOpenText(const std::string& portName) {
     const std::string devicePath = PortDevicePath(portName);
-    const std::vector<TPortHolder> holders = FindPortHolders(devicePath);
+    const std::vector<PortHolder> holders = FindPortHolders(devicePath);
     if (holders.empty()) return {};
     const std::string words = PortWords(portName, devicePath);
     const bool locked = std::any_of(holders.begin(), holders.end(),
-                                    [](const TPortHolder& holder) { return holder.HoldsLock; });
+                                    [](const PortHolder& holder) { return holder.HoldsLock; });
     // A lock holder makes the open itself fail; its message says who it is.
     return locked ? std::string() : HeldOpenText(words, holders);
 }
@@ -286,7 +286,7 @@ std::string PortOpenFailureText(const std::string& portName, int32_t driverResul
         return Format(Tr("Ports", "%s nimmt die Leitungseinstellungen nicht an: %s."),
                       {words, SystemErrorText(driverResult)});
     }
-    TPortDiagnosis diagnosis = DiagnosePort(portName);
+    PortDiagnosis diagnosis = DiagnosePort(portName);
     if (diagnosis.Problem == PortProblem::None) {
         // Nothing visible from outside: let the open itself say why.
         diagnosis = ProbeByOpening(std::move(diagnosis), words);

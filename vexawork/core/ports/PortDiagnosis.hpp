@@ -26,15 +26,15 @@ enum class PortProblem {
     Other,        // the system's reason for a failing open
 };
 
-struct TPortDiagnosis {
+struct PortDiagnosis {
     PortProblem Problem = PortProblem::None;
     std::string DevicePath; // the path the serial driver opens for the name
     std::string Text;       // in the language in effect; empty for PortProblem::None
-    std::vector<TPortHolder> Holders;
+    std::vector<PortHolder> Holders;
 };
 
 // Looks at the port named as in the settings (ttyUSB0, or a path).
-TPortDiagnosis DiagnosePort(const std::string& portName);
+PortDiagnosis DiagnosePort(const std::string& portName);
 
 // Why the port must not be opened although it could be: another process
 // holds it open without locking it (and would read along). Empty when no

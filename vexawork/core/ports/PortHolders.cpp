@@ -30,9 +30,9 @@ std::string ProgramOf(int pid) {
     return name;
 }
 
-void Add(std::vector<TPortHolder>& holders, int pid, bool holdsLock) {
+void Add(std::vector<PortHolder>& holders, int pid, bool holdsLock) {
     const auto known = std::find_if(holders.begin(), holders.end(),
-                                    [pid](const TPortHolder& holder) { return holder.Pid == pid; });
+                                    [pid](const PortHolder& holder) { return holder.Pid == pid; });
     if (known != holders.end()) {
         known->HoldsLock = known->HoldsLock || holdsLock;
         return;
@@ -43,7 +43,7 @@ void Add(std::vector<TPortHolder>& holders, int pid, bool holdsLock) {
 // A /proc/locks line: "1: FLOCK  ADVISORY  WRITE 4242 00:05:1234 0 EOF";
 // waiting requests carry "->" and hold nothing. The device field names the
 // file system (major and minor in hex) and the inode.
-void AddLockHolders(std::vector<TPortHolder>& holders, const struct stat& device) {
+void AddLockHolders(std::vector<PortHolder>& holders, const struct stat& device) {
     std::ifstream in("/proc/locks");
     std::string line;
     while (std::getline(in, line)) {
@@ -87,7 +87,7 @@ long MasterIndex(const std::string& pid, const char* fd) {
     return -1;
 }
 
-void AddOpenHolders(std::vector<TPortHolder>& holders, const struct stat& device) {
+void AddOpenHolders(std::vector<PortHolder>& holders, const struct stat& device) {
     DIR* proc = ::opendir("/proc");
     if (proc == nullptr) return;
     const long ptyIndex = PtyIndex(device.st_rdev);
@@ -117,8 +117,8 @@ void AddOpenHolders(std::vector<TPortHolder>& holders, const struct stat& device
 
 } // namespace
 
-std::vector<TPortHolder> FindPortHolders(const std::string& devicePath) {
-    std::vector<TPortHolder> holders;
+std::vector<PortHolder> FindPortHolders(const std::string& devicePath) {
+    std::vector<PortHolder> holders;
     struct stat device {};
     if (::stat(devicePath.c_str(), &device) != 0 || !S_ISCHR(device.st_mode)) return holders;
     AddLockHolders(holders, device);
@@ -126,16 +126,16 @@ std::vector<TPortHolder> FindPortHolders(const std::string& devicePath) {
     return holders;
 }
 
-std::string HolderText(const TPortHolder& holder) {
+std::string HolderText(const PortHolder& holder) {
     if (holder.Program.empty()) return Format(Tr("Ports", "Prozess %d"), {holder.Pid});
     return Format(Tr("Ports", "%s (Prozess %d)"), {holder.Program, holder.Pid});
 }
 
-std::string HoldersText(const std::vector<TPortHolder>& holders) {
+std::string HoldersText(const std::vector<PortHolder>& holders) {
     const bool anyLock = std::any_of(holders.begin(), holders.end(),
-                                     [](const TPortHolder& holder) { return holder.HoldsLock; });
+                                     [](const PortHolder& holder) { return holder.HoldsLock; });
     std::string text;
-    for (const TPortHolder& holder : holders)
+    for (const PortHolder& holder : holders)
         if (holder.HoldsLock || !anyLock) text += (text.empty() ? "" : ", ") + HolderText(holder);
     return text;
 }

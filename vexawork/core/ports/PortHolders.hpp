@@ -15,23 +15,23 @@
 
 namespace vexa {
 
-struct TPortHolder {
+struct PortHolder {
     int Pid = 0;
     std::string Program; // /proc/<pid>/comm; empty when it cannot be read
     bool HoldsLock = false;
 
-    friend bool operator==(const TPortHolder&, const TPortHolder&) = default;
+    friend bool operator==(const PortHolder&, const PortHolder&) = default;
 };
 
 // The holders of the device at devicePath (links followed), lock holders
 // first, each process once. Empty when the device cannot be looked at.
-std::vector<TPortHolder> FindPortHolders(const std::string& devicePath);
+std::vector<PortHolder> FindPortHolders(const std::string& devicePath);
 
 // "vexacli (Prozess 4242)"; "Prozess 4242" without a program name.
-std::string HolderText(const TPortHolder& holder);
+std::string HolderText(const PortHolder& holder);
 
 // The holders that say who has the port, joined by ", ": the lock holders
 // when there are any, else those holding it open. Empty without holders.
-std::string HoldersText(const std::vector<TPortHolder>& holders);
+std::string HoldersText(const std::vector<PortHolder>& holders);
 
 } // namespace vexa

@@ -41,15 +41,15 @@ std::string Description(const std::string& name) {
 std::string CurrentKernelName(const std::string& stableName) {
     char target[4096];
     if (::realpath(stableName.c_str(), target) != nullptr) return PortNameFromDevicePath(target);
-    const TPortResolution resolution = ResolvePortName(stableName);
+    const PortResolution resolution = ResolvePortName(stableName);
     return resolution.Port != stableName ? resolution.Port : std::string();
 }
 
-TPortReport ReportPortAs(const std::string& name, const std::string& portToCheck, std::string description) {
-    TPortReport report;
+PortReport ReportPortAs(const std::string& name, const std::string& portToCheck, std::string description) {
+    PortReport report;
     report.Name = name;
     report.Description = std::move(description);
-    const TPortDiagnosis diagnosis = DiagnosePort(portToCheck);
+    const PortDiagnosis diagnosis = DiagnosePort(portToCheck);
     report.MayOpen = diagnosis.Problem == PortProblem::None || diagnosis.Problem == PortProblem::InUse;
     switch (diagnosis.Problem) {
     case PortProblem::None:
@@ -82,12 +82,12 @@ TPortReport ReportPortAs(const std::string& name, const std::string& portToCheck
 
 } // namespace
 
-TPortReport ReportPort(const std::string& name, std::string description) {
+PortReport ReportPort(const std::string& name, std::string description) {
     return ReportPortAs(name, name, std::move(description));
 }
 
-std::vector<TPortReport> ListPortReports(const SerialPortSources& sources) {
-    std::vector<TPortReport> reports;
+std::vector<PortReport> ListPortReports(const SerialPortSources& sources) {
+    std::vector<PortReport> reports;
     for (const std::string& name : GetSerialInterfaces(sources)) {
         const std::string kernelName = IsStableUsbPortName(name) ? CurrentKernelName(name) : std::string();
         if (kernelName.empty()) {
@@ -95,7 +95,7 @@ std::vector<TPortReport> ListPortReports(const SerialPortSources& sources) {
             continue;
         }
         std::string description = Description(kernelName);
-        if (const std::optional<TUsbSerialAdapter> adapter = FindUsbSerialAdapter(kernelName))
+        if (const std::optional<UsbSerialAdapter> adapter = FindUsbSerialAdapter(kernelName))
             description += (description.empty() ? "" : ", ") + UsbIdentityText(*adapter);
         description += (description.empty() ? "" : ", ") + Format(Tr("Ports", "jetzt %s"), {kernelName});
         reports.push_back(ReportPortAs(name, kernelName, description));

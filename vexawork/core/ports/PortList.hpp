@@ -10,7 +10,7 @@
 
 namespace vexa {
 
-struct TPortReport {
+struct PortReport {
     std::string Name;        // as in the settings (ttyUSB0, or a simulator's link)
     std::string Description; // USB maker and product where known; may be empty
     bool MayOpen = false;    // this user has read and write access
@@ -20,10 +20,10 @@ struct TPortReport {
 };
 
 // One report per port of GetSerialInterfaces, in its order. Opens no port.
-std::vector<TPortReport> ListPortReports(const SerialPortSources& sources = SerialPortSources::System());
+std::vector<PortReport> ListPortReports(const SerialPortSources& sources = SerialPortSources::System());
 
 // The report of one port, with the description the caller found.
-TPortReport ReportPort(const std::string& name, std::string description);
+PortReport ReportPort(const std::string& name, std::string description);
 
 // What libserialport knows of a real port (device path): its description
 // and, for a USB adapter, maker and product. Empty when it knows nothing.

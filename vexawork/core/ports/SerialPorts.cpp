@@ -42,7 +42,7 @@ std::string ReadLink(const std::string& path) {
 
 SerialPortSources SerialPortSources::System() {
     const auto stableName = [](const std::string& name) {
-        const std::optional<TUsbSerialAdapter> adapter = FindUsbSerialAdapter(name);
+        const std::optional<UsbSerialAdapter> adapter = FindUsbSerialAdapter(name);
         return adapter ? StableUsbPortName(*adapter) : std::string();
     };
     return {&ListKernelSerialPorts, PortRegistrationDirectory(), stableName};

@@ -53,15 +53,15 @@ std::string UdevText(const std::string& text) {
 
 } // namespace
 
-std::optional<TUsbSerialAdapter> FindUsbSerialAdapter(const std::string& kernelName,
-                                                      const TDeviceRoots& roots) {
+std::optional<UsbSerialAdapter> FindUsbSerialAdapter(const std::string& kernelName,
+                                                      const DeviceRoots& roots) {
     if (kernelName.empty() || kernelName.find('/') != std::string::npos) return std::nullopt;
     std::error_code error;
     const fs::path sysRoot = fs::weakly_canonical(roots.Sys, error);
     const fs::path device = fs::canonical(fs::path(roots.Sys) / "class/tty" / kernelName / "device", error);
     if (error) return std::nullopt;
 
-    TUsbSerialAdapter adapter;
+    UsbSerialAdapter adapter;
     adapter.KernelName = kernelName;
     adapter.PortNumber = Attribute(device, "port_number");
     // Up from the port: the USB interface, then the USB device that carries it.
@@ -80,18 +80,18 @@ std::optional<TUsbSerialAdapter> FindUsbSerialAdapter(const std::string& kernelN
     return std::nullopt;
 }
 
-std::vector<TUsbSerialAdapter> ListUsbSerialAdapters(const TDeviceRoots& roots) {
-    std::vector<TUsbSerialAdapter> adapters;
+std::vector<UsbSerialAdapter> ListUsbSerialAdapters(const DeviceRoots& roots) {
+    std::vector<UsbSerialAdapter> adapters;
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(roots.Sys) / "class/tty", error))
         if (auto adapter = FindUsbSerialAdapter(entry.path().filename(), roots)) adapters.push_back(*adapter);
-    std::sort(adapters.begin(), adapters.end(), [](const TUsbSerialAdapter& a, const TUsbSerialAdapter& b) {
+    std::sort(adapters.begin(), adapters.end(), [](const UsbSerialAdapter& a, const UsbSerialAdapter& b) {
         return a.KernelName < b.KernelName;
     });
     return adapters;
 }
 
-std::string StableUsbPortName(const TUsbSerialAdapter& adapter, const TDeviceRoots& roots) {
+std::string StableUsbPortName(const UsbSerialAdapter& adapter, const DeviceRoots& roots) {
     // As udev's usb_id and serial rules build ID_SERIAL and the link.
     std::string id = UdevText(adapter.Manufacturer.empty() ? adapter.VendorId : adapter.Manufacturer) + "_" +
                      UdevText(adapter.Product.empty() ? adapter.ProductId : adapter.Product);
@@ -101,23 +101,23 @@ std::string StableUsbPortName(const TUsbSerialAdapter& adapter, const TDeviceRoo
     return name;
 }
 
-bool IsStableUsbPortName(const std::string& name, const TDeviceRoots& roots) {
+bool IsStableUsbPortName(const std::string& name, const DeviceRoots& roots) {
     const std::string prefix = roots.Dev + std::string(kById);
     return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0;
 }
 
-std::string UsbIdentityText(const TUsbSerialAdapter& adapter) {
+std::string UsbIdentityText(const UsbSerialAdapter& adapter) {
     const std::string ids = adapter.VendorId + ":" + adapter.ProductId;
     if (adapter.SerialNumber.empty()) return Format(Tr("Ports", "USB %s, ohne Seriennummer"), {ids});
     return Format(Tr("Ports", "USB %s, Seriennummer %s"), {ids, adapter.SerialNumber});
 }
 
-TPortResolution ResolvePortName(const std::string& stored, const TDeviceRoots& roots) {
-    TPortResolution resolution{stored, {}};
+PortResolution ResolvePortName(const std::string& stored, const DeviceRoots& roots) {
+    PortResolution resolution{stored, {}};
     std::error_code error;
     if (!IsStableUsbPortName(stored, roots) || fs::exists(stored, error)) return resolution;
-    std::vector<TUsbSerialAdapter> same;
-    for (const TUsbSerialAdapter& adapter : ListUsbSerialAdapters(roots))
+    std::vector<UsbSerialAdapter> same;
+    for (const UsbSerialAdapter& adapter : ListUsbSerialAdapters(roots))
         if (StableUsbPortName(adapter, roots) == stored) same.push_back(adapter);
     if (same.size() == 1) {
         resolution.Port = same.front().KernelName;
@@ -127,7 +127,7 @@ TPortResolution ResolvePortName(const std::string& stored, const TDeviceRoots& r
                    {stored, UsbIdentityText(same.front()), same.front().KernelName});
     } else if (same.size() > 1) {
         std::string names;
-        for (const TUsbSerialAdapter& adapter : same)
+        for (const UsbSerialAdapter& adapter : same)
             names += (names.empty() ? "" : ", ") + adapter.KernelName;
         resolution.Notice =
             Format(Tr("Ports", "Die eingestellte Schnittstelle %s fehlt; mehrere USB-Adapter "

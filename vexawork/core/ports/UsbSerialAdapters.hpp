@@ -13,7 +13,7 @@
 
 namespace vexa {
 
-struct TUsbSerialAdapter {
+struct UsbSerialAdapter {
     std::string KernelName;   // "ttyUSB1"
     std::string VendorId;     // "0403", as sysfs writes it
     std::string ProductId;    // "6001"
@@ -25,31 +25,31 @@ struct TUsbSerialAdapter {
 };
 
 // Where the system shows its devices; the tests give a tree of their own.
-struct TDeviceRoots {
+struct DeviceRoots {
     std::string Sys = "/sys";
     std::string Dev = "/dev";
 };
 
 // The adapter behind a port name ("ttyUSB0"); nothing for a port that is
 // no USB device (a UART, a pseudo-terminal) or is not there.
-std::optional<TUsbSerialAdapter> FindUsbSerialAdapter(const std::string& kernelName,
-                                                      const TDeviceRoots& roots = {});
+std::optional<UsbSerialAdapter> FindUsbSerialAdapter(const std::string& kernelName,
+                                                      const DeviceRoots& roots = {});
 
 // Every USB serial adapter present, by kernel name.
-std::vector<TUsbSerialAdapter> ListUsbSerialAdapters(const TDeviceRoots& roots = {});
+std::vector<UsbSerialAdapter> ListUsbSerialAdapters(const DeviceRoots& roots = {});
 
 // "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0", the
 // name udev's rules give the adapter (below roots.Dev).
-std::string StableUsbPortName(const TUsbSerialAdapter& adapter, const TDeviceRoots& roots = {});
+std::string StableUsbPortName(const UsbSerialAdapter& adapter, const DeviceRoots& roots = {});
 
 // True for a name of the form StableUsbPortName makes.
-bool IsStableUsbPortName(const std::string& name, const TDeviceRoots& roots = {});
+bool IsStableUsbPortName(const std::string& name, const DeviceRoots& roots = {});
 
 // "USB 0403:6001, Seriennummer VX0001" in the language in effect.
-std::string UsbIdentityText(const TUsbSerialAdapter& adapter);
+std::string UsbIdentityText(const UsbSerialAdapter& adapter);
 
 // What a stored port name stands for now.
-struct TPortResolution {
+struct PortResolution {
     std::string Port;   // the name to open: the stored one, or the adapter's kernel name
     std::string Notice; // for the message list, translated; empty when the stored name is used as it is
 };
@@ -59,6 +59,6 @@ struct TPortResolution {
 // has that name; the notice says which port is used. With no such adapter,
 // or more than one (adapters without serial numbers), the stored name stays
 // and the notice says why.
-TPortResolution ResolvePortName(const std::string& stored, const TDeviceRoots& roots = {});
+PortResolution ResolvePortName(const std::string& stored, const DeviceRoots& roots = {});
 
 } // namespace vexa

@@ -29,7 +29,7 @@ int32_t LoggerReader::ConnectStep() {
         const std::string serialNo = VexaSerialNoText(state_.DeviceData);
         const std::string version = VexaVersionText(state_.DeviceData);
         host_.AddMessage(MSG_MEMO_ONLY, "");
-        host_.AddMessage(1, Format(Tr("Readout", "Auszulesendes Vexa: %s V %s"), {serialNo, version}));
+        host_.AddMessage(kMsgVexaIdentity, Format(Tr("Readout", "Auszulesendes Vexa: %s V %s"), {serialNo, version}));
     }
     // The idle function stays installed for the whole run: the protocol
     // driver reports progress through ProgressProc between telegrams, but
@@ -59,7 +59,7 @@ int32_t LoggerReader::ReadDeviceData() {
     // status results count (ReadoutDecision.hpp).
     const std::vector<std::string> lines = SplitTextLines(text);
     state_.IsKyto20 = IsKyto20DeviceClass(lines);
-    deviceStep_ = state_.IsKyto20 ? TReadoutStep::DeviceList : TReadoutStep::DeviceBlocks;
+    deviceStep_ = state_.IsKyto20 ? ReadoutStep::DeviceList : ReadoutStep::DeviceBlocks;
     deviceDelivered_ = lines.size() > 1;
     if (rc != DRV_OK) {
         // Only for the message: which logger the failed read was about.

@@ -29,7 +29,7 @@ public:
 
     // Which form of the last device data read answered, and whether it
     // gave lines.
-    TReadoutStep DeviceStep() const { return deviceStep_; }
+    ReadoutStep DeviceStep() const { return deviceStep_; }
     bool DeviceDelivered() const { return deviceDelivered_; }
 
 private:
@@ -41,7 +41,7 @@ private:
     ProgressDialog* progress_;
     ReadoutState& state_;
     std::array<char, PROT_READ_BUFSIZE> buffer_{};
-    TReadoutStep deviceStep_ = TReadoutStep::DeviceBlocks;
+    ReadoutStep deviceStep_ = ReadoutStep::DeviceBlocks;
     bool deviceDelivered_ = false;
 };
 

@@ -36,7 +36,7 @@ std::string LineFromEnd(const std::vector<std::string>& lines, std::size_t fromE
 
 } // namespace
 
-LoggerStore::LoggerStore(const TReadoutParams& params, OperationHost& host, ReadoutState& state)
+LoggerStore::LoggerStore(const ReadoutParams& params, OperationHost& host, ReadoutState& state)
     : params_(params), host_(host), state_(state) {}
 
 LoggerStore::~LoggerStore() = default;
@@ -76,14 +76,14 @@ int32_t LoggerStore::StoreArchiveFile() {
     decoder.SetFormatString(LineFromEnd(infoList, 2));
     decoder.SetNameString(LineFromEnd(infoList, 3));
 
-    TArchiveFileSource source = ArchiveFileSourceFromInfo(std::move(infoList), state_.DeviceNo);
+    ArchiveFileSource source = ArchiveFileSourceFromInfo(std::move(infoList), state_.DeviceNo);
     source.ArchiveInfoEmpty = IsEmptyArchiveInfo(state_.ArchiveInfo);
-    TArchiveFileBuilder builder(*archivDef_, source);
+    ArchiveFileBuilder builder(*archivDef_, source);
     // So that the messages, the place of an error and the file all name the
     // same archive.
     state_.ArchiveNo = builder.ArchiveNo();
     builder.Reserve(static_cast<std::size_t>(state_.ArchiveData.Size()) * 2);
-    TRowPeriod period;
+    RowPeriod period;
     std::string line;
     std::string decoded;
     int32_t recordNo = 0;
@@ -100,8 +100,8 @@ int32_t LoggerStore::StoreArchiveFile() {
         }
     }
 
-    TPendingFile file;
-    file.Kind = TPendingKind::ArchiveFile;
+    PendingFile file;
+    file.Kind = PendingKind::ArchiveFile;
     file.Content = builder.TakeContent();
     file.ArchiveNo = builder.ArchiveNo();
     file.Period = PeriodText(period);
@@ -131,8 +131,8 @@ int32_t LoggerStore::StoreTempFile() {
 
     TTempFileData data;
     FillTempFileData(data, state_.DeviceData, &state_.ArchiveData, Now());
-    TPendingFile file;
-    file.Kind = TPendingKind::TempFile;
+    PendingFile file;
+    file.Kind = PendingKind::TempFile;
     file.Content = data.BuildFile(1);
     file.ReadoutTime = DateTimeToStr(readout);
     pending_.push_back(std::move(file));
@@ -145,20 +145,20 @@ int32_t LoggerStore::StoreTempFile() {
 void LoggerStore::StoreDeviceDataFile() {
     std::vector<std::string> lines = state_.DeviceData;
     lines.insert(lines.end(), state_.ArchiveInfo.begin(), state_.ArchiveInfo.end());
-    TPendingFile file;
-    file.Kind = TPendingKind::DeviceDataFile;
+    PendingFile file;
+    file.Kind = PendingKind::DeviceDataFile;
     file.Content = DeviceDataFileContent(lines);
     pending_.push_back(std::move(file));
 }
 
 void LoggerStore::WriteLoggerFiles() {
-    for (const TPendingFile& file : pending_) {
+    for (const PendingFile& file : pending_) {
         const std::string path = WritePendingFile(file);
         written_.push_back(path);
         const std::string device = ToDisplayText(state_.DeviceNo);
         switch (file.Kind) {
-        case TPendingKind::ArchiveFile:
-            host_.AddMessage(3,
+        case PendingKind::ArchiveFile:
+            host_.AddMessage(kMsgStoredDevice,
                              Format(Tr("Readout", "Ausgelesenes Gerät: %s, Archiv %d%s gespeichert in '%s'"),
                                     {device, file.ArchiveNo, file.Period, ToDisplayText(path)}));
             if (file.DroppedRecords > 0) {
@@ -170,12 +170,12 @@ void LoggerStore::WriteLoggerFiles() {
                            {file.ArchiveNo, device, file.DroppedRecords, file.ArchiveType}));
             }
             break;
-        case TPendingKind::TempFile:
+        case PendingKind::TempFile:
             host_.AddMessage(
                 3, Format(Tr("Readout", "Ausgelesenes Gerät: %s (ausgelesen am: %s) gespeichert in '%s'"),
                           {device, file.ReadoutTime, ToDisplayText(path)}));
             break;
-        case TPendingKind::DeviceDataFile:
+        case PendingKind::DeviceDataFile:
             host_.AddMessage(
                 3,
                 Format(Tr("Readout", "Ausgelesenes Gerät: %s, Gerätedaten ohne Archiv gespeichert in '%s'"),
@@ -186,14 +186,14 @@ void LoggerStore::WriteLoggerFiles() {
     pending_.clear();
 }
 
-std::string LoggerStore::WritePendingFile(const TPendingFile& file) {
+std::string LoggerStore::WritePendingFile(const PendingFile& file) {
     switch (file.Kind) {
-    case TPendingKind::ArchiveFile:
+    case PendingKind::ArchiveFile:
         return WriteArchiveFile(params_.ArcPath, file.Content);
-    case TPendingKind::TempFile:
+    case PendingKind::TempFile:
         // The next number when another readout takes the name first.
         return WriteNewTempFile(params_.TempPath, 0, tempOptions_, file.Content);
-    case TPendingKind::DeviceDataFile:
+    case PendingKind::DeviceDataFile:
         return WriteDeviceDataFile(params_.LogPath, state_.DeviceNo, Now(), file.Content);
     }
     throw std::logic_error("unknown kind of logger file");

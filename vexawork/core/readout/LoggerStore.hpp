@@ -28,7 +28,7 @@ inline constexpr const char* kArchivDefFile = "ARCHIV.DEF";
 class LoggerStore {
 public:
     // params, host and state must outlive the store.
-    LoggerStore(const TReadoutParams& params, OperationHost& host, ReadoutState& state);
+    LoggerStore(const ReadoutParams& params, OperationHost& host, ReadoutState& state);
     ~LoggerStore();
     LoggerStore(const LoggerStore&) = delete;
     LoggerStore& operator=(const LoggerStore&) = delete;
@@ -63,15 +63,15 @@ public:
     void Release();
 
 private:
-    std::string WritePendingFile(const TPendingFile& file);
+    std::string WritePendingFile(const PendingFile& file);
     void WriteArchiveInfoDump(const std::vector<std::string>& infoList) const;
 
-    const TReadoutParams& params_;
+    const ReadoutParams& params_;
     OperationHost& host_;
     ReadoutState& state_;
     std::unique_ptr<TArchivDef> archivDef_;
     int32_t tempOptions_ = 0;
-    std::vector<TPendingFile> pending_;
+    std::vector<PendingFile> pending_;
     std::vector<std::string> written_; // of the current logger, in this run
 };
 

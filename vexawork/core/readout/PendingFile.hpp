@@ -8,14 +8,14 @@
 namespace vexa {
 
 // Where a file of a logger goes.
-enum class TPendingKind {
+enum class PendingKind {
     ArchiveFile,    // an .AGR in ArcPath
     TempFile,       // a temp file in TempPath
     DeviceDataFile, // a Kyto-20 without archives: its device data as text in LogPath
 };
 
-struct TPendingFile {
-    TPendingKind Kind = TPendingKind::TempFile;
+struct PendingFile {
+    PendingKind Kind = PendingKind::TempFile;
     std::string Content;
     int32_t ArchiveNo = 0;      // archive files: as the definition found it
     std::string Period;         // archive files: " (first-last)" or empty

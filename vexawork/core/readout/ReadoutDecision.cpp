@@ -6,43 +6,43 @@ namespace vexa {
 
 namespace {
 
-enum class TWhen { Always, NothingDelivered };
+enum class RowCondition { Always, NothingDelivered };
 
-struct TDecisionRow {
-    TReadoutStep Step;
+struct DecisionRow {
+    ReadoutStep Step;
     int32_t Result;
-    TWhen When;
-    TReadoutAction Action;
+    RowCondition When;
+    ReadoutAction Action;
 };
 
-using enum TReadoutStep;
-using enum TReadoutAction;
+using enum ReadoutStep;
+using enum ReadoutAction;
 
 // Every result that lets the run go on, or end normally. Whatever is not
 // here ends the run (rules in DecideReadout below).
-constexpr TDecisionRow kDecisions[] = {
-    {DeviceBlocks, DRV_OK, TWhen::Always, ReadArchives},
-    {DeviceList, DRV_OK, TWhen::Always, ReadArchives},
+constexpr DecisionRow kDecisions[] = {
+    {DeviceBlocks, DRV_OK, RowCondition::Always, ReadArchives},
+    {DeviceList, DRV_OK, RowCondition::Always, ReadArchives},
     // E1 to "A", then no answer to "K": the Vexa holds no logger. A list
     // that went silent after its first line comes as a time-out instead.
-    {DeviceList, RD_NOMORE, TWhen::NothingDelivered, EndNoMore},
+    {DeviceList, RD_NOMORE, RowCondition::NothingDelivered, EndNoMore},
     // E1 to "A", then E1 to "K" before any line: the same.
-    {DeviceList, RD_LIST_E1, TWhen::NothingDelivered, EndNoMore},
-    {ArchiveInfo, DRV_OK, TWhen::Always, ReadRecords},
+    {DeviceList, RD_LIST_E1, RowCondition::NothingDelivered, EndNoMore},
+    {ArchiveInfo, DRV_OK, RowCondition::Always, ReadRecords},
     // E5 instead of a further archive: the Kyto-20 logger is complete.
-    {ArchiveInfo, RD_DEVICEFINISHED, TWhen::Always, Finish},
-    {ArchiveData, DRV_OK, TWhen::Always, Store},
+    {ArchiveInfo, RD_DEVICEFINISHED, RowCondition::Always, Finish},
+    {ArchiveData, DRV_OK, RowCondition::Always, Store},
     // E0 as it stands (the driver already hands it out as 0).
-    {ArchiveData, RD_LIST_STATUS(0), TWhen::Always, Store},
-    {ArchiveData, RD_STOREANYWAY, TWhen::Always, Store},
+    {ArchiveData, RD_LIST_STATUS(0), RowCondition::Always, Store},
+    {ArchiveData, RD_STOREANYWAY, RowCondition::Always, Store},
     // E5 ending the records: they are stored before the logger is deleted.
-    {ArchiveData, RD_DEVICEFINISHED, TWhen::Always, StoreAndFinish},
-    {Deletion, DRV_OK, TWhen::Always, NextLogger},
+    {ArchiveData, RD_DEVICEFINISHED, RowCondition::Always, StoreAndFinish},
+    {Deletion, DRV_OK, RowCondition::Always, NextLogger},
 };
 
 // The Vexa's digit d behind a positive result, or -1 when there is none
 // (E0 is the normal end of either form and never arrives as a status).
-int32_t StatusDigit(TReadoutStep step, int32_t result) {
+int32_t StatusDigit(ReadoutStep step, int32_t result) {
     const bool listRead = step == DeviceList || step == ArchiveInfo || step == ArchiveData;
     const int32_t digit = listRead ? result - RD_LIST_STATUS(0) : result - RD_BLOCK_STATUS(0);
     return digit >= 1 && digit <= RD_STATUS_DIGIT_MAX ? digit : -1;
@@ -50,10 +50,10 @@ int32_t StatusDigit(TReadoutStep step, int32_t result) {
 
 } // namespace
 
-TReadoutDecision DecideReadout(TReadoutStep step, int32_t result, bool delivered) {
-    for (const TDecisionRow& row : kDecisions) {
+ReadoutDecision DecideReadout(ReadoutStep step, int32_t result, bool delivered) {
+    for (const DecisionRow& row : kDecisions) {
         if (row.Step != step || row.Result != result) continue;
-        if (row.When == TWhen::NothingDelivered && delivered) continue;
+        if (row.When == RowCondition::NothingDelivered && delivered) continue;
         return {row.Action};
     }
     if (result == DRV_E_ABORT) return {EndCancelled};

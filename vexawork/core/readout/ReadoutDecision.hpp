@@ -13,7 +13,7 @@
 namespace vexa {
 
 // The step whose result is decided.
-enum class TReadoutStep {
+enum class ReadoutStep {
     DeviceBlocks, // selector 1 answered with the Kyto-10 blocks (DEVCLASS=KYTO10)
     DeviceList,   // selector 1 answered with the Kyto-20 list (DEVCLASS=KYTO20)
     ArchiveInfo,  // selector 2
@@ -21,7 +21,7 @@ enum class TReadoutStep {
     Deletion,     // PROT_CLEARDEVICE
 };
 
-enum class TReadoutAction {
+enum class ReadoutAction {
     ReadArchives,   // go on with the logger's archives
     ReadRecords,    // go on with the archive's records
     Store,          // store the archive; a Kyto-20 then reads its next archive,
@@ -35,8 +35,8 @@ enum class TReadoutAction {
     EndError,       // a driver error (or a lost line) ends the run
 };
 
-struct TReadoutDecision {
-    TReadoutAction Action = TReadoutAction::EndError;
+struct ReadoutDecision {
+    ReadoutAction Action = ReadoutAction::EndError;
     int32_t StatusDigit = -1; // EndStatus: d of the Vexa's answer Ed
     int32_t ErrorCode = 0;    // EndError: the code whose text is shown
 };
@@ -44,6 +44,6 @@ struct TReadoutDecision {
 // The decision for result of step. delivered tells whether the read put any
 // line into the buffer (only DeviceList looks at it: an E1 to "K" after
 // lines is no empty Vexa).
-TReadoutDecision DecideReadout(TReadoutStep step, int32_t result, bool delivered);
+ReadoutDecision DecideReadout(ReadoutStep step, int32_t result, bool delivered);
 
 } // namespace vexa

@@ -12,7 +12,7 @@
 
 namespace vexa {
 
-struct TReadoutParams {
+struct ReadoutParams {
     std::string ArcPath;  // archive files (.AGR) of Kyto-20 loggers
     std::string TempPath; // temp files of Kyto-10 loggers
     // The run log's directory; also where the device data of a Kyto-20
@@ -30,19 +30,19 @@ struct TReadoutParams {
     OperationHost* Host = nullptr;
 };
 
-TReadoutParams ReadoutParamsFrom(const TAppSettings& settings, std::string programDir, OperationHost& host);
+ReadoutParams ReadoutParamsFrom(const AppSettings& settings, std::string programDir, OperationHost& host);
 
 // How a run ended, for front ends that need more than the boxes (the
 // console's exit code).
-enum class TReadoutEnd {
+enum class ReadoutEnd {
     Completed,    // the Vexa reported that no logger is left: the summary box
     NotConnected, // the connection question was cancelled: a quiet end
     Cancelled,    // ended by the person's cancel: the summary box says so
     Failed,       // ended with an error box
 };
 
-struct TReadoutOutcome {
-    TReadoutEnd End = TReadoutEnd::Failed;
+struct ReadoutOutcome {
+    ReadoutEnd End = ReadoutEnd::Failed;
     int32_t Result = 0;      // the run's last result code
     int32_t DeviceCount = 0; // loggers deleted from the Vexa in this run
     std::string ErrorText;   // the message of the error that ended the run

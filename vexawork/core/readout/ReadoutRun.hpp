@@ -32,18 +32,18 @@ inline std::string ReadoutCaption() {
 }
 
 // What the run is doing, for the message of an error that ends it.
-enum class TReadoutPlace { Connecting, DeviceData, ArchiveInfo, ArchiveData, Storing, Writing, Deletion };
+enum class ReadoutPlace { Connecting, DeviceData, ArchiveInfo, ArchiveData, Storing, Writing, Deletion };
 
-class TReadoutRun : public OperationRun {
+class ReadoutRun : public OperationRun {
 public:
     // Raises std::invalid_argument when params.Host is not set.
-    explicit TReadoutRun(const TReadoutParams& params);
-    ~TReadoutRun() override;
-    TReadoutRun(const TReadoutRun&) = delete;
-    TReadoutRun& operator=(const TReadoutRun&) = delete;
+    explicit ReadoutRun(const ReadoutParams& params);
+    ~ReadoutRun() override;
+    ReadoutRun(const ReadoutRun&) = delete;
+    ReadoutRun& operator=(const ReadoutRun&) = delete;
 
     // The whole run, from the definitions to the clean-up.
-    TReadoutOutcome Run();
+    ReadoutOutcome Run();
 
 private:
     // The frame's parts.
@@ -57,12 +57,12 @@ private:
     void DeviceLoop();
     bool ReadArchives();
     bool FinishLogger();
-    void EndRun(const TReadoutDecision& decision);
+    void EndRun(const ReadoutDecision& decision);
     void EndWithError(const std::string& text);
     void SendAbortMark();
     std::string PlaceText() const;
 
-    const TReadoutParams& Params;
+    const ReadoutParams& Params;
 
     ReadoutState State;
     LoggerStore Store;
@@ -71,8 +71,8 @@ private:
     int32_t Result = 0;
     std::string ErrorText;
 
-    TReadoutPlace Place = TReadoutPlace::Connecting;
-    TReadoutEnd End = TReadoutEnd::Failed;
+    ReadoutPlace Place = ReadoutPlace::Connecting;
+    ReadoutEnd End = ReadoutEnd::Failed;
     std::string EndText; // the summary or the error message
 };
 

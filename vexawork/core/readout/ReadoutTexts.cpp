@@ -47,13 +47,13 @@ TDateTime RowTimeStamp(std::string_view row) {
     return 0;
 }
 
-void TRowPeriod::Add(TDateTime stamp) {
+void RowPeriod::Add(TDateTime stamp) {
     if (stamp == 0) return;
     if (First == 0) First = stamp;
     Last = stamp;
 }
 
-std::string PeriodText(const TRowPeriod& period) {
+std::string PeriodText(const RowPeriod& period) {
     if (period.First == 0) return {};
     return Format(" (%s-%s)", {DateTimeToStr(period.First), DateTimeToStr(period.Last)});
 }

@@ -21,7 +21,7 @@ std::string JoinPath(std::string_view directory, std::string_view name);
 TDateTime RowTimeStamp(std::string_view row);
 
 // The first and last readable time stamps of an archive's rows.
-struct TRowPeriod {
+struct RowPeriod {
     TDateTime First = 0;
     TDateTime Last = 0;
     void Add(TDateTime stamp);
@@ -29,6 +29,6 @@ struct TRowPeriod {
 
 // " (first-last)" in the regional short date and long time (the time left
 // out at exactly 00:00:00); empty when First is 0.
-std::string PeriodText(const TRowPeriod& period);
+std::string PeriodText(const RowPeriod& period);
 
 } // namespace vexa

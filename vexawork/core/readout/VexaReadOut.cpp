@@ -4,8 +4,8 @@
 
 namespace vexa {
 
-TReadoutParams ReadoutParamsFrom(const TAppSettings& settings, std::string programDir, OperationHost& host) {
-    TReadoutParams params;
+ReadoutParams ReadoutParamsFrom(const AppSettings& settings, std::string programDir, OperationHost& host) {
+    ReadoutParams params;
     params.ArcPath = settings.ArcPath;
     params.TempPath = settings.TempPath;
     params.LogPath = settings.LogPath;
@@ -17,8 +17,8 @@ TReadoutParams ReadoutParamsFrom(const TAppSettings& settings, std::string progr
     return params;
 }
 
-TReadoutOutcome ReadOutVexa(const TReadoutParams& params) {
-    TReadoutRun run(params);
+ReadoutOutcome ReadOutVexa(const ReadoutParams& params) {
+    ReadoutRun run(params);
     return run.Run();
 }
 

@@ -13,6 +13,6 @@ namespace vexa {
 // disables its window and actions around the call. params.Host must be
 // set (std::invalid_argument otherwise); apart from that it never throws:
 // the outcome tells how the run ended.
-TReadoutOutcome ReadOutVexa(const TReadoutParams& params);
+ReadoutOutcome ReadOutVexa(const ReadoutParams& params);
 
 } // namespace vexa

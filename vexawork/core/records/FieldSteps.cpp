@@ -92,7 +92,7 @@ std::string DecodeTimeStamp(std::string_view hex) {
     const TDateTime date = EncodeDate(century * 100 + year, month, day);
     EncodeTime(hour, minute, second, 0);
     // Whole days and seconds, so the count is exact without rounding.
-    const auto days = static_cast<int64_t>(date - UnixDateDelta);
+    const auto days = static_cast<int64_t>(date - kUnixDateDelta);
     return DecimalText(days * SecondsPerDay + hour * 3600 + minute * 60 + second);
 }
 

@@ -12,7 +12,7 @@ namespace vexa {
 
 namespace {
 
-constexpr std::size_t MaxNameLength = 15;
+constexpr std::size_t kMaxNameLength = 15;
 
 // Removes the next "(...)" item from the front of `text` and returns what
 // stood between the parentheses; text before the "(" is skipped.
@@ -71,7 +71,7 @@ void THexToText::BuildFieldTable() {
         THexField field;
         field.FieldType = NextBracketNumber(types);
         field.Format = NextBracketNumber(formats);
-        field.Name = NextBracketText(names).substr(0, MaxNameLength);
+        field.Name = NextBracketText(names).substr(0, kMaxNameLength);
         if (field.FieldType < 0 || field.FieldType >= records::FieldTypeCount)
             throw EH2TWrongFieldType(Format(Tr("Records", "Unbekannter Feldtyp %d in Feld %d"),
                                             {field.FieldType, static_cast<int64_t>(fields.size()) + 1}));

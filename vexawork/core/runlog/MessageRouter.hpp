@@ -11,16 +11,16 @@
 
 namespace vexa {
 
-class TMessageRouter final : public MessageSink {
+class MessageRouter final : public MessageSink {
 public:
     // Either may be null: no message list (console without output), no log.
-    TMessageRouter(MessageList* list, TRunLog* log) : list_(list), log_(log) {}
+    MessageRouter(MessageList* list, RunLog* log) : list_(list), log_(log) {}
 
     void AddMessage(int code, std::string_view text) override;
 
 private:
     MessageList* list_;
-    TRunLog* log_;
+    RunLog* log_;
 };
 
 } // namespace vexa

@@ -11,6 +11,10 @@ namespace vexa {
 constexpr int MSG_MEMO_ONLY = -9999;
 // Run log only (not shown in the message list).
 constexpr int MSG_LOG_ONLY = -9998;
+// The two codes a readout writes with their own number into the run log:
+// the identity of the Vexa being read, and a logger whose files were stored.
+constexpr int kMsgVexaIdentity = 1;
+constexpr int kMsgStoredDevice = 3;
 
 // What operations and the driver binding report to. Texts are UTF-8.
 class MessageSink {

@@ -63,13 +63,13 @@ std::string RunLogLostLinesWarning(const std::string& fileName, int lostLines) {
                   {lostLines, fileName});
 }
 
-TRunLog::TRunLog(Clock clock) : clock_(std::move(clock)) {}
+RunLog::RunLog(Clock clock) : clock_(std::move(clock)) {}
 
-TRunLog::~TRunLog() {
+RunLog::~RunLog() {
     Close();
 }
 
-bool TRunLog::OpenLogFile(const std::string& fileName) {
+bool RunLog::OpenLogFile(const std::string& fileName) {
     Close();
     openError_ = 0;
     lostLines_ = 0;
@@ -91,13 +91,13 @@ bool TRunLog::OpenLogFile(const std::string& fileName) {
     return true;
 }
 
-void TRunLog::Close() {
+void RunLog::Close() {
     if (fd_ < 0) return;
     ::close(fd_);
     fd_ = -1;
 }
 
-bool TRunLog::Lock() {
+bool RunLog::Lock() {
     if (lockHeldByOthers_) return false;
     const auto deadline = std::chrono::steady_clock::now() + kLockWait;
     while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
@@ -112,7 +112,7 @@ bool TRunLog::Lock() {
 }
 
 // 0, or the errno that stopped the line.
-int TRunLog::Append(std::string_view line, bool locked) {
+int RunLog::Append(std::string_view line, bool locked) {
     struct stat before {};
     const bool sized = locked && ::fstat(fd_, &before) == 0;
     std::string_view rest = line;
@@ -134,7 +134,7 @@ int TRunLog::Append(std::string_view line, bool locked) {
     return 0;
 }
 
-void TRunLog::WriteLine(int code, std::string_view text) {
+void RunLog::WriteLine(int code, std::string_view text) {
     if (fd_ < 0) return;
     const std::string line = RunLogLine(code, clock_(), text);
     const bool locked = Lock();

@@ -29,17 +29,17 @@ std::string RunLogWriteWarning(const std::string& fileName, int error);
 // The reminder at the end of a run that lost lines.
 std::string RunLogLostLinesWarning(const std::string& fileName, int lostLines);
 
-class TRunLog {
+class RunLog {
 public:
     using Clock = std::function<TDateTime()>;
     // Called with RunLogWriteWarning when a line is lost after the line
     // before it was written (so once per gap, not once per line).
     using WriteFailureReport = std::function<void(const std::string& warning)>;
 
-    explicit TRunLog(Clock clock = &Now);
-    ~TRunLog();
-    TRunLog(const TRunLog&) = delete;
-    TRunLog& operator=(const TRunLog&) = delete;
+    explicit RunLog(Clock clock = &Now);
+    ~RunLog();
+    RunLog(const RunLog&) = delete;
+    RunLog& operator=(const RunLog&) = delete;
 
     // Opens the file for appending, creating it when missing; a file it
     // creates in a group-shared directory gets read and write for the group

@@ -6,7 +6,7 @@ namespace vexa {
 namespace {
 
 std::string PathsFile(const RegistryRoots& roots) {
-    return KeyFilePath(roots, RegistryRoot::LocalMachine, RegKeyPaths);
+    return KeyFilePath(roots, RegistryRoot::LocalMachine, kRegKeyPaths);
 }
 
 void AddProblem(std::vector<std::string>& problems, std::optional<std::string> problem) {
@@ -15,7 +15,7 @@ void AddProblem(std::vector<std::string>& problems, std::optional<std::string> p
 
 } // namespace
 
-std::vector<std::string> ReadoutDirectoryProblems(const TAppSettings& settings, const RegistryRoots& roots) {
+std::vector<std::string> ReadoutDirectoryProblems(const AppSettings& settings, const RegistryRoots& roots) {
     const std::string file = PathsFile(roots);
     std::vector<std::string> problems;
     AddProblem(problems, DirectoryProblem("ARCPATH", settings.ArcPath, file));
@@ -23,13 +23,13 @@ std::vector<std::string> ReadoutDirectoryProblems(const TAppSettings& settings, 
     return problems;
 }
 
-std::vector<std::string> DownloadDirectoryProblems(const TAppSettings& settings, const RegistryRoots& roots) {
+std::vector<std::string> DownloadDirectoryProblems(const AppSettings& settings, const RegistryRoots& roots) {
     std::vector<std::string> problems;
     AddProblem(problems, DirectoryProblem("HEXPATH", settings.HexPath, PathsFile(roots), DirectoryUse::Read));
     return problems;
 }
 
-std::optional<std::string> LogDirectoryProblem(const TAppSettings& settings, const RegistryRoots& roots) {
+std::optional<std::string> LogDirectoryProblem(const AppSettings& settings, const RegistryRoots& roots) {
     return DirectoryProblem("LOGPATH", settings.LogPath, PathsFile(roots));
 }
 

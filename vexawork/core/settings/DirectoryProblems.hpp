@@ -13,16 +13,16 @@ namespace vexa {
 
 // ARCPATH and TEMPPATH: the readout writes there.
 std::vector<std::string>
-ReadoutDirectoryProblems(const TAppSettings& settings,
+ReadoutDirectoryProblems(const AppSettings& settings,
                          const RegistryRoots& roots = RegistryRoots::FromEnvironment());
 
 // HEXPATH: the program download reads its files there.
 std::vector<std::string>
-DownloadDirectoryProblems(const TAppSettings& settings,
+DownloadDirectoryProblems(const AppSettings& settings,
                           const RegistryRoots& roots = RegistryRoots::FromEnvironment());
 
 // LOGPATH: the daily run log is written there; without it nothing is logged.
-std::optional<std::string> LogDirectoryProblem(const TAppSettings& settings,
+std::optional<std::string> LogDirectoryProblem(const AppSettings& settings,
                                                const RegistryRoots& roots = RegistryRoots::FromEnvironment());
 
 } // namespace vexa

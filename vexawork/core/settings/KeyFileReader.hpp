@@ -12,7 +12,7 @@ namespace vexa {
 inline constexpr size_t kMaxKeyFileSize = 1024 * 1024;
 inline constexpr size_t kMaxKeyFileLine = 64 * 1024; // bytes, without the line end
 
-struct TKeyFileFault {
+struct KeyFileFault {
     enum class Kind {
         Missing,     // no such file
         Unreadable,  // cannot be opened or read; Error holds errno
@@ -25,11 +25,11 @@ struct TKeyFileFault {
     size_t Line = 0;
 };
 
-struct TKeyFileText {
+struct KeyFileText {
     std::optional<std::string> Text; // set when the file can be used
-    TKeyFileFault Fault;             // why not, otherwise
+    KeyFileFault Fault;             // why not, otherwise
 };
 
-TKeyFileText ReadKeyFile(const std::string& path);
+KeyFileText ReadKeyFile(const std::string& path);
 
 } // namespace vexa

@@ -53,14 +53,14 @@ TRegistry OpenForWriting(std::string_view key, const RegistryRoots& roots) {
 
 } // namespace
 
-TAppSettings ReadRegData(const RegistryRoots& roots) {
-    TAppSettings s;
+AppSettings ReadRegData(const RegistryRoots& roots) {
+    AppSettings s;
     TRegistry machine(RegistryRoot::LocalMachine, roots);
-    const std::string pathsFile = KeyFilePath(roots, RegistryRoot::LocalMachine, RegKeyPaths);
-    if (!machine.OpenKeyReadOnly(RegKeyPaths))
+    const std::string pathsFile = KeyFilePath(roots, RegistryRoot::LocalMachine, kRegKeyPaths);
+    if (!machine.OpenKeyReadOnly(kRegKeyPaths))
         throw ERegistryException(
-            Format(Tr("Settings", "ReadRegData: Fehler beim Öffnen des Schlüssels '%s'"), {RegKeyPaths}) +
-            KeyFileFaultHint(pathsFile, RegKeyPaths, machine.OpenFault()));
+            Format(Tr("Settings", "ReadRegData: Fehler beim Öffnen des Schlüssels '%s'"), {kRegKeyPaths}) +
+            KeyFileFaultHint(pathsFile, kRegKeyPaths, machine.OpenFault()));
 
     s.Hidden.ActReadout = Guarded([&] {
         // Both are read before either is refused, so that the reasons given
@@ -79,7 +79,7 @@ TAppSettings ReadRegData(const RegistryRoots& roots) {
     machine.CloseKey();
 
     Guarded([&] {
-        if (!machine.OpenKeyReadOnly(RegKeyVexaRead)) return;
+        if (!machine.OpenKeyReadOnly(kRegKeyVexaRead)) return;
         Guarded([&] { s.TempFormat = machine.ReadInteger("TEMPFORMAT"); });
         Guarded([&] {
             std::string value = machine.ReadString("TEMPNOFORMAT");
@@ -93,11 +93,11 @@ TAppSettings ReadRegData(const RegistryRoots& roots) {
     TRegistry user(RegistryRoot::CurrentUser, roots);
 
     if (Guarded([&] {
-            if (!user.OpenKeyReadOnly(RegKeyVexaRead))
+            if (!user.OpenKeyReadOnly(kRegKeyVexaRead))
                 throw ERegistryException(
-                    Format(Tr("Settings", "Fehler beim Öffnen des Schlüssels '%s'"), {RegKeyVexaRead}));
+                    Format(Tr("Settings", "Fehler beim Öffnen des Schlüssels '%s'"), {kRegKeyVexaRead}));
             ReadRequired(user, "COM", s.ComPort,
-                         KeyFilePath(roots, RegistryRoot::CurrentUser, RegKeyVexaRead));
+                         KeyFilePath(roots, RegistryRoot::CurrentUser, kRegKeyVexaRead));
         }))
         s.ComPort.clear();
     user.CloseKey();
@@ -109,21 +109,21 @@ std::string InitErrorText(std::string_view message) {
 }
 
 void WriteComSetting(std::string_view comPort, const RegistryRoots& roots) {
-    OpenForWriting(RegKeyVexaRead, roots).WriteString("COM", comPort);
+    OpenForWriting(kRegKeyVexaRead, roots).WriteString("COM", comPort);
 }
 
 int32_t ReadLangIdSetting(const RegistryRoots& roots) {
     int32_t langId = 0;
     TRegistry user(RegistryRoot::CurrentUser, roots);
     if (Guarded([&] {
-            if (user.OpenKeyReadOnly(RegKeyMirel)) langId = user.ReadInteger("LANGID");
+            if (user.OpenKeyReadOnly(kRegKeyMirel)) langId = user.ReadInteger("LANGID");
         }))
         return 0;
     return langId;
 }
 
 void WriteLangIdSetting(int32_t langId, const RegistryRoots& roots) {
-    OpenForWriting(RegKeyMirel, roots).WriteInteger("LANGID", langId);
+    OpenForWriting(kRegKeyMirel, roots).WriteInteger("LANGID", langId);
 }
 
 } // namespace vexa

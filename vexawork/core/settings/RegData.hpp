@@ -9,17 +9,17 @@
 
 namespace vexa {
 
-inline constexpr std::string_view RegKeyPaths = "\\Software\\Mirel\\Paths";
-inline constexpr std::string_view RegKeyVexaRead = "\\Software\\Mirel\\VexaRead";
-inline constexpr std::string_view RegKeyMirel = "\\Software\\Mirel";
+inline constexpr std::string_view kRegKeyPaths = "\\Software\\Mirel\\Paths";
+inline constexpr std::string_view kRegKeyVexaRead = "\\Software\\Mirel\\VexaRead";
+inline constexpr std::string_view kRegKeyMirel = "\\Software\\Mirel";
 
 // Actions that the settings take away for the whole run.
-struct THiddenActions {
+struct HiddenActions {
     bool ActReadout = false; // ARCPATH or TEMPPATH missing, empty or no directory
     bool ActProgDL = false;  // HEXPATH missing, empty or no directory
 };
 
-struct TAppSettings {
+struct AppSettings {
     std::string ArcPath;
     std::string TempPath;
     std::string LogPath;
@@ -28,7 +28,7 @@ struct TAppSettings {
     int32_t TempFormat = 0;
     std::string TempNoFormat = "N"; // never empty
     int32_t LangId = 0;             // 0: the front end takes the system's default
-    THiddenActions Hidden;
+    HiddenActions Hidden;
 };
 
 // Reads every setting at start. Missing or bad optional values leave their
@@ -37,7 +37,7 @@ struct TAppSettings {
 // ("ReadRegData: Fehler beim Öffnen des Schlüssels '%s'") or LOGPATH is
 // missing or empty ("ReadRegData: Falsche oder fehlende Angabe für '%s'");
 // the program cannot start then (see InitErrorText).
-TAppSettings ReadRegData(const RegistryRoots& roots = RegistryRoots::FromEnvironment());
+AppSettings ReadRegData(const RegistryRoots& roots = RegistryRoots::FromEnvironment());
 
 // The text of the fatal start error box for an error's message.
 std::string InitErrorText(std::string_view message);

@@ -107,11 +107,11 @@ std::optional<std::string> TRegistry::KeyFileName(std::string_view key) {
 
 bool TRegistry::Open(std::string_view key, bool writable, bool canCreate) {
     CloseKey();
-    openFault_ = TKeyFileFault{};
+    openFault_ = KeyFileFault{};
     const std::optional<std::string> relative = KeyFileName(key);
     if (!relative || rootDirectory_.empty()) return false;
     const std::string path = rootDirectory_ + "/" + *relative;
-    TKeyFileText read = ReadKeyFile(path);
+    KeyFileText read = ReadKeyFile(path);
     struct stat info {};
     if (!read.Text && canCreate && ::lstat(path.c_str(), &info) != 0 && errno == ENOENT) {
         if (!MakeDirectories(path.substr(0, path.find_last_of('/'))) || !CreateEmptyFile(path)) return false;

@@ -50,7 +50,7 @@ public:
     bool HasOpenKey() const { return file_.has_value(); }
     // Why the last open failed (Missing also for a key path that names no
     // file); meaningless after a successful one.
-    const TKeyFileFault& OpenFault() const { return openFault_; }
+    const KeyFileFault& OpenFault() const { return openFault_; }
 
     bool ValueExists(std::string_view name) const;
     // A missing value reads as empty text.
@@ -78,7 +78,7 @@ private:
     std::optional<std::string> file_; // full path of the open key's file
     std::string text_;                // its contents when opened
     bool writable_ = false;
-    TKeyFileFault openFault_;
+    KeyFileFault openFault_;
 };
 
 // Parses the text of a 32-bit number value; nothing when it is not one.

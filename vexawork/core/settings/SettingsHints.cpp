@@ -12,13 +12,13 @@
 namespace vexa {
 namespace {
 
-struct TValueMeaning {
+struct ValueMeaning {
     std::string_view Name;
     const char* Meaning; // German source
 };
 
 // What each value of the settings names, for "NAME=<…>" in a remedy.
-constexpr std::array<TValueMeaning, 7> kValueMeanings{{
+constexpr std::array<ValueMeaning, 7> kValueMeanings{{
     {"ARCPATH", VEXA_TEXT_NOOP("Settings", "Verzeichnis der Archivdateien")},
     {"TEMPPATH", VEXA_TEXT_NOOP("Settings", "Verzeichnis der Temp-Dateien")},
     {"LOGPATH", VEXA_TEXT_NOOP("Settings", "Verzeichnis des Tagesprotokolls")},
@@ -29,7 +29,7 @@ constexpr std::array<TValueMeaning, 7> kValueMeanings{{
 }};
 
 std::string MeaningOf(std::string_view valueName) {
-    for (const TValueMeaning& entry : kValueMeanings)
+    for (const ValueMeaning& entry : kValueMeanings)
         if (entry.Name == valueName) return Tr("Settings", entry.Meaning);
     return Tr("Settings", "Wert");
 }
@@ -50,21 +50,21 @@ std::string MissingKeyFileRemedy(std::string_view key) {
     return Tr("Settings", "Abhilfe: die Datei anlegen");
 }
 
-std::string KeyFileFaultText(const std::string& keyFile, std::string_view key, const TKeyFileFault& fault) {
+std::string KeyFileFaultText(const std::string& keyFile, std::string_view key, const KeyFileFault& fault) {
     switch (fault.What) {
-    case TKeyFileFault::Kind::Missing:
+    case KeyFileFault::Kind::Missing:
         break;
-    case TKeyFileFault::Kind::Unreadable:
+    case KeyFileFault::Kind::Unreadable:
         return Format(Tr("Settings", "Datei %s ist nicht lesbar: %s; Abhilfe: allen das Leserecht geben "
                                      "(als root: chmod a+r %s)"),
                       {keyFile, SystemErrorText(fault.Error), ShellQuotePath(keyFile)});
-    case TKeyFileFault::Kind::NotAFile:
+    case KeyFileFault::Kind::NotAFile:
         return Format(Tr("Settings", "%s ist keine Datei; %s"), {keyFile, MissingKeyFileRemedy(key)});
-    case TKeyFileFault::Kind::LineTooLong:
+    case KeyFileFault::Kind::LineTooLong:
         return Format(Tr("Settings", "Datei %s, Zeile %d: länger als %d Zeichen, keine Zeile NAME=WERT; "
                                      "Abhilfe: die Zeile kürzen oder löschen"),
                       {keyFile, fault.Line, kMaxKeyFileLine});
-    case TKeyFileFault::Kind::TooLarge:
+    case KeyFileFault::Kind::TooLarge:
         return Format(Tr("Settings", "Datei %s ist größer als %d Bytes, keine Einstellungsdatei; Abhilfe: "
                                      "die Datei durch eine mit den Zeilen NAME=WERT ersetzen"),
                       {keyFile, kMaxKeyFileSize});
@@ -72,7 +72,7 @@ std::string KeyFileFaultText(const std::string& keyFile, std::string_view key, c
     return Format(Tr("Settings", "Datei %s fehlt; %s"), {keyFile, MissingKeyFileRemedy(key)});
 }
 
-std::string KeyFileFaultHint(const std::string& keyFile, std::string_view key, const TKeyFileFault& fault) {
+std::string KeyFileFaultHint(const std::string& keyFile, std::string_view key, const KeyFileFault& fault) {
     return " (" + KeyFileFaultText(keyFile, key, fault) + ")";
 }
 

@@ -21,10 +21,10 @@ std::string MissingKeyFileRemedy(std::string_view key);
 
 // What is wrong with a key's file that could not be opened, as
 // "Datei … fehlt …; Abhilfe: …", "Datei …, Zeile 3: länger als …", ...
-std::string KeyFileFaultText(const std::string& keyFile, std::string_view key, const TKeyFileFault& fault);
+std::string KeyFileFaultText(const std::string& keyFile, std::string_view key, const KeyFileFault& fault);
 
 // The same in parentheses, to follow the system's message.
-std::string KeyFileFaultHint(const std::string& keyFile, std::string_view key, const TKeyFileFault& fault);
+std::string KeyFileFaultHint(const std::string& keyFile, std::string_view key, const KeyFileFault& fault);
 
 // " (in …; Abhilfe: eine Zeile NAME=… eintragen)" for a value that is
 // missing or empty.

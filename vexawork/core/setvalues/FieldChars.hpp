@@ -7,7 +7,7 @@
 namespace vexa {
 
 // Character classes in the Tag's second byte; the low byte is not read.
-enum TFieldCharClass : int {
+enum FieldCharClass : int {
     fcDigits = 0x0100,        // the blank and 0 to 9
     fcLetters = 0x0200,       // A to Z in either case, "@" and "_"
     fcDateSeparator = 0x2000, // the regional date separator

@@ -8,7 +8,7 @@
 
 namespace vexa {
 
-std::string AssignSetting(TSetVexaModel& model, std::string_view key, std::string_view value) {
+std::string AssignSetting(SetVexaModel& model, std::string_view key, std::string_view value) {
     const std::string upperKey = UpperCase(key);
     if (upperKey == kRightsKey) {
         if (value != "0" && value != "1")
@@ -16,9 +16,9 @@ std::string AssignSetting(TSetVexaModel& model, std::string_view key, std::strin
         model.SetRadioIndex(value == "1" ? 1 : 0);
         return {};
     }
-    const std::optional<TSetVexaField> field = FieldForKey(upperKey);
+    const std::optional<SetVexaField> field = FieldForKey(upperKey);
     if (!field) return Format(Tr("SetValues", "Unbekannter Wert '%s'"), {key});
-    const TSetVexaFieldInfo& info = FieldInfo(*field);
+    const SetVexaFieldInfo& info = FieldInfo(*field);
     if (info.ReadOnly) return Format(Tr("SetValues", "Der Wert '%s' kann nicht gesetzt werden"), {upperKey});
     if (info.MaxLength > 0 && Utf8CodePoints(value).size() > static_cast<std::size_t>(info.MaxLength))
         return Format(Tr("SetValues", "'%s' ist zu lang für %s (höchstens %d Zeichen)"),

@@ -20,6 +20,6 @@ namespace vexa {
 //   "'%s' enthält Zeichen, die %s nicht annimmt"
 //   "'%s' ist kein gültiger Arbeitsmodus (0 oder 1)"
 // A value that is refused leaves the model unchanged.
-std::string AssignSetting(TSetVexaModel& model, std::string_view key, std::string_view value);
+std::string AssignSetting(SetVexaModel& model, std::string_view key, std::string_view value);
 
 } // namespace vexa

@@ -2,8 +2,8 @@
 
 namespace vexa {
 
-std::optional<TSetVexaField> FieldForKey(std::string_view key) {
-    for (const TSetVexaFieldInfo& info : kSetVexaFields)
+std::optional<SetVexaField> FieldForKey(std::string_view key) {
+    for (const SetVexaFieldInfo& info : kSetVexaFields)
         if (key == info.Key) return info.Field;
     return std::nullopt;
 }

@@ -21,11 +21,11 @@ inline constexpr const char* kLinkLostText = VEXA_TEXT_NOOP("SetValues", "Verbin
 // The edit fields, in the order of their numbers. Groups, labels, mode items
 // and buttons are the German texts of the Qt form, which translates them
 // itself.
-enum class TSetVexaField : int { Edit1, Edit2, Edit3, Edit4, Edit5, Edit6 };
+enum class SetVexaField : int { Edit1, Edit2, Edit3, Edit4, Edit5, Edit6 };
 inline constexpr int kSetVexaFieldCount = 6;
 
-struct TSetVexaFieldInfo {
-    TSetVexaField Field;
+struct SetVexaFieldInfo {
+    SetVexaField Field;
     const char* Name;  // "Edit1" ...
     const char* Group; // the group box
     const char* Label; // the label left of it; empty: none
@@ -37,21 +37,21 @@ struct TSetVexaFieldInfo {
     bool Masked; // shown as one asterisk per character
 };
 
-inline constexpr std::array<TSetVexaFieldInfo, kSetVexaFieldCount> kSetVexaFields{{
-    {TSetVexaField::Edit1, "Edit1", "Gerät", "Gerätenummer", "VEXASERIALNO", 268, 12, false, true, false},
-    {TSetVexaField::Edit2, "Edit2", "Datum/Uhrzeit", "", "VEXADATE", 24851, 0, false, true, false},
-    {TSetVexaField::Edit3, "Edit3", "Auslesen", "Auslesername", "VEXAREADER", 780, 12, false, true, false},
-    {TSetVexaField::Edit4, "Edit4", "Auslesen", "Zutrittscode", "VEXAZUTCODE", 4, 8, false, false, true},
-    {TSetVexaField::Edit5, "Edit5", "Auslesen", "I/O-Marke", "VEXAIOSIGN", 259, 3, false, true, false},
-    {TSetVexaField::Edit6, "Edit6", "Gerät", "Version", "VEXASWVERSION", 2, 0, true, false, false},
+inline constexpr std::array<SetVexaFieldInfo, kSetVexaFieldCount> kSetVexaFields{{
+    {SetVexaField::Edit1, "Edit1", "Gerät", "Gerätenummer", "VEXASERIALNO", 268, 12, false, true, false},
+    {SetVexaField::Edit2, "Edit2", "Datum/Uhrzeit", "", "VEXADATE", 24851, 0, false, true, false},
+    {SetVexaField::Edit3, "Edit3", "Auslesen", "Auslesername", "VEXAREADER", 780, 12, false, true, false},
+    {SetVexaField::Edit4, "Edit4", "Auslesen", "Zutrittscode", "VEXAZUTCODE", 4, 8, false, false, true},
+    {SetVexaField::Edit5, "Edit5", "Auslesen", "I/O-Marke", "VEXAIOSIGN", 259, 3, false, true, false},
+    {SetVexaField::Edit6, "Edit6", "Gerät", "Version", "VEXASWVERSION", 2, 0, true, false, false},
 }};
 
-inline const TSetVexaFieldInfo& FieldInfo(TSetVexaField field) {
+inline const SetVexaFieldInfo& FieldInfo(SetVexaField field) {
     return kSetVexaFields[static_cast<std::size_t>(field)];
 }
 
 // The field that shows key (exact, upper case), if any.
-std::optional<TSetVexaField> FieldForKey(std::string_view key);
+std::optional<SetVexaField> FieldForKey(std::string_view key);
 
 // RadioGroup1 "Arbeitsmodus" and the key it shows.
 inline constexpr const char* kModeGroupCaption = "Arbeitsmodus";

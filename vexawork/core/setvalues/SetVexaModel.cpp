@@ -24,7 +24,7 @@ constexpr char32_t kBackspace = 0x08;
 constexpr TDateTime kOneSecond = 1.0 / 86400.0;
 
 // Names and reasons are German sources, shown through Tr("SetValues", ...).
-const std::array<TSetVexaValue, 5> kOrderedValues{{
+const std::array<SetVexaValue, 5> kOrderedValues{{
     {VEXA_TEXT_NOOP("SetValues", "Seriennummer"), "VEXASERIALNO", WV_SERIALNO,
      VEXA_TEXT_NOOP("SetValues", "das Vexa nimmt nur eine Zahl von 0 bis 999999999999")},
     {VEXA_TEXT_NOOP("SetValues", "Ausleser"), "VEXAREADER", WV_READER,
@@ -36,7 +36,7 @@ const std::array<TSetVexaValue, 5> kOrderedValues{{
     {VEXA_TEXT_NOOP("SetValues", "Rechte für Ausleser"), "VEXARIGHTS", WV_RIGHTS,
      VEXA_TEXT_NOOP("SetValues", "das Vexa nimmt nur 0 oder 1")},
 }};
-const TSetVexaValue kDateTimeValue{VEXA_TEXT_NOOP("SetValues", "Datum und Uhrzeit"), "VEXADATE", WV_DATETIME,
+const SetVexaValue kDateTimeValue{VEXA_TEXT_NOOP("SetValues", "Datum und Uhrzeit"), "VEXADATE", WV_DATETIME,
                                    VEXA_TEXT_NOOP("SetValues", "das Vexa nimmt nur ein Datum mit Uhrzeit")};
 
 // The longest text the write buffer holds, without its ending zero.
@@ -58,52 +58,52 @@ bool IsControlCharacter(char32_t ch) {
 
 } // namespace
 
-TSetVexaModel::TSetVexaModel(OperationHost& host, TVexaLink& link, TTickCount tickCount)
-    : host_(host), link_(link), tickCount_(tickCount ? std::move(tickCount) : TTickCount(GetTickCount)) {}
+SetVexaModel::SetVexaModel(OperationHost& host, VexaLink& link, TickSource tickCount)
+    : host_(host), link_(link), tickCount_(tickCount ? std::move(tickCount) : TickSource(GetTickCount)) {}
 
-const std::array<TSetVexaValue, 5>& TSetVexaModel::OrderedValues() {
+const std::array<SetVexaValue, 5>& SetVexaModel::OrderedValues() {
     return kOrderedValues;
 }
 
-const TSetVexaValue& TSetVexaModel::DateTimeValue() {
+const SetVexaValue& SetVexaModel::DateTimeValue() {
     return kDateTimeValue;
 }
 
-std::string TSetVexaModel::VersionText(std::string_view value) {
+std::string SetVexaModel::VersionText(std::string_view value) {
     int32_t hundredths = 0;
     if (!TryStrToInt(value, hundredths)) return "??.??";
     return Format("%5.2f", {static_cast<double>(hundredths) / 100.0});
 }
 
-std::string TSetVexaModel::Value(std::string_view key) const {
+std::string SetVexaModel::Value(std::string_view key) const {
     return DeviceDataValue(values_, key);
 }
 
-void TSetVexaModel::ChangeText(TSetVexaField field, std::string text) {
+void SetVexaModel::ChangeText(SetVexaField field, std::string text) {
     texts_[Index(field)] = std::move(text);
     if (listener_ != nullptr) listener_->TextChanged(field);
 }
 
-void TSetVexaModel::FormShow() {
+void SetVexaModel::FormShow() {
     auto shown = [this](std::string_view key) { return Cp1252ToUtf8(Value(key)); };
-    ChangeText(TSetVexaField::Edit1, shown("VEXASERIALNO"));
-    ChangeText(TSetVexaField::Edit2, shown("VEXADATE") + " " + shown(kTimeKey));
-    ChangeText(TSetVexaField::Edit3, shown("VEXAREADER"));
-    ChangeText(TSetVexaField::Edit4, shown("VEXAZUTCODE"));
-    ChangeText(TSetVexaField::Edit5, shown("VEXAIOSIGN"));
-    ChangeText(TSetVexaField::Edit6, VersionText(Value("VEXASWVERSION")));
+    ChangeText(SetVexaField::Edit1, shown("VEXASERIALNO"));
+    ChangeText(SetVexaField::Edit2, shown("VEXADATE") + " " + shown(kTimeKey));
+    ChangeText(SetVexaField::Edit3, shown("VEXAREADER"));
+    ChangeText(SetVexaField::Edit4, shown("VEXAZUTCODE"));
+    ChangeText(SetVexaField::Edit5, shown("VEXAIOSIGN"));
+    ChangeText(SetVexaField::Edit6, VersionText(Value("VEXASWVERSION")));
     int32_t rights = 0;
     radioIndex_ = TryStrToInt(Value(kRightsKey), rights) && rights != 0 ? 1 : 0;
     dateChanged_ = false;
 }
 
-void TSetVexaModel::TimerTick() {
+void SetVexaModel::TimerTick() {
     if (!timerEnabled_ || Closed()) return;
 
-    if (focused_ != TSetVexaField::Edit2) {
+    if (focused_ != SetVexaField::Edit2) {
         TDateTime shown = 0;
-        if (TryStrToDateTime(Text(TSetVexaField::Edit2), shown))
-            ChangeText(TSetVexaField::Edit2, DateTimeToStr(shown + kOneSecond));
+        if (TryStrToDateTime(Text(SetVexaField::Edit2), shown))
+            ChangeText(SetVexaField::Edit2, DateTimeToStr(shown + kOneSecond));
     }
 
     if (tickCount_() > nextCheck_) {
@@ -118,8 +118,8 @@ void TSetVexaModel::TimerTick() {
     }
 }
 
-bool TSetVexaModel::SetText(TSetVexaField field, std::string_view text) {
-    const TSetVexaFieldInfo& info = FieldInfo(field);
+bool SetVexaModel::SetText(SetVexaField field, std::string_view text) {
+    const SetVexaFieldInfo& info = FieldInfo(field);
     if (info.ReadOnly) return false;
     std::string kept =
         info.MaxLength > 0 ? Utf8Left(text, static_cast<std::size_t>(info.MaxLength)) : std::string(text);
@@ -130,24 +130,24 @@ bool TSetVexaModel::SetText(TSetVexaField field, std::string_view text) {
     return whole;
 }
 
-void TSetVexaModel::SetRadioIndex(int index) {
+void SetVexaModel::SetRadioIndex(int index) {
     if (index == 0 || index == 1) radioIndex_ = index;
 }
 
-void TSetVexaModel::EditEnter(TSetVexaField field) {
+void SetVexaModel::EditEnter(SetVexaField field) {
     if (focused_ == field) return;
     if (focused_) EditExit(*focused_);
     focused_ = field;
     entryText_ = Text(field);
 }
 
-void TSetVexaModel::EditExit(TSetVexaField field) {
+void SetVexaModel::EditExit(SetVexaField field) {
     if (focused_ != field) return;
     focused_.reset();
-    if (field == TSetVexaField::Edit2 && Text(field) != entryText_) dateChanged_ = true;
+    if (field == SetVexaField::Edit2 && Text(field) != entryText_) dateChanged_ = true;
 }
 
-bool TSetVexaModel::EditKeyPress(TSetVexaField field, char32_t key) {
+bool SetVexaModel::EditKeyPress(SetVexaField field, char32_t key) {
     if (key == kEscape) {
         ChangeText(field, entryText_);
         return false;
@@ -156,8 +156,8 @@ bool TSetVexaModel::EditKeyPress(TSetVexaField field, char32_t key) {
     return IsFieldCharacter(FieldInfo(field).Tag, key);
 }
 
-bool TSetVexaModel::TypeInto(TSetVexaField field, std::string_view text) {
-    const TSetVexaFieldInfo& info = FieldInfo(field);
+bool SetVexaModel::TypeInto(SetVexaField field, std::string_view text) {
+    const SetVexaFieldInfo& info = FieldInfo(field);
     if (info.ReadOnly) return false;
     EditEnter(field);
     std::string typed;
@@ -179,16 +179,16 @@ bool TSetVexaModel::TypeInto(TSetVexaField field, std::string_view text) {
     return all;
 }
 
-void TSetVexaModel::ShowError(const std::string& text) {
+void SetVexaModel::ShowError(const std::string& text) {
     host_.ShowMessage(Tr("SetValues", kSetVexaCaption), text, MessageKind::Error);
 }
 
-void TSetVexaModel::FocusField(TSetVexaField field) {
+void SetVexaModel::FocusField(SetVexaField field) {
     EditEnter(field);
     if (listener_ != nullptr) listener_->FocusRequested(field);
 }
 
-bool TSetVexaModel::CheckField(TSetVexaField field, const std::string& messagePattern,
+bool SetVexaModel::CheckField(SetVexaField field, const std::string& messagePattern,
                                const std::function<void()>& check) {
     try {
         check();
@@ -200,46 +200,46 @@ bool TSetVexaModel::CheckField(TSetVexaField field, const std::string& messagePa
     }
 }
 
-bool TSetVexaModel::CloseQuery(TModalResult result) {
+bool SetVexaModel::CloseQuery(TModalResult result) {
     if (result != TModalResult::Ok) return true;
     // OK pressed by the keyboard while Edit2 still has the focus: its change
     // counts as if the field had been left.
-    if (focused_ == TSetVexaField::Edit2 && Text(TSetVexaField::Edit2) != entryText_) dateChanged_ = true;
+    if (focused_ == SetVexaField::Edit2 && Text(SetVexaField::Edit2) != entryText_) dateChanged_ = true;
 
-    return CheckField(TSetVexaField::Edit1, Tr("SetValues", "Fehler in Gerätenummer: %s"),
-                      [this] { StrToInt64(Text(TSetVexaField::Edit1)); }) &&
-           CheckField(TSetVexaField::Edit2, Tr("SetValues", "Fehler in Datum/Uhrzeit: %s"),
+    return CheckField(SetVexaField::Edit1, Tr("SetValues", "Fehler in Gerätenummer: %s"),
+                      [this] { StrToInt64(Text(SetVexaField::Edit1)); }) &&
+           CheckField(SetVexaField::Edit2, Tr("SetValues", "Fehler in Datum/Uhrzeit: %s"),
                       [this] {
-                          const std::string& text = Text(TSetVexaField::Edit2);
+                          const std::string& text = Text(SetVexaField::Edit2);
                           CheckVexaYear(text, StrToDateTime(text));
                       }) &&
-           CheckField(TSetVexaField::Edit5, Tr("SetValues", "Fehler in I/O-Marke: %s"), [this] {
-               if (StrToInt(Text(TSetVexaField::Edit5)) > 255)
+           CheckField(SetVexaField::Edit5, Tr("SetValues", "Fehler in I/O-Marke: %s"), [this] {
+               if (StrToInt(Text(SetVexaField::Edit5)) > 255)
                    throw EConvertError(Tr("SetValues", "Wert ist größer als 255"));
            });
 }
 
-std::string TSetVexaModel::ValueText(std::size_t order) const {
+std::string SetVexaModel::ValueText(std::size_t order) const {
     switch (order) {
     case 0:
-        return Text(TSetVexaField::Edit1);
+        return Text(SetVexaField::Edit1);
     case 1:
-        return Text(TSetVexaField::Edit3);
+        return Text(SetVexaField::Edit3);
     case 2:
-        return Text(TSetVexaField::Edit4);
+        return Text(SetVexaField::Edit4);
     case 3:
-        return Text(TSetVexaField::Edit5);
+        return Text(SetVexaField::Edit5);
     default:
         return radioIndex_ == 1 ? "1" : "0";
     }
 }
 
-void TSetVexaModel::FormClose(TModalResult result) {
+void SetVexaModel::FormClose(TModalResult result) {
     if (result == TModalResult::Ok) {
         std::vector<std::string> messages;
         int32_t rc = DRV_OK;
         for (std::size_t order = 0; order < kOrderedValues.size() && rc == DRV_OK; ++order) {
-            const TSetVexaValue& value = kOrderedValues[order];
+            const SetVexaValue& value = kOrderedValues[order];
             rc = SetValue(value.Name, value.Key, ValueText(order), value.Identifier);
             if (rc != DRV_OK) {
                 failedWrites_.push_back(value.Name);
@@ -251,10 +251,10 @@ void TSetVexaModel::FormClose(TModalResult result) {
         // The Vexa's clock has run on since it was read, so an edited date
         // and time is sent even when it equals the old text.
         if (dateChanged_) {
-            rc = SendValue(kDateTimeValue.Name, Text(TSetVexaField::Edit2), kDateTimeValue.Identifier);
+            rc = SendValue(kDateTimeValue.Name, Text(SetVexaField::Edit2), kDateTimeValue.Identifier);
             if (rc != DRV_OK) {
                 failedWrites_.push_back(kDateTimeValue.Name);
-                messages.push_back(WriteErrorText(kDateTimeValue, Text(TSetVexaField::Edit2), rc));
+                messages.push_back(WriteErrorText(kDateTimeValue, Text(SetVexaField::Edit2), rc));
             }
         }
         for (const std::string& message : messages)
@@ -263,14 +263,14 @@ void TSetVexaModel::FormClose(TModalResult result) {
     Close(result);
 }
 
-bool TSetVexaModel::RequestClose(TModalResult result) {
+bool SetVexaModel::RequestClose(TModalResult result) {
     if (Closed()) return true;
     if (!CloseQuery(result)) return false;
     FormClose(result);
     return true;
 }
 
-int32_t TSetVexaModel::SetValue(const std::string& name, const std::string& key, const std::string& newText,
+int32_t SetVexaModel::SetValue(const std::string& name, const std::string& key, const std::string& newText,
                                 int32_t identifier) {
     if (Utf8ToCp1252(newText) == Value(key)) {
         errorText_ =
@@ -280,7 +280,7 @@ int32_t TSetVexaModel::SetValue(const std::string& name, const std::string& key,
     return SendValue(name, newText, identifier);
 }
 
-int32_t TSetVexaModel::SendValue(const std::string& name, const std::string& newText, int32_t identifier) {
+int32_t SetVexaModel::SendValue(const std::string& name, const std::string& newText, int32_t identifier) {
     errorText_ = Format(Tr("SetValues", "Fehler beim Setzen des Wertes %s"), {Tr("SetValues", name.c_str())});
     const std::string bytes = Utf8ToCp1252(newText);
     // A value that the write buffer cannot hold is refused, never cut.
@@ -290,7 +290,7 @@ int32_t TSetVexaModel::SendValue(const std::string& name, const std::string& new
     return rc;
 }
 
-std::string TSetVexaModel::WriteErrorText(const TSetVexaValue& value, const std::string& newText,
+std::string SetVexaModel::WriteErrorText(const SetVexaValue& value, const std::string& newText,
                                           int32_t rc) {
     std::string why = DriverErrorText(rc);
     if (rc == DRV_E_VALUE) {
@@ -302,7 +302,7 @@ std::string TSetVexaModel::WriteErrorText(const TSetVexaValue& value, const std:
                   {Tr("SetValues", value.Name), why});
 }
 
-void TSetVexaModel::Close(TModalResult result) {
+void SetVexaModel::Close(TModalResult result) {
     modalResult_ = result;
     timerEnabled_ = false;
     focused_.reset();

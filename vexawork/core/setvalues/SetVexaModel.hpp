@@ -1,4 +1,4 @@
-// TSetVexaModel: everything the set-values dialog decides, without widgets.
+// SetVexaModel: everything the set-values dialog decides, without widgets.
 // The Qt dialog TFrmSetVexa renders it and forwards its events here; the
 // console front end and the tests drive it directly.
 //
@@ -24,22 +24,22 @@ namespace vexa {
 enum class TModalResult { None, Ok, Cancel };
 
 // Millisecond tick count, 32-bit (the link check compares it unsigned).
-using TTickCount = std::function<uint32_t()>;
+using TickSource = std::function<uint32_t()>;
 
 // What a view must follow beyond the texts it reads back after each event.
-class TSetVexaListener {
+class SetVexaListener {
 public:
-    virtual ~TSetVexaListener() = default;
+    virtual ~SetVexaListener() = default;
     // The model changed the text of a field (fill, clock, Escape).
-    virtual void TextChanged(TSetVexaField /*field*/) {}
+    virtual void TextChanged(SetVexaField /*field*/) {}
     // A failed check: bring the dialog to the front and focus this field.
-    virtual void FocusRequested(TSetVexaField /*field*/) {}
+    virtual void FocusRequested(SetVexaField /*field*/) {}
     // The dialog is closed with this result (OK after the writes).
     virtual void Closed(TModalResult /*result*/) {}
 };
 
 // One value written on OK.
-struct TSetVexaValue {
+struct SetVexaValue {
     const char* Name; // in the error message
     const char* Key;  // compared in FValues
     int32_t Identifier;
@@ -53,11 +53,11 @@ struct TSetVexaValue {
 inline constexpr int kVexaFirstYear = 1980;
 inline constexpr int kVexaLastYear = 2079;
 
-class TSetVexaModel {
+class SetVexaModel {
 public:
     // Every field empty, the timer off, FNextCheck 0. link and host must
     // outlive the model.
-    TSetVexaModel(OperationHost& host, TVexaLink& link, TTickCount tickCount = {});
+    SetVexaModel(OperationHost& host, VexaLink& link, TickSource tickCount = {});
 
     // FValues: the Vexa's NAME=VALUE lines from the connection; the old
     // value of every write.
@@ -76,30 +76,30 @@ public:
     void TimerTick();
 
     // The fields.
-    const std::string& Text(TSetVexaField field) const { return texts_[Index(field)]; }
+    const std::string& Text(SetVexaField field) const { return texts_[Index(field)]; }
     // The widget's text changed (the person typed or pasted). Cut to the
     // field's maximum length as the edit control does; false when it was
     // cut or the field is read-only (then unchanged).
-    bool SetText(TSetVexaField field, std::string_view text);
+    bool SetText(SetVexaField field, std::string_view text);
     int RadioIndex() const { return radioIndex_; }
     void SetRadioIndex(int index);
 
     // Focus events of the edit fields. Enter stores the text in
     // FEntryText; leaving Edit2 with another text sets FDateChanged. An
     // event that repeats the current focus state is ignored.
-    void EditEnter(TSetVexaField field);
-    void EditExit(TSetVexaField field);
-    std::optional<TSetVexaField> Focused() const { return focused_; }
+    void EditEnter(SetVexaField field);
+    void EditExit(SetVexaField field);
+    std::optional<SetVexaField> Focused() const { return focused_; }
 
     // A key typed into a field: true when it goes into the field. Escape
     // puts FEntryText back and is discarded; Backspace passes; any other key
     // only when the field's Tag allows it.
-    bool EditKeyPress(TSetVexaField field, char32_t key);
+    bool EditKeyPress(SetVexaField field, char32_t key);
 
     // The person goes into the field, selects everything, types text and
     // leaves it: refused characters and those beyond the maximum length are
     // dropped. True when every character was taken.
-    bool TypeInto(TSetVexaField field, std::string_view text);
+    bool TypeInto(SetVexaField field, std::string_view text);
 
     // Closing. OK checks the input first (a failure shows its message,
     // focuses the field and keeps the dialog open: false); a date and time
@@ -128,39 +128,39 @@ public:
     int WriteCount() const { return writeCount_; }
     const std::vector<std::string>& FailedWrites() const { return failedWrites_; }
 
-    void SetListener(TSetVexaListener* listener) { listener_ = listener; }
+    void SetListener(SetVexaListener* listener) { listener_ = listener; }
 
     // The five values written in order, and the date and time.
-    static const std::array<TSetVexaValue, 5>& OrderedValues();
-    static const TSetVexaValue& DateTimeValue();
+    static const std::array<SetVexaValue, 5>& OrderedValues();
+    static const SetVexaValue& DateTimeValue();
 
     // Edit6's text for a VEXASWVERSION value: hundredths as "%5.2f", "??.??"
     // when it is not an integer.
     static std::string VersionText(std::string_view value);
 
 private:
-    static std::size_t Index(TSetVexaField field) { return static_cast<std::size_t>(field); }
+    static std::size_t Index(SetVexaField field) { return static_cast<std::size_t>(field); }
     std::string Value(std::string_view key) const;
-    void ChangeText(TSetVexaField field, std::string text);
+    void ChangeText(SetVexaField field, std::string text);
     void ShowError(const std::string& text);
-    bool CheckField(TSetVexaField field, const std::string& messagePattern,
+    bool CheckField(SetVexaField field, const std::string& messagePattern,
                     const std::function<void()>& check);
     void Close(TModalResult result);
-    void FocusField(TSetVexaField field);
+    void FocusField(SetVexaField field);
     std::string ValueText(std::size_t order) const;
     // The write without comparing: the driver's result.
     int32_t SendValue(const std::string& name, const std::string& newText, int32_t identifier);
     // The message of a failed write of newText for value with result rc.
-    static std::string WriteErrorText(const TSetVexaValue& value, const std::string& newText, int32_t rc);
+    static std::string WriteErrorText(const SetVexaValue& value, const std::string& newText, int32_t rc);
 
     OperationHost& host_;
-    TVexaLink& link_;
-    TTickCount tickCount_;
-    TSetVexaListener* listener_ = nullptr;
+    VexaLink& link_;
+    TickSource tickCount_;
+    SetVexaListener* listener_ = nullptr;
 
     std::array<std::string, kSetVexaFieldCount> texts_;
     int radioIndex_ = 0;
-    std::optional<TSetVexaField> focused_;
+    std::optional<SetVexaField> focused_;
     bool timerEnabled_ = false;
 
     std::vector<std::string> values_; // FValues

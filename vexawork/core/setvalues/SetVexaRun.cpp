@@ -11,23 +11,23 @@ namespace vexa {
 
 namespace {
 
-const TSetVexaParams& RequireDialogRunner(const TSetVexaParams& params) {
+const SetVexaParams& RequireDialogRunner(const SetVexaParams& params) {
     if (!params.ShowDialog) throw std::invalid_argument("SetVexaValues needs a dialog runner");
     return params;
 }
 
-TSetVexaEnd EndOfDialog(const TSetVexaModel& model) {
-    if (model.LinkLost()) return TSetVexaEnd::LinkLost;
-    if (model.ModalResult() != TModalResult::Ok) return TSetVexaEnd::Cancelled;
-    return model.FailedWrites().empty() ? TSetVexaEnd::Closed : TSetVexaEnd::WriteFailed;
+SetVexaEnd EndOfDialog(const SetVexaModel& model) {
+    if (model.LinkLost()) return SetVexaEnd::LinkLost;
+    if (model.ModalResult() != TModalResult::Ok) return SetVexaEnd::Cancelled;
+    return model.FailedWrites().empty() ? SetVexaEnd::Closed : SetVexaEnd::WriteFailed;
 }
 
 } // namespace
 
-SetVexaRun::SetVexaRun(const TSetVexaParams& params)
+SetVexaRun::SetVexaRun(const SetVexaParams& params)
     : OperationRun(params.Host, "SetVexaValues"), params_(RequireDialogRunner(params)), link_(Drivers()) {}
 
-TSetVexaOutcome SetVexaRun::Run() {
+SetVexaOutcome SetVexaRun::Run() {
     Execute();
     return outcome_;
 }
@@ -46,7 +46,7 @@ void SetVexaRun::Work() {
     CloseProgress();
 
     if (connectResult_ != DRV_OK) {
-        outcome_.End = TSetVexaEnd::NotConnected;
+        outcome_.End = SetVexaEnd::NotConnected;
         return;
     }
     dialog_->SetTimerEnabled(true);
@@ -58,7 +58,7 @@ void SetVexaRun::Work() {
 }
 
 void SetVexaRun::CaptureError(const std::string& text) {
-    outcome_.End = TSetVexaEnd::Failed;
+    outcome_.End = SetVexaEnd::Failed;
     outcome_.ErrorText = text;
 }
 
@@ -76,9 +76,9 @@ void SetVexaRun::Finish() {
     if (connectResult_ != DRV_OK) Host().ShowMessage(caption, connectResultText_, MessageKind::Error);
     // An error before the dialog (the drivers, the connection) has no
     // dialog of its own to belong to: the general error display shows it.
-    if (outcome_.End == TSetVexaEnd::Failed && !dialogShown_)
+    if (outcome_.End == SetVexaEnd::Failed && !dialogShown_)
         Host().ShowError(outcome_.ErrorText);
-    else if (outcome_.End == TSetVexaEnd::Failed)
+    else if (outcome_.End == SetVexaEnd::Failed)
         Host().ShowMessage(caption, Format(Tr("SetValues", "Fehler: '%s'"), {outcome_.ErrorText}),
                            MessageKind::Error);
 }

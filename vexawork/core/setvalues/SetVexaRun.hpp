@@ -17,10 +17,10 @@ class SetVexaRun : public OperationRun {
 public:
     // Raises std::invalid_argument when params.Host or params.ShowDialog is
     // not set.
-    explicit SetVexaRun(const TSetVexaParams& params);
+    explicit SetVexaRun(const SetVexaParams& params);
 
     // Never throws; every failure is shown through the host.
-    TSetVexaOutcome Run();
+    SetVexaOutcome Run();
 
 private:
     void Work() override;
@@ -28,10 +28,10 @@ private:
     void ReleaseObjects() override;
     void Finish() override;
 
-    const TSetVexaParams& params_;
-    TDriverVexaLink link_;
-    std::optional<TSetVexaModel> dialog_;
-    TSetVexaOutcome outcome_;
+    const SetVexaParams& params_;
+    DriverVexaLink link_;
+    std::optional<SetVexaModel> dialog_;
+    SetVexaOutcome outcome_;
     int32_t connectResult_ = DRV_OK;
     std::string connectResultText_;
     bool dialogShown_ = false;

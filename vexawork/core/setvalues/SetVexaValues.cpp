@@ -4,15 +4,15 @@
 
 namespace vexa {
 
-TSetVexaParams SetVexaParamsFrom(const TAppSettings& settings, std::string programDir, OperationHost& host) {
-    TSetVexaParams params;
+SetVexaParams SetVexaParamsFrom(const AppSettings& settings, std::string programDir, OperationHost& host) {
+    SetVexaParams params;
     params.ComPort = settings.ComPort;
     params.ProgramDir = std::move(programDir);
     params.Host = &host;
     return params;
 }
 
-TSetVexaOutcome SetVexaValues(const TSetVexaParams& params) {
+SetVexaOutcome SetVexaValues(const SetVexaParams& params) {
     SetVexaRun run(params);
     return run.Run();
 }

@@ -19,21 +19,21 @@ namespace vexa {
 // input and the timer's ticks to the model and ends when model.Closed();
 // a runner that returns before that counts as Cancel. May throw: the
 // operation shows the error like any other.
-using TSetVexaDialogRunner = std::function<void(TSetVexaModel& model)>;
+using SetVexaDialogFunction = std::function<void(SetVexaModel& model)>;
 
-struct TSetVexaParams {
+struct SetVexaParams {
     std::string ComPort;    // serial port name or path
     std::string ProgramDir; // where the driver libraries live
     OperationHost* Host = nullptr;
-    TSetVexaDialogRunner ShowDialog;
-    TTickCount TickCount; // empty: the system's tick count
+    SetVexaDialogFunction ShowDialog;
+    TickSource TickCount; // empty: the system's tick count
 };
 
 // The port of the settings, the program directory and the host; the front
 // end adds its dialog runner.
-TSetVexaParams SetVexaParamsFrom(const TAppSettings& settings, std::string programDir, OperationHost& host);
+SetVexaParams SetVexaParamsFrom(const AppSettings& settings, std::string programDir, OperationHost& host);
 
-enum class TSetVexaEnd {
+enum class SetVexaEnd {
     Closed,       // the dialog closed with OK and every write succeeded
     Cancelled,    // the dialog closed with Cancel: nothing written
     NotConnected, // the connection was refused or failed: the dialog was not shown
@@ -42,8 +42,8 @@ enum class TSetVexaEnd {
     Failed,       // an error ended it: before the dialog by the host's ShowError, else as "Fehler: '%s'"
 };
 
-struct TSetVexaOutcome {
-    TSetVexaEnd End = TSetVexaEnd::Failed;
+struct SetVexaOutcome {
+    SetVexaEnd End = SetVexaEnd::Failed;
     int32_t Result = 0;    // the connection's result code
     int WriteCount = 0;    // values the Vexa took
     std::string ErrorText; // the message of the error that ended it
@@ -53,6 +53,6 @@ struct TSetVexaOutcome {
 // its window and actions around the call. Loads the drivers and unloads
 // them on every outcome; every failure is shown through params.Host.
 // Raises std::invalid_argument without a host or dialog runner.
-TSetVexaOutcome SetVexaValues(const TSetVexaParams& params);
+SetVexaOutcome SetVexaValues(const SetVexaParams& params);
 
 } // namespace vexa

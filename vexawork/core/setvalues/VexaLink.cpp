@@ -4,13 +4,13 @@
 
 namespace vexa {
 
-int32_t TDriverVexaLink::CheckLink() {
+int32_t DriverVexaLink::CheckLink() {
     int32_t len = 0;
     int32_t aux = 0;
     return drivers_.CallProtocol(PROT_LINKCHECK, nullptr, len, aux);
 }
 
-int32_t TDriverVexaLink::WriteValue(int32_t identifier, const std::string& text) {
+int32_t DriverVexaLink::WriteValue(int32_t identifier, const std::string& text) {
     if (text.size() >= kWriteBufferSize) return DRV_E_VALUE;
     std::array<char, kWriteBufferSize> buffer{};
     text.copy(buffer.data(), text.size());

@@ -13,9 +13,9 @@ namespace vexa {
 // The write buffer: the value's bytes and the ending zero byte.
 inline constexpr std::size_t kWriteBufferSize = 32;
 
-class TVexaLink {
+class VexaLink {
 public:
-    virtual ~TVexaLink() = default;
+    virtual ~VexaLink() = default;
     // Protocol command PROT_LINKCHECK; 0 while the connection stands.
     virtual int32_t CheckLink() = 0;
     // Protocol command DRV_WRITE with the value identifier (WV_*) and the
@@ -24,9 +24,9 @@ public:
 };
 
 // The link through the loaded protocol driver of an operation.
-class TDriverVexaLink : public TVexaLink {
+class DriverVexaLink : public VexaLink {
 public:
-    explicit TDriverVexaLink(const DriverBinding& drivers) : drivers_(drivers) {}
+    explicit DriverVexaLink(const DriverBinding& drivers) : drivers_(drivers) {}
     int32_t CheckLink() override;
     // A text that does not fit the buffer gives DRV_E_VALUE without a call.
     int32_t WriteValue(int32_t identifier, const std::string& text) override;

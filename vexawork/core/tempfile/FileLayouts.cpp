@@ -58,9 +58,9 @@ void WriteFixedBlock(const TTempFileData& data, std::string& out) {
     WriteHexLines(data.FData, out);
 }
 
-void WriteKeyBlock(const TTempFileData& data, const TKeyTable& table, std::string& out) {
+void WriteKeyBlock(const TTempFileData& data, const KeyTable& table, std::string& out) {
     Line(out, table.Section);
-    for (const TKeyRow& row : table.Rows) {
+    for (const KeyRow& row : table.Rows) {
         const TCAndSRecord& r = row.Record;
         std::string value = data.FormatValue(r.ValueId, r.FormatCode);
         if (r.Omit && value == r.OmitText) {
@@ -69,7 +69,7 @@ void WriteKeyBlock(const TTempFileData& data, const TKeyTable& table, std::strin
         Line(out, std::string(row.Key) + "=" + value);
     }
     Line(out, table.NextSection);
-    if (table.ValueLines == TValueLineForm::XLines) {
+    if (table.ValueLines == ValueLineForm::XLines) {
         WriteXLines(data.FData, out);
     } else {
         WriteHexLines(data.FData, out);

@@ -15,6 +15,6 @@ void WriteFixedBlock(const TTempFileData& data, std::string& out);
 
 // Types 2 and 3: section, KEY=value lines, next section, then the hex lines
 // (type 2) or the x-lines (type 3).
-void WriteKeyBlock(const TTempFileData& data, const TKeyTable& table, std::string& out);
+void WriteKeyBlock(const TTempFileData& data, const KeyTable& table, std::string& out);
 
 } // namespace vexa

@@ -12,7 +12,7 @@ constexpr TCAndSRecord Unless(uint8_t valueId, uint8_t formatCode, std::string_v
     return {valueId, formatCode, true, omitText};
 }
 
-constexpr TKeyRow CommonRows[] = {
+constexpr KeyRow kCommonRows[] = {
     {"DATE-CREATE", Always(5, 7)},
     {"TIME-CREATE", Always(6, 8)},
     {"DEVICE-CUR", Always(1, 4)},
@@ -43,7 +43,7 @@ constexpr TKeyRow CommonRows[] = {
 };
 
 // Keys are case-sensitive: "T" and "t" differ.
-constexpr TKeyRow CommonDataRows[] = {
+constexpr KeyRow kCommonDataRows[] = {
     {"DATE", Always(4, 9)},        {"l", Always(1, 4)},        {"z", Always(7, 9)},
     {"a", Always(10, 2)},          {"s", Always(13, 6)},       {"t", Always(14, 6)},
     {"r", Always(11, 3)},          {"n", Always(17, 5)},       {"p", Always(12, 2)},
@@ -52,17 +52,17 @@ constexpr TKeyRow CommonDataRows[] = {
     {"\\", Unless(21, 2, "-100")}, {"Y", Unless(22, 2, "-1")},
 };
 
-constexpr TKeyTable Common{"[COMMON]", "[DATA]", CommonRows, TValueLineForm::HexLines};
-constexpr TKeyTable CommonData{"[COMMONDATA]", "[IVDATA]", CommonDataRows, TValueLineForm::XLines};
+constexpr KeyTable kCommon{"[COMMON]", "[DATA]", kCommonRows, ValueLineForm::HexLines};
+constexpr KeyTable kCommonData{"[COMMONDATA]", "[IVDATA]", kCommonDataRows, ValueLineForm::XLines};
 
 } // namespace
 
-const TKeyTable& CommonKeyTable() {
-    return Common;
+const KeyTable& CommonKeyTable() {
+    return kCommon;
 }
 
-const TKeyTable& CommonDataKeyTable() {
-    return CommonData;
+const KeyTable& CommonDataKeyTable() {
+    return kCommonData;
 }
 
 } // namespace vexa

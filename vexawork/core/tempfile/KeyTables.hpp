@@ -15,24 +15,24 @@ struct TCAndSRecord {
     std::string_view OmitText;
 };
 
-struct TKeyRow {
+struct KeyRow {
     std::string_view Key;
     TCAndSRecord Record;
 };
 
 // How the value series follows the key lines.
-enum class TValueLineForm { HexLines, XLines };
+enum class ValueLineForm { HexLines, XLines };
 
-struct TKeyTable {
+struct KeyTable {
     std::string_view Section;     // the line before the key lines
     std::string_view NextSection; // the line after them
-    std::span<const TKeyRow> Rows;
-    TValueLineForm ValueLines;
+    std::span<const KeyRow> Rows;
+    ValueLineForm ValueLines;
 };
 
 // Type 2: "[COMMON]" ... "[DATA]".
-const TKeyTable& CommonKeyTable();
+const KeyTable& CommonKeyTable();
 // Type 3: "[COMMONDATA]" ... "[IVDATA]".
-const TKeyTable& CommonDataKeyTable();
+const KeyTable& CommonDataKeyTable();
 
 } // namespace vexa

@@ -5,16 +5,16 @@
 namespace vexa {
 
 namespace {
-constexpr int ValuesPerHexLine = 11;
+constexpr int kValuesPerHexLine = 11;
 constexpr int32_t HexLineBreakValue = 0xFF0;
-constexpr size_t ValuesPerXLine = 4;
+constexpr size_t kValuesPerXLine = 4;
 } // namespace
 
 void WriteHexLines(const TData& values, std::string& out) {
     out.reserve(out.size() + values.size() * 6 + 2);
     int count = 0;
     for (const int32_t value : values) {
-        if (count == ValuesPerHexLine || (count > 0 && value >= HexLineBreakValue)) {
+        if (count == kValuesPerHexLine || (count > 0 && value >= HexLineBreakValue)) {
             out += "\r\n";
             count = 0;
         }
@@ -33,11 +33,11 @@ void WriteHexLines(const TData& values, std::string& out) {
 void WriteXLines(const TData& values, std::string& out) {
     out.reserve(out.size() + values.size() * 4 + values.size() / 4 * 12 + 16);
     size_t lineNumber = 0;
-    for (size_t done = 0; done < values.size(); done += ValuesPerXLine) {
+    for (size_t done = 0; done < values.size(); done += kValuesPerXLine) {
         out += 'x';
         out += std::to_string(++lineNumber);
         out += '=';
-        for (size_t i = done; i < done + ValuesPerXLine; ++i) {
+        for (size_t i = done; i < done + kValuesPerXLine; ++i) {
             if (i < values.size()) {
                 AppendHexUpper(out, static_cast<uint32_t>(values[values.size() - 1 - i]), 3);
             } else {

@@ -24,10 +24,10 @@ bool ParseHexWord(std::string_view text, uint32_t& value) {
 }
 
 std::string HexWord(uint32_t value) {
-    static constexpr char Digits[] = "0123456789ABCDEF";
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
     std::string text(4, '0');
     for (size_t i = 4; i-- > 0; value >>= 4)
-        text[i] = Digits[value & 0xF];
+        text[i] = kHexDigits[value & 0xF];
     return text;
 }
 
@@ -77,7 +77,7 @@ void TFileVersionInfo::ReadBlock() {
         target->clear();
     if (executableFile_.empty()) return;
 
-    const std::optional<TVersionBlock> block = ReadVersionBlock(executableFile_);
+    const std::optional<VersionBlock> block = ReadVersionBlock(executableFile_);
     if (!block) return;
     countryCode_ = CountryCodeFromTranslation(block->Query("\\VarFileInfo\\Translation").value_or(""));
     if (countryCode_.empty()) return; // without a translation no value can be located

@@ -11,8 +11,8 @@
 namespace vexa {
 namespace {
 
-constexpr size_t HeaderSize = VersionBlockMarker.size() + 4;
-constexpr size_t MaxBlockSize = HeaderSize + MaxVersionEntriesSize + VersionBlockEnd.size();
+constexpr size_t kHeaderSize = kVersionBlockMarker.size() + 4;
+constexpr size_t kMaxBlockSize = kHeaderSize + kMaxVersionEntriesSize + kVersionBlockEnd.size();
 
 uint32_t LittleEndian32(std::string_view bytes) {
     uint32_t value = 0;
@@ -52,8 +52,8 @@ ssize_t ReadAt(int fd, char* buffer, size_t size, off_t offset) {
     return static_cast<ssize_t>(done);
 }
 
-std::optional<TVersionBlock> ParseFileAt(int fd, off_t offset) {
-    std::string buffer(MaxBlockSize, '\0');
+std::optional<VersionBlock> ParseFileAt(int fd, off_t offset) {
+    std::string buffer(kMaxBlockSize, '\0');
     const ssize_t got = ReadAt(fd, buffer.data(), buffer.size(), offset);
     if (got < 0) return std::nullopt;
     buffer.resize(static_cast<size_t>(got));
@@ -62,36 +62,36 @@ std::optional<TVersionBlock> ParseFileAt(int fd, off_t offset) {
 
 } // namespace
 
-std::optional<std::string> TVersionBlock::Query(std::string_view path) const {
+std::optional<std::string> VersionBlock::Query(std::string_view path) const {
     for (const auto& [key, value] : Entries)
         if (SameText(key, path)) return value;
     return std::nullopt;
 }
 
-std::optional<TVersionBlock> ParseVersionBlock(std::string_view bytes) {
-    if (bytes.size() < HeaderSize || bytes.substr(0, VersionBlockMarker.size()) != VersionBlockMarker)
+std::optional<VersionBlock> ParseVersionBlock(std::string_view bytes) {
+    if (bytes.size() < kHeaderSize || bytes.substr(0, kVersionBlockMarker.size()) != kVersionBlockMarker)
         return std::nullopt;
-    const uint32_t length = LittleEndian32(bytes.substr(VersionBlockMarker.size(), 4));
-    if (length == 0 || length > MaxVersionEntriesSize ||
-        bytes.size() - HeaderSize < length + VersionBlockEnd.size())
+    const uint32_t length = LittleEndian32(bytes.substr(kVersionBlockMarker.size(), 4));
+    if (length == 0 || length > kMaxVersionEntriesSize ||
+        bytes.size() - kHeaderSize < length + kVersionBlockEnd.size())
         return std::nullopt;
-    if (bytes.substr(HeaderSize + length, VersionBlockEnd.size()) != VersionBlockEnd) return std::nullopt;
-    auto entries = ParseEntries(bytes.substr(HeaderSize, length));
+    if (bytes.substr(kHeaderSize + length, kVersionBlockEnd.size()) != kVersionBlockEnd) return std::nullopt;
+    auto entries = ParseEntries(bytes.substr(kHeaderSize, length));
     if (!entries) return std::nullopt;
-    return TVersionBlock{std::move(*entries)};
+    return VersionBlock{std::move(*entries)};
 }
 
-std::optional<TVersionBlock> FindVersionBlock(std::string_view bytes) {
-    for (size_t pos = bytes.find(VersionBlockMarker); pos != std::string_view::npos;
-         pos = bytes.find(VersionBlockMarker, pos + 1))
+std::optional<VersionBlock> FindVersionBlock(std::string_view bytes) {
+    for (size_t pos = bytes.find(kVersionBlockMarker); pos != std::string_view::npos;
+         pos = bytes.find(kVersionBlockMarker, pos + 1))
         if (auto block = ParseVersionBlock(bytes.substr(pos))) return block;
     return std::nullopt;
 }
 
-std::optional<TVersionBlock> ReadVersionBlock(const std::string& path) {
+std::optional<VersionBlock> ReadVersionBlock(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    std::optional<TVersionBlock> block;
+    std::optional<VersionBlock> block;
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
         // A sliding window: each piece is searched together with the tail of
@@ -106,10 +106,10 @@ std::optional<TVersionBlock> ReadVersionBlock(const std::string& path) {
             if (got <= 0) break;
             readOffset += got;
             window.append(piece, 0, static_cast<size_t>(got));
-            for (size_t pos = window.find(VersionBlockMarker); pos != std::string::npos && !block;
-                 pos = window.find(VersionBlockMarker, pos + 1))
+            for (size_t pos = window.find(kVersionBlockMarker); pos != std::string::npos && !block;
+                 pos = window.find(kVersionBlockMarker, pos + 1))
                 block = ParseFileAt(fd, windowStart + static_cast<off_t>(pos));
-            const size_t keep = std::min(window.size(), VersionBlockMarker.size() - 1);
+            const size_t keep = std::min(window.size(), kVersionBlockMarker.size() - 1);
             windowStart += static_cast<off_t>(window.size() - keep);
             window.erase(0, window.size() - keep);
         }

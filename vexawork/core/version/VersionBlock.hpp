@@ -15,12 +15,12 @@
 
 namespace vexa {
 
-inline constexpr std::string_view VersionBlockMarker{"\x7FVexaVersionBlock\x01", 19};
-inline constexpr std::string_view VersionBlockEnd{"\x7FVexaVersionEnd", 16};
+inline constexpr std::string_view kVersionBlockMarker{"\x7FVexaVersionBlock\x01", 19};
+inline constexpr std::string_view kVersionBlockEnd{"\x7FVexaVersionEnd", 16};
 // Far more than ten short texts need; a larger length is no block.
-inline constexpr size_t MaxVersionEntriesSize = 64 * 1024;
+inline constexpr size_t kMaxVersionEntriesSize = 64 * 1024;
 
-struct TVersionBlock {
+struct VersionBlock {
     std::vector<std::pair<std::string, std::string>> Entries;
 
     // The value at a path such as "\StringFileInfo\040704E4\FileVersion",
@@ -30,14 +30,14 @@ struct TVersionBlock {
 
 // A whole, well-formed block at the start of bytes, or nothing. Bytes past
 // the block are ignored.
-std::optional<TVersionBlock> ParseVersionBlock(std::string_view bytes);
+std::optional<VersionBlock> ParseVersionBlock(std::string_view bytes);
 
 // The first well-formed block anywhere in bytes. Copies of the marker that
 // do not start a block (the reader's own constant, for one) are skipped.
-std::optional<TVersionBlock> FindVersionBlock(std::string_view bytes);
+std::optional<VersionBlock> FindVersionBlock(std::string_view bytes);
 
 // The same for a file, read in pieces. Nothing when the file cannot be read
 // or holds no block.
-std::optional<TVersionBlock> ReadVersionBlock(const std::string& path);
+std::optional<VersionBlock> ReadVersionBlock(const std::string& path);
 
 } // namespace vexa

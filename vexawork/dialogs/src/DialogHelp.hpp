@@ -1,5 +1,5 @@
 // How the operation dialogs open the program's help: the front end passes a
-// function that shows a help context (THelp::ShowContext in the program).
+// function that shows a help context (HelpViewer::ShowContext in the program).
 #pragma once
 
 #include <functional>
@@ -7,7 +7,7 @@
 namespace vexa {
 
 // Shows the help at a context number; empty: the dialogs offer no help.
-using THelpOpener = std::function<void(int helpContext)>;
+using HelpOpener = std::function<void(int helpContext)>;
 
 inline constexpr int kHelpSelectHexFile = 1500;
 

@@ -9,13 +9,13 @@
 
 namespace vexa {
 
-TFrmSelectHexFile::TFrmSelectHexFile(QWidget* parent, std::string hexPath, THelpOpener help)
+TFrmSelectHexFile::TFrmSelectHexFile(QWidget* parent, std::string hexPath, HelpOpener help)
     : TFrmSelectHexFile(parent, std::move(hexPath), {}, std::move(help)) {
     FillFileList();
 }
 
 TFrmSelectHexFile::TFrmSelectHexFile(QWidget* parent, std::string hexPath,
-                                     std::vector<TProgramFileEntry> entries, THelpOpener help)
+                                     std::vector<ProgramFileEntry> entries, HelpOpener help)
     : QDialog(parent), hexPath_(std::move(hexPath)), help_(std::move(help)), entries_(std::move(entries)),
       ui_(std::make_unique<Ui::TFrmSelectHexFile>()) {
     ui_->setupUi(this);
@@ -43,7 +43,7 @@ void TFrmSelectHexFile::FillFileList() {
 
 void TFrmSelectHexFile::ShowEntries() {
     ui_->ListBox1->clear();
-    for (const TProgramFileEntry& entry : entries_)
+    for (const ProgramFileEntry& entry : entries_)
         ui_->ListBox1->addItem(QString::fromStdString(entry.Description));
 }
 
@@ -60,12 +60,12 @@ void TFrmSelectHexFile::HelpBtnClick() {
     if (help_) help_(kHelpSelectHexFile);
 }
 
-TChooseProgramFile ProgramFileChooser(QWidget* parent, std::string hexPath, THelpOpener help) {
+ChooseProgramFile ProgramFileChooser(QWidget* parent, std::string hexPath, HelpOpener help) {
     QPointer<QWidget> guardedParent(parent);
     return [guardedParent, hexPath = std::move(hexPath),
-            help = std::move(help)](const std::vector<TProgramFileEntry>& entries) {
+            help = std::move(help)](const std::vector<ProgramFileEntry>& entries) {
         TFrmSelectHexFile dialog(guardedParent.data(), hexPath, entries, help);
-        TProgramChoice choice;
+        ProgramChoice choice;
         choice.Ok = dialog.exec() == QDialog::Accepted;
         choice.Selected = dialog.SelectedIndex();
         return choice;

@@ -26,10 +26,10 @@ class TFrmSelectHexFile final : public QDialog {
 
 public:
     // Lists the description files of hexPath (FillFileList).
-    TFrmSelectHexFile(QWidget* parent, std::string hexPath, THelpOpener help = {});
+    TFrmSelectHexFile(QWidget* parent, std::string hexPath, HelpOpener help = {});
     // Shows entries already listed from hexPath.
-    TFrmSelectHexFile(QWidget* parent, std::string hexPath, std::vector<TProgramFileEntry> entries,
-                      THelpOpener help = {});
+    TFrmSelectHexFile(QWidget* parent, std::string hexPath, std::vector<ProgramFileEntry> entries,
+                      HelpOpener help = {});
     ~TFrmSelectHexFile() override;
 
     // Empties ListBox1 and adds one entry per description file.
@@ -40,7 +40,7 @@ public:
     std::string GetSelectedFile() const;
     // The selected entry's index; -1 for none.
     int SelectedIndex() const;
-    const std::vector<TProgramFileEntry>& Entries() const { return entries_; }
+    const std::vector<ProgramFileEntry>& Entries() const { return entries_; }
 
     QListWidget* ListBox1() const;
 
@@ -49,13 +49,13 @@ private:
     void HelpBtnClick();
 
     std::string hexPath_;
-    THelpOpener help_;
-    std::vector<TProgramFileEntry> entries_;
+    HelpOpener help_;
+    std::vector<ProgramFileEntry> entries_;
     std::unique_ptr<Ui::TFrmSelectHexFile> ui_;
 };
 
-// The download's choice (TChooseProgramFile): shows the entries in
+// The download's choice (ChooseProgramFile): shows the entries in
 // TFrmSelectHexFile modally.
-TChooseProgramFile ProgramFileChooser(QWidget* parent, std::string hexPath, THelpOpener help = {});
+ChooseProgramFile ProgramFileChooser(QWidget* parent, std::string hexPath, HelpOpener help = {});
 
 } // namespace vexa

@@ -16,7 +16,7 @@ namespace {
 constexpr char32_t kEscapeChar = 0x1B;
 constexpr char32_t kBackspaceChar = 0x08;
 
-std::size_t IndexOf(TSetVexaField field) {
+std::size_t IndexOf(SetVexaField field) {
     return static_cast<std::size_t>(field);
 }
 
@@ -29,7 +29,7 @@ bool LeavesDialog(const QFocusEvent& event) {
 
 } // namespace
 
-TFrmSetVexa::TFrmSetVexa(TSetVexaModel& model, QWidget* parent, THelpOpener help)
+TFrmSetVexa::TFrmSetVexa(SetVexaModel& model, QWidget* parent, HelpOpener help)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), model_(model),
       help_(std::move(help)), ui_(std::make_unique<Ui::TFrmSetVexa>()) {
     ui_->setupUi(this);
@@ -38,7 +38,7 @@ TFrmSetVexa::TFrmSetVexa(TSetVexaModel& model, QWidget* parent, THelpOpener help
         QLineEdit* edit = edits_[i];
         edit->clear();
         edit->installEventFilter(this);
-        const auto field = static_cast<TSetVexaField>(i);
+        const auto field = static_cast<SetVexaField>(i);
         connect(edit, &QLineEdit::textEdited, this,
                 [this, field](const QString& text) { model_.SetText(field, text.toStdString()); });
     }
@@ -71,13 +71,13 @@ TFrmSetVexa::~TFrmSetVexa() {
     model_.SetListener(nullptr);
 }
 
-QLineEdit* TFrmSetVexa::Edit(TSetVexaField field) const {
+QLineEdit* TFrmSetVexa::Edit(SetVexaField field) const {
     return edits_[IndexOf(field)];
 }
 
 void TFrmSetVexa::ShowModel() {
     for (std::size_t i = 0; i < edits_.size(); ++i)
-        TextChanged(static_cast<TSetVexaField>(i));
+        TextChanged(static_cast<SetVexaField>(i));
     if (QAbstractButton* button = modeButtons_->button(model_.RadioIndex())) button->setChecked(true);
 }
 
@@ -116,7 +116,7 @@ int TFrmSetVexa::FieldIndexOf(const QObject* object) const {
 bool TFrmSetVexa::eventFilter(QObject* watched, QEvent* event) {
     const int index = FieldIndexOf(watched);
     if (index < 0) return QDialog::eventFilter(watched, event);
-    const auto field = static_cast<TSetVexaField>(index);
+    const auto field = static_cast<SetVexaField>(index);
     switch (event->type()) {
     case QEvent::FocusIn:
         model_.EditEnter(field);
@@ -132,7 +132,7 @@ bool TFrmSetVexa::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-bool TFrmSetVexa::EditKeyPress(TSetVexaField field, const QKeyEvent& key) {
+bool TFrmSetVexa::EditKeyPress(SetVexaField field, const QKeyEvent& key) {
     switch (key.key()) {
     // The dialog's own keys: OK by the default button, moving between fields.
     case Qt::Key_Return:
@@ -158,13 +158,13 @@ bool TFrmSetVexa::EditKeyPress(TSetVexaField field, const QKeyEvent& key) {
     return false;
 }
 
-void TFrmSetVexa::TextChanged(TSetVexaField field) {
+void TFrmSetVexa::TextChanged(SetVexaField field) {
     QLineEdit* edit = Edit(field);
     const QString text = QString::fromStdString(model_.Text(field));
     if (edit->text() != text) edit->setText(text);
 }
 
-void TFrmSetVexa::FocusRequested(TSetVexaField field) {
+void TFrmSetVexa::FocusRequested(SetVexaField field) {
     raise();
     activateWindow();
     QLineEdit* edit = Edit(field);

@@ -1,5 +1,5 @@
 // TFrmSetVexa: the dialog "Werte im Vexa setzen". It renders a
-// TSetVexaModel and forwards every event to it: typed keys, focus moves
+// SetVexaModel and forwards every event to it: typed keys, focus moves
 // inside the dialog, the one-second timer and the three buttons. What the
 // dialog shows, refuses, checks and writes is decided by the model.
 #pragma once
@@ -21,16 +21,16 @@ class TFrmSetVexa;
 
 namespace vexa {
 
-class TFrmSetVexa final : public QDialog, private TSetVexaListener {
+class TFrmSetVexa final : public QDialog, private SetVexaListener {
     Q_OBJECT
 
 public:
     // Shows the model's texts and mode; Timer1 runs when the model's timer
     // is on. The model must outlive the dialog.
-    TFrmSetVexa(TSetVexaModel& model, QWidget* parent = nullptr, THelpOpener help = {});
+    TFrmSetVexa(SetVexaModel& model, QWidget* parent = nullptr, HelpOpener help = {});
     ~TFrmSetVexa() override;
 
-    QLineEdit* Edit(TSetVexaField field) const;
+    QLineEdit* Edit(SetVexaField field) const;
     QTimer* Timer1() const { return timer_; }
 
     // OK and Abbruch ask the model; the dialog closes when the model has
@@ -44,19 +44,19 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void TextChanged(TSetVexaField field) override;
-    void FocusRequested(TSetVexaField field) override;
+    void TextChanged(SetVexaField field) override;
+    void FocusRequested(SetVexaField field) override;
     void Closed(TModalResult result) override;
 
     void Timer1Timer();
     void BtnHelpClick();
     void ShowModel();
     // True when the key event must not reach the field.
-    bool EditKeyPress(TSetVexaField field, const QKeyEvent& key);
+    bool EditKeyPress(SetVexaField field, const QKeyEvent& key);
     int FieldIndexOf(const QObject* object) const;
 
-    TSetVexaModel& model_;
-    THelpOpener help_;
+    SetVexaModel& model_;
+    HelpOpener help_;
     std::unique_ptr<Ui::TFrmSetVexa> ui_;
     std::array<QLineEdit*, kSetVexaFieldCount> edits_{};
     QButtonGroup* modeButtons_ = nullptr;

@@ -5,14 +5,14 @@
 
 namespace vexa {
 
-TSetVexaOutcome RunSetVexaAction(const TDialogFrontEnd& frontEnd, const TAppSettings& settings) {
-    TSetVexaParams params = SetVexaParamsFrom(settings, frontEnd.ProgramDir, frontEnd.Host);
+SetVexaOutcome RunSetVexaAction(const DialogFrontEndParts& frontEnd, const AppSettings& settings) {
+    SetVexaParams params = SetVexaParamsFrom(settings, frontEnd.ProgramDir, frontEnd.Host);
     params.ShowDialog = SetVexaDialogRunner(frontEnd.Parent, frontEnd.Help);
     return SetVexaValues(params);
 }
 
-TDownloadOutcome RunDownloadAction(const TDialogFrontEnd& frontEnd, const TAppSettings& settings) {
-    const TDownloadParams params = DownloadParamsFrom(settings, frontEnd.ProgramDir, frontEnd.Host);
+DownloadOutcome RunDownloadAction(const DialogFrontEndParts& frontEnd, const AppSettings& settings) {
+    const DownloadParams params = DownloadParamsFrom(settings, frontEnd.ProgramDir, frontEnd.Host);
     return VexaDownload(params, ProgramFileChooser(frontEnd.Parent, settings.HexPath, frontEnd.Help));
 }
 

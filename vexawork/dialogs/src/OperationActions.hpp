@@ -3,12 +3,12 @@
 // and shows the dialog it needs. Every message goes through the host.
 //
 // In TFrmMain (vexaui), for example:
-//     TDialogFrontEnd frontEnd{host_, this, context_.ProgramDir,
+//     DialogFrontEndParts frontEnd{host_, this, context_.ProgramDir,
 //                              [this](int context) { help_.ShowContext(context); }};
 //     RunSetVexaAction(frontEnd, settings_);   // ActSetExecute
 //     RunDownloadAction(frontEnd, settings_);  // ActProgDLExecute
 // The caller keeps its window disabled around the call
-// (TOperationRunningScope).
+// (OperationRunningScope).
 #pragma once
 
 #include "DialogHelp.hpp"
@@ -24,19 +24,19 @@ class QWidget;
 
 namespace vexa {
 
-struct TDialogFrontEnd {
+struct DialogFrontEndParts {
     OperationHost& Host;
     QWidget* Parent = nullptr; // the main window; parents the dialogs
     std::string ProgramDir;    // where the driver libraries are
-    THelpOpener Help;          // empty: no help
+    HelpOpener Help;          // empty: no help
 };
 
 // "Vexa setzen": connects, shows TFrmSetVexa and writes what was changed
 // (SetVexaValues with settings.ComPort).
-TSetVexaOutcome RunSetVexaAction(const TDialogFrontEnd& frontEnd, const TAppSettings& settings);
+SetVexaOutcome RunSetVexaAction(const DialogFrontEndParts& frontEnd, const AppSettings& settings);
 
 // "Programm in Vexa laden": TFrmSelectHexFile over settings.HexPath, then
 // the transfer (VexaDownload).
-TDownloadOutcome RunDownloadAction(const TDialogFrontEnd& frontEnd, const TAppSettings& settings);
+DownloadOutcome RunDownloadAction(const DialogFrontEndParts& frontEnd, const AppSettings& settings);
 
 } // namespace vexa

@@ -6,16 +6,16 @@
 
 namespace vexa {
 
-void RunSetVexaDialog(TSetVexaModel& model, QWidget* parent, const THelpOpener& help) {
+void RunSetVexaDialog(SetVexaModel& model, QWidget* parent, const HelpOpener& help) {
     TFrmSetVexa dialog(model, parent, help);
     // Ends when the model has closed; should the dialog end otherwise, the
     // operation takes it as Cancel.
     if (!model.Closed()) dialog.exec();
 }
 
-TSetVexaDialogRunner SetVexaDialogRunner(QWidget* parent, THelpOpener help) {
+SetVexaDialogFunction SetVexaDialogRunner(QWidget* parent, HelpOpener help) {
     QPointer<QWidget> guardedParent(parent);
-    return [guardedParent, help = std::move(help)](TSetVexaModel& model) {
+    return [guardedParent, help = std::move(help)](SetVexaModel& model) {
         RunSetVexaDialog(model, guardedParent.data(), help);
     };
 }

@@ -10,9 +10,9 @@ class QWidget;
 namespace vexa {
 
 // Shows the dialog modally over model and returns when it has closed.
-void RunSetVexaDialog(TSetVexaModel& model, QWidget* parent, const THelpOpener& help = {});
+void RunSetVexaDialog(SetVexaModel& model, QWidget* parent, const HelpOpener& help = {});
 
-// RunSetVexaDialog bound to parent and help, as TSetVexaParams::ShowDialog.
-TSetVexaDialogRunner SetVexaDialogRunner(QWidget* parent, THelpOpener help = {});
+// RunSetVexaDialog bound to parent and help, as SetVexaParams::ShowDialog.
+SetVexaDialogFunction SetVexaDialogRunner(QWidget* parent, HelpOpener help = {});
 
 } // namespace vexa

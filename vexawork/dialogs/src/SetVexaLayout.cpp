@@ -29,14 +29,14 @@ int FirstRowTop(const QGroupBox* group, int gap) {
     return group->contentsMargins().top() + gap;
 }
 
-struct TRowGeometry {
+struct RowGeometry {
     int LabelLeft;
     int LabelWidth;
     int EditLeft;
     int Height;
 };
 
-void PlaceRow(QLabel* label, QLineEdit* edit, int top, int editWidth, const TRowGeometry& row) {
+void PlaceRow(QLabel* label, QLineEdit* edit, int top, int editWidth, const RowGeometry& row) {
     label->setGeometry(row.LabelLeft, top, row.LabelWidth, row.Height);
     edit->setGeometry(row.EditLeft, top, editWidth, row.Height);
 }
@@ -59,7 +59,7 @@ void ArrangeSetVexaForm(QDialog& form, Ui::TFrmSetVexa& ui) {
     int labelWidth = 0;
     for (const QLabel* label : {ui.Label1, ui.Label2, ui.Label3, ui.Label4, ui.Label5})
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(label->text()));
-    const TRowGeometry row{m, labelWidth, m + labelWidth + m, h};
+    const RowGeometry row{m, labelWidth, m + labelWidth + m, h};
     const int minEditWidth = metrics.averageCharWidth() * kMinEditChars;
 
     // "Gerät": number and version, then the mode group and the date group

@@ -175,11 +175,11 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         FillProgramDir(dir);
-        const std::vector<TProgramFileEntry> entries = FillFileList(dir.path().toStdString());
+        const std::vector<ProgramFileEntry> entries = FillFileList(dir.path().toStdString());
         const QByteArray buttonName = button.toLatin1();
         AnswerModalDialog(buttonName.constData(), row);
 
-        const TProgramChoice choice = ProgramFileChooser(nullptr, dir.path().toStdString())(entries);
+        const ProgramChoice choice = ProgramFileChooser(nullptr, dir.path().toStdString())(entries);
 
         QCOMPARE(choice.Ok, ok);
         QCOMPARE(choice.Selected, row);
@@ -192,14 +192,14 @@ private slots:
         QVERIFY(dir.isValid());
         FillProgramDir(dir);
         ScriptedHost host;
-        TDialogFrontEnd frontEnd{host, nullptr, DirWithSlash(dir).toStdString(), {}};
-        TAppSettings settings;
+        DialogFrontEndParts frontEnd{host, nullptr, DirWithSlash(dir).toStdString(), {}};
+        AppSettings settings;
         settings.HexPath = dir.path().toStdString();
         AnswerModalDialog("CancelBtn", 0);
 
-        const TDownloadOutcome outcome = RunDownloadAction(frontEnd, settings);
+        const DownloadOutcome outcome = RunDownloadAction(frontEnd, settings);
 
-        QCOMPARE(outcome.End, TDownloadEnd::NotStarted);
+        QCOMPARE(outcome.End, DownloadEnd::NotStarted);
         QCOMPARE(host.Boxes().size(), std::size_t{0});
         QCOMPARE(host.Questions().size(), std::size_t{0});
     }

@@ -56,7 +56,7 @@ struct Fixture {
     ScriptedHost host;
     RecordingLink link;
     uint32_t tick = 1000;
-    TSetVexaModel model;
+    SetVexaModel model;
 };
 
 QString BoxText(const ScriptedHost& host, std::size_t index) {
@@ -101,12 +101,12 @@ private slots:
 
     void fieldsFollowTheTable_data() {
         QTest::addColumn<int>("field");
-        for (const TSetVexaFieldInfo& info : kSetVexaFields)
+        for (const SetVexaFieldInfo& info : kSetVexaFields)
             QTest::newRow(info.Name) << static_cast<int>(info.Field);
     }
     void fieldsFollowTheTable() {
         QFETCH(int, field);
-        const TSetVexaFieldInfo& info = FieldInfo(static_cast<TSetVexaField>(field));
+        const SetVexaFieldInfo& info = FieldInfo(static_cast<SetVexaField>(field));
         Fixture fixture;
         TFrmSetVexa dialog(fixture.model);
         auto* edit = dialog.findChild<QLineEdit*>(QString::fromLatin1(info.Name));
@@ -184,19 +184,19 @@ private slots:
     void showsTheModelsValues_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
-        QTest::newRow("number") << int(TSetVexaField::Edit1) << "000000012345";
-        QTest::newRow("date and time") << int(TSetVexaField::Edit2) << "24.12.1999 23:59:59";
-        QTest::newRow("reader") << int(TSetVexaField::Edit3) << "TOUR 7";
-        QTest::newRow("access code") << int(TSetVexaField::Edit4) << "00001234";
-        QTest::newRow("I/O mark") << int(TSetVexaField::Edit5) << "31";
-        QTest::newRow("version") << int(TSetVexaField::Edit6) << " 1.23";
+        QTest::newRow("number") << int(SetVexaField::Edit1) << "000000012345";
+        QTest::newRow("date and time") << int(SetVexaField::Edit2) << "24.12.1999 23:59:59";
+        QTest::newRow("reader") << int(SetVexaField::Edit3) << "TOUR 7";
+        QTest::newRow("access code") << int(SetVexaField::Edit4) << "00001234";
+        QTest::newRow("I/O mark") << int(SetVexaField::Edit5) << "31";
+        QTest::newRow("version") << int(SetVexaField::Edit6) << " 1.23";
     }
     void showsTheModelsValues() {
         QFETCH(int, field);
         QFETCH(QString, text);
         Fixture fixture;
         TFrmSetVexa dialog(fixture.model);
-        QCOMPARE(dialog.Edit(static_cast<TSetVexaField>(field))->text(), text);
+        QCOMPARE(dialog.Edit(static_cast<SetVexaField>(field))->text(), text);
     }
 
     void showsTheMode_data() {
@@ -219,17 +219,17 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter in the number") << int(TSetVexaField::Edit1) << "12a3"
+        QTest::newRow("letter in the number") << int(SetVexaField::Edit1) << "12a3"
                                               << "123";
-        QTest::newRow("date characters") << int(TSetVexaField::Edit2) << "1.2.2000 1:2-x"
+        QTest::newRow("date characters") << int(SetVexaField::Edit2) << "1.2.2000 1:2-x"
                                          << "1.2.2000 1:2";
-        QTest::newRow("reader name") << int(TSetVexaField::Edit3) << "Tour_7@ -!"
+        QTest::newRow("reader name") << int(SetVexaField::Edit3) << "Tour_7@ -!"
                                      << "Tour_7@ ";
-        QTest::newRow("letters in the access code") << int(TSetVexaField::Edit4) << "ab!c"
+        QTest::newRow("letters in the access code") << int(SetVexaField::Edit4) << "ab!c"
                                                     << "ab!c";
-        QTest::newRow("I/O mark") << int(TSetVexaField::Edit5) << "2x5"
+        QTest::newRow("I/O mark") << int(SetVexaField::Edit5) << "2x5"
                                   << "25";
-        QTest::newRow("too long") << int(TSetVexaField::Edit5) << "1234"
+        QTest::newRow("too long") << int(SetVexaField::Edit5) << "1234"
                                   << "123";
     }
     void typingKeepsRefusedCharactersOut() {
@@ -239,7 +239,7 @@ private slots:
         Fixture fixture;
         TFrmSetVexa dialog(fixture.model);
         QVERIFY(ShowActive(dialog));
-        const auto which = static_cast<TSetVexaField>(field);
+        const auto which = static_cast<SetVexaField>(field);
         TypeInto(dialog.Edit(which), typed);
         QCOMPARE(dialog.Edit(which)->text(), shown);
         QCOMPARE(QString::fromStdString(fixture.model.Text(which)), shown);
@@ -249,12 +249,12 @@ private slots:
         Fixture fixture;
         TFrmSetVexa dialog(fixture.model);
         QVERIFY(ShowActive(dialog));
-        QLineEdit* reader = dialog.Edit(TSetVexaField::Edit3);
+        QLineEdit* reader = dialog.Edit(SetVexaField::Edit3);
         TypeInto(reader, "NEU");
         QCOMPARE(reader->text(), QString("NEU"));
         QTest::keyClick(reader, Qt::Key_Escape);
         QCOMPARE(reader->text(), QString("TOUR 7"));
-        QCOMPARE(fixture.model.Text(TSetVexaField::Edit3), std::string("TOUR 7"));
+        QCOMPARE(fixture.model.Text(SetVexaField::Edit3), std::string("TOUR 7"));
         QVERIFY(dialog.isVisible());
         QVERIFY(!fixture.model.Closed());
     }
@@ -265,7 +265,7 @@ private slots:
         Fixture fixture;
         TFrmSetVexa dialog(fixture.model);
         QVERIFY(ShowActive(dialog));
-        QLineEdit* reader = dialog.Edit(TSetVexaField::Edit3);
+        QLineEdit* reader = dialog.Edit(SetVexaField::Edit3);
         TypeInto(reader, "NEU");
         {
             QWidget other;
@@ -281,11 +281,11 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("I/O mark 256") << int(TSetVexaField::Edit5) << "256"
+        QTest::newRow("I/O mark 256") << int(SetVexaField::Edit5) << "256"
                                       << "Fehler in I/O-Marke: Wert ist größer als 255";
-        QTest::newRow("empty device number") << int(TSetVexaField::Edit1) << ""
+        QTest::newRow("empty device number") << int(SetVexaField::Edit1) << ""
                                              << "Fehler in Gerätenummer: '' ist kein gültiger Integerwert";
-        QTest::newRow("date without time") << int(TSetVexaField::Edit2) << "99.99.9999"
+        QTest::newRow("date without time") << int(SetVexaField::Edit2) << "99.99.9999"
                                            << "Fehler in Datum/Uhrzeit: '99.99.9999' ist keine gültige "
                                               "Datums- und Uhrzeitangabe";
     }
@@ -296,7 +296,7 @@ private slots:
         Fixture fixture;
         TFrmSetVexa dialog(fixture.model);
         QVERIFY(ShowActive(dialog));
-        const auto which = static_cast<TSetVexaField>(field);
+        const auto which = static_cast<SetVexaField>(field);
         TypeInto(dialog.Edit(which), typed);
         dialog.findChild<QLineEdit*>("Edit3")->setFocus(Qt::TabFocusReason);
 
@@ -316,8 +316,8 @@ private slots:
         TFrmSetVexa dialog(fixture.model);
         QVERIFY(ShowActive(dialog));
         // Going through the date field without a change is no change.
-        dialog.Edit(TSetVexaField::Edit2)->setFocus(Qt::TabFocusReason);
-        dialog.Edit(TSetVexaField::Edit3)->setFocus(Qt::TabFocusReason);
+        dialog.Edit(SetVexaField::Edit2)->setFocus(Qt::TabFocusReason);
+        dialog.Edit(SetVexaField::Edit3)->setFocus(Qt::TabFocusReason);
 
         QTest::mouseClick(dialog.findChild<QPushButton*>("BtnOK"), Qt::LeftButton);
 
@@ -332,9 +332,9 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("writes");
-        QTest::newRow("reader name") << int(TSetVexaField::Edit3) << "TOUR 8"
+        QTest::newRow("reader name") << int(SetVexaField::Edit3) << "TOUR 8"
                                      << QStringList{QString::number(WV_READER) + ":TOUR 8"};
-        QTest::newRow("date and time") << int(TSetVexaField::Edit2) << "01.02.2003 04:05:06"
+        QTest::newRow("date and time") << int(SetVexaField::Edit2) << "01.02.2003 04:05:06"
                                        << QStringList{QString::number(WV_DATETIME) + ":01.02.2003 04:05:06"};
     }
     void changedValuesAreWritten() {
@@ -344,7 +344,7 @@ private slots:
         Fixture fixture;
         TFrmSetVexa dialog(fixture.model);
         QVERIFY(ShowActive(dialog));
-        TypeInto(dialog.Edit(static_cast<TSetVexaField>(field)), typed);
+        TypeInto(dialog.Edit(static_cast<SetVexaField>(field)), typed);
         QTest::mouseClick(dialog.findChild<QPushButton*>("BtnOK"), Qt::LeftButton);
         QCOMPARE(Written(fixture.link), writes);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -365,7 +365,7 @@ private slots:
         Fixture fixture;
         TFrmSetVexa dialog(fixture.model);
         QVERIFY(ShowActive(dialog));
-        TypeInto(dialog.Edit(TSetVexaField::Edit3), "ANDERS");
+        TypeInto(dialog.Edit(SetVexaField::Edit3), "ANDERS");
         QTest::mouseClick(dialog.findChild<QPushButton*>("BtnCancel"), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -391,7 +391,7 @@ private slots:
         Fixture fixture(VexaLines("1", date.toStdString(), time.toStdString()));
         TFrmSetVexa dialog(fixture.model);
         QVERIFY(QMetaObject::invokeMethod(dialog.Timer1(), "timeout"));
-        QCOMPARE(dialog.Edit(TSetVexaField::Edit2)->text(), shown);
+        QCOMPARE(dialog.Edit(SetVexaField::Edit2)->text(), shown);
         // The first tick checks the connection.
         QCOMPARE(fixture.link.Checks, 1);
         QVERIFY(dialog.Timer1()->isActive());
@@ -402,7 +402,7 @@ private slots:
         fixture.link.CheckResults = {DRV_E_TIMEOUT};
         TFrmSetVexa dialog(fixture.model);
         QVERIFY(ShowActive(dialog));
-        TypeInto(dialog.Edit(TSetVexaField::Edit3), "ANDERS");
+        TypeInto(dialog.Edit(SetVexaField::Edit3), "ANDERS");
 
         QVERIFY(QMetaObject::invokeMethod(dialog.Timer1(), "timeout"));
 
@@ -443,13 +443,13 @@ private slots:
         QTemporaryDir programDir;
         QVERIFY(programDir.isValid());
         ScriptedHost host;
-        TDialogFrontEnd frontEnd{host, nullptr, programDir.path().toStdString() + "/", {}};
-        TAppSettings settings;
+        DialogFrontEndParts frontEnd{host, nullptr, programDir.path().toStdString() + "/", {}};
+        AppSettings settings;
         settings.ComPort = "/dev/null";
 
-        const TSetVexaOutcome outcome = RunSetVexaAction(frontEnd, settings);
+        const SetVexaOutcome outcome = RunSetVexaAction(frontEnd, settings);
 
-        QCOMPARE(outcome.End, TSetVexaEnd::Failed);
+        QCOMPARE(outcome.End, SetVexaEnd::Failed);
         QCOMPARE(host.Boxes().size(), std::size_t{1});
         QCOMPARE(host.Boxes()[0].Caption, std::string());
         QVERIFY2(BoxText(host, 0).startsWith("Fehler: '"), qPrintable(BoxText(host, 0)));
@@ -459,7 +459,7 @@ private slots:
     // from the core: both from the one English module.
     void englishUsersSeeTheFormAndItsChecksInEnglish() {
         constexpr int32_t kEnglish = 1033;
-        TLanguageSwitch language;
+        LanguageSwitch language;
         language.Install(
             LoadLanguageModule(QString::fromStdString(testsupport::BinDir() + "/vexawork"), kEnglish));
         QVERIFY(language.Current() != nullptr);
@@ -467,9 +467,9 @@ private slots:
         TFrmSetVexa dialog(fixture.model);
         QCOMPARE(dialog.windowTitle(), QString("Set values in the Vexa"));
         QCOMPARE(dialog.findChild<QRadioButton*>("RadioButton2")->text(), QString("Set and read"));
-        QCOMPARE(LabelFor(dialog, dialog.Edit(TSetVexaField::Edit4))->text(), QString("Access code"));
+        QCOMPARE(LabelFor(dialog, dialog.Edit(SetVexaField::Edit4))->text(), QString("Access code"));
 
-        fixture.model.SetText(TSetVexaField::Edit5, "256");
+        fixture.model.SetText(SetVexaField::Edit5, "256");
         dialog.accept();
         QCOMPARE(fixture.host.Boxes().size(), std::size_t{1});
         QCOMPARE(fixture.host.Boxes()[0].Caption, std::string("Set values in the Vexa"));

@@ -46,11 +46,11 @@ constexpr std::array<LocaleEntry, 22> kLocales{{
 // A translation file is small; anything far larger is not one.
 constexpr qint64 kMaxModuleSize = 16 * 1024 * 1024;
 
-std::unique_ptr<TLanguageModule> LoadModuleFile(const QString& fileName) {
+std::unique_ptr<LanguageModuleInfo> LoadModuleFile(const QString& fileName) {
     if (!QFileInfo(fileName).isFile()) return nullptr;
     QFile file(fileName);
     if (file.size() > kMaxModuleSize || !file.open(QIODevice::ReadOnly)) return nullptr;
-    auto module = std::make_unique<TLanguageModule>();
+    auto module = std::make_unique<LanguageModuleInfo>();
     module->FileName = fileName;
     module->Data = file.readAll();
     if (module->Data.isEmpty() ||
@@ -99,14 +99,14 @@ int32_t SystemDefaultLangId() {
     return LocaleIdOf(QLocale::system());
 }
 
-std::unique_ptr<TLanguageModule> LoadLanguageModule(const QString& programFile, int32_t langId) {
+std::unique_ptr<LanguageModuleInfo> LoadLanguageModule(const QString& programFile, int32_t langId) {
     const QString abbreviation = QString::fromLatin1(LanguageAbbreviation(langId));
     if (programFile.isEmpty() || abbreviation.isEmpty()) return nullptr;
     if (auto module = LoadModuleFile(programFile + u'.' + abbreviation)) return module;
     return LoadModuleFile(programFile + u'.' + abbreviation.left(2));
 }
 
-void InstallTextCatalogue(const TLanguageModule* module) {
+void InstallTextCatalogue(const LanguageModuleInfo* module) {
     if (module == nullptr) {
         SetTextCatalogue({});
         return;
@@ -117,13 +117,13 @@ void InstallTextCatalogue(const TLanguageModule* module) {
     });
 }
 
-TLanguageSwitch::~TLanguageSwitch() {
+LanguageSwitch::~LanguageSwitch() {
     if (!current_) return;
     InstallTextCatalogue(nullptr);
     QCoreApplication::removeTranslator(&current_->Translator);
 }
 
-void TLanguageSwitch::Install(std::unique_ptr<TLanguageModule> module) {
+void LanguageSwitch::Install(std::unique_ptr<LanguageModuleInfo> module) {
     if (!module) return;
     if (current_) QCoreApplication::removeTranslator(&current_->Translator);
     current_ = std::move(module);

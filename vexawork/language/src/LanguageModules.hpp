@@ -39,7 +39,7 @@ int32_t SystemDefaultLangId();
 
 // A loaded language module. The translator reads the file's bytes in
 // place, so both live together.
-struct TLanguageModule {
+struct LanguageModuleInfo {
     QString FileName;
     QByteArray Data;
     QTranslator Translator;
@@ -48,28 +48,28 @@ struct TLanguageModule {
 // Finds and loads the module of a locale next to programFile (full path):
 // programFile.ABC, else programFile.AB. Nothing when the id has no
 // abbreviation or neither file is a readable translation file.
-std::unique_ptr<TLanguageModule> LoadLanguageModule(const QString& programFile, int32_t langId);
+std::unique_ptr<LanguageModuleInfo> LoadLanguageModule(const QString& programFile, int32_t langId);
 
 // Makes module the catalogue of the core's texts (Tr); none goes back to the
 // German sources. Works without a Qt application object, so the console
 // front end uses it as well.
-void InstallTextCatalogue(const TLanguageModule* module);
+void InstallTextCatalogue(const LanguageModuleInfo* module);
 
 // The module the program takes its texts from: installs a newly loaded one
 // in the application and as the core's catalogue, and removes the one
 // before (the program's own German texts need none).
-class TLanguageSwitch {
+class LanguageSwitch {
 public:
-    TLanguageSwitch() = default;
-    ~TLanguageSwitch();
-    TLanguageSwitch(const TLanguageSwitch&) = delete;
-    TLanguageSwitch& operator=(const TLanguageSwitch&) = delete;
+    LanguageSwitch() = default;
+    ~LanguageSwitch();
+    LanguageSwitch(const LanguageSwitch&) = delete;
+    LanguageSwitch& operator=(const LanguageSwitch&) = delete;
 
-    void Install(std::unique_ptr<TLanguageModule> module);
-    const TLanguageModule* Current() const { return current_.get(); }
+    void Install(std::unique_ptr<LanguageModuleInfo> module);
+    const LanguageModuleInfo* Current() const { return current_.get(); }
 
 private:
-    std::unique_ptr<TLanguageModule> current_;
+    std::unique_ptr<LanguageModuleInfo> current_;
 };
 
 } // namespace vexa

@@ -45,13 +45,13 @@ TEST(CatalogueCheck, GermanMayFallBackToTheSource) {
 
 TEST(TextCatalogue, TheInstalledModuleAnswersTheCore) {
     const std::string program = testsupport::BinDir() + "/vexawork";
-    std::unique_ptr<TLanguageModule> english = LoadLanguageModule(QString::fromStdString(program), 1033);
+    std::unique_ptr<LanguageModuleInfo> english = LoadLanguageModule(QString::fromStdString(program), 1033);
     ASSERT_NE(english, nullptr);
     InstallTextCatalogue(english.get());
-    EXPECT_EQ(Tr("TQtDialogs", "&Nein"), "&No");
-    EXPECT_EQ(Tr("TQtDialogs", "kein Eintrag im Katalog"), "kein Eintrag im Katalog");
+    EXPECT_EQ(Tr("QtDialogs", "&Nein"), "&No");
+    EXPECT_EQ(Tr("QtDialogs", "kein Eintrag im Katalog"), "kein Eintrag im Katalog");
     InstallTextCatalogue(nullptr);
-    EXPECT_EQ(Tr("TQtDialogs", "&Nein"), "&Nein");
+    EXPECT_EQ(Tr("QtDialogs", "&Nein"), "&Nein");
 }
 
 // The English runs trust this finder to name what is left German.

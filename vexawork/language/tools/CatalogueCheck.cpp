@@ -53,8 +53,8 @@ void CheckMessage(const QString& file, const Message& message, bool complete, in
         if (complete) Report(file, message, "nicht übersetzt", faults);
         if (message.Translation.isEmpty()) return;
     }
-    const vexa::TDirectiveList source = vexa::FormatDirectivesOf(message.Source.toStdString());
-    const vexa::TDirectiveList translation = vexa::FormatDirectivesOf(message.Translation.toStdString());
+    const vexa::DirectiveList source = vexa::FormatDirectivesOf(message.Source.toStdString());
+    const vexa::DirectiveList translation = vexa::FormatDirectivesOf(message.Translation.toStdString());
     if (!translation.Valid) {
         Report(file, message, "ungültige Formatangabe in der Übersetzung", faults);
     } else if (source.Valid && source.Arguments != translation.Arguments) {

@@ -16,7 +16,7 @@ namespace vexa {
 
 class TFileVersionInfo;
 
-class TFrmAbout final : public QDialog, public TRetranslatable {
+class TFrmAbout final : public QDialog, public Retranslatable {
     Q_OBJECT
 
 public:

@@ -41,16 +41,16 @@ std::unique_ptr<Ui::TFrmMain> CreateUi(QMainWindow* window) {
     return ui;
 }
 
-THelp::UrlOpener UrlOpenerOf(const TShellContext& context) {
+HelpViewer::UrlOpener UrlOpenerOf(const ShellContext& context) {
     if (context.OpenUrl) return context.OpenUrl;
     return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
 
 } // namespace
 
-TFrmMain::TFrmMain(TShellContext context, QWidget* parent)
+TFrmMain::TFrmMain(ShellContext context, QWidget* parent)
     : QMainWindow(parent), context_(std::move(context)), ui_(CreateUi(this)),
-      ownDialogs_(std::make_unique<TQtDialogs>([this](int helpContext) { help_.ShowContext(helpContext); })),
+      ownDialogs_(std::make_unique<QtDialogs>([this](int helpContext) { help_.ShowContext(helpContext); })),
       help_(ToQ(context_.ProgramDir), UrlOpenerOf(context_)), memoLines_(ui_->Memo1),
       router_(&memoLines_, &runLog_), host_(*this, *this, Dialogs()) {
     // The tool buttons carry the names the program uses for them.
@@ -60,8 +60,8 @@ TFrmMain::TFrmMain(TShellContext context, QWidget* parent)
     // The path lines line up their colons.
     ui_->Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     ConnectActions();
-    if (TTerminationSignals* termination = TTerminationSignals::Installed())
-        connect(termination, &TTerminationSignals::Received, this, &TFrmMain::EndBySignal);
+    if (TerminationSignals* termination = TerminationSignals::Installed())
+        connect(termination, &TerminationSignals::Received, this, &TFrmMain::EndBySignal);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [this] { help_.ShowContext(kHelpMainWindow); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -75,7 +75,7 @@ TFrmMain::~TFrmMain() {
     runLog_.Close();
 }
 
-TUserDialogs& TFrmMain::Dialogs() const {
+UserDialogs& TFrmMain::Dialogs() const {
     return context_.Dialogs != nullptr ? *context_.Dialogs : *ownDialogs_;
 }
 
@@ -90,7 +90,7 @@ void TFrmMain::ConnectActions() {
 }
 
 bool TFrmMain::FormCreate() {
-    settings_ = TAppSettings{};
+    settings_ = AppSettings{};
     serialPorts_ = GetSerialInterfaces(context_.Ports);
     try {
         ReadRegData();
@@ -124,7 +124,7 @@ bool TFrmMain::FormCreate() {
     startupCheck_ = true;
     // A stable USB name whose link is missing is no reason to ask when its
     // adapter is there under another name.
-    const TPortResolution resolution = ResolvePortName(settings_.ComPort);
+    const PortResolution resolution = ResolvePortName(settings_.ComPort);
     if (std::find(serialPorts_.begin(), serialPorts_.end(), settings_.ComPort) == serialPorts_.end() &&
         resolution.Port == settings_.ComPort)
         ActSettingsExecute();
@@ -201,7 +201,7 @@ void TFrmMain::AddMessage(int code, std::string_view text) {
 }
 
 void TFrmMain::SetLanguage(int32_t langId) {
-    std::unique_ptr<TLanguageModule> module = LoadLanguageModule(context_.ProgramFile, langId);
+    std::unique_ptr<LanguageModuleInfo> module = LoadLanguageModule(context_.ProgramFile, langId);
     if (!module) return; // no module for the locale: nothing changes
     language_.Install(std::move(module));
     // System texts inside the messages ("Keine Berechtigung") follow the
@@ -304,32 +304,32 @@ void TFrmMain::ActReadoutExecute() {
     // The operations show their progress, questions, boxes and messages
     // through the host themselves; the window only has to stay out of the
     // way until they end.
-    TOperationRunningScope running(*this);
+    OperationRunningScope running(*this);
     ReadOutVexa(ReadoutParamsFrom(OperationSettings(), context_.ProgramDir, host_));
 }
 
 void TFrmMain::ActSetExecute() {
-    TOperationRunningScope running(*this);
+    OperationRunningScope running(*this);
     RunSetVexaAction(DialogFrontEnd(), OperationSettings());
 }
 
 void TFrmMain::ActProgDLExecute() {
-    TOperationRunningScope running(*this);
+    OperationRunningScope running(*this);
     RunDownloadAction(DialogFrontEnd(), OperationSettings());
 }
 
-TAppSettings TFrmMain::OperationSettings() {
+AppSettings TFrmMain::OperationSettings() {
     // The setting keeps what the person chose; a replugged USB adapter is
     // found by its stable name for this operation only.
-    TAppSettings settings = settings_;
-    const TPortResolution resolution = ResolvePortName(settings.ComPort);
+    AppSettings settings = settings_;
+    const PortResolution resolution = ResolvePortName(settings.ComPort);
     if (!resolution.Notice.empty()) AddMessage(0, resolution.Notice);
     settings.ComPort = resolution.Port;
     return settings;
 }
 
-TDialogFrontEnd TFrmMain::DialogFrontEnd() {
-    return TDialogFrontEnd{host_, this, context_.ProgramDir,
+DialogFrontEndParts TFrmMain::DialogFrontEnd() {
+    return DialogFrontEndParts{host_, this, context_.ProgramDir,
                            [this](int helpContext) { help_.ShowContext(helpContext); }};
 }
 

@@ -31,16 +31,16 @@ namespace vexa {
 class TFileVersionInfo;
 class TFrmAbout;
 class TFrmProgress;
-class TUserDialogs;
+class UserDialogs;
 
 class TFrmMain final : public QMainWindow,
-                       public TRetranslatable,
+                       public Retranslatable,
                        public MessageSink,
-                       private TOperationWindow {
+                       private OperationWindow {
     Q_OBJECT
 
 public:
-    explicit TFrmMain(TShellContext context, QWidget* parent = nullptr);
+    explicit TFrmMain(ShellContext context, QWidget* parent = nullptr);
     // FormDestroy: logs the end and closes the run log.
     ~TFrmMain() override;
 
@@ -73,7 +73,7 @@ public:
     void HelpContents1Execute();
 
     // The settings the operations read.
-    const TAppSettings& Settings() const { return settings_; }
+    const AppSettings& Settings() const { return settings_; }
     const std::string& ComPort() const { return settings_.ComPort; }
     int32_t LangId() const { return settings_.LangId; }
     bool StartupCheck() const { return startupCheck_; }
@@ -83,9 +83,9 @@ public:
     QStringList MessageLines() const { return memoLines_.Lines(); }
     TFrmAbout* FrmAbout() const { return frmAbout_.get(); }
     TFrmProgress* FrmProgress() const { return host_.Progress(); }
-    TQtOperationHost& Host() { return host_; }
-    const THelp& Help() const { return help_; }
-    const TLanguageModule* LanguageModule() const { return language_.Current(); }
+    QtOperationHost& Host() { return host_; }
+    const HelpViewer& Help() const { return help_; }
+    const LanguageModuleInfo* LanguageModule() const { return language_.Current(); }
 
     void ReloadForm() override;
 
@@ -107,29 +107,29 @@ private:
     void ShowSettingsProblems();
     void ShowPathLines();
     // The settings an operation runs with: the stored port resolved.
-    TAppSettings OperationSettings();
+    AppSettings OperationSettings();
     void SetOperationRunning(bool running) override;
     // What the dialog-based operations need from the window.
-    TDialogFrontEnd DialogFrontEnd();
-    TUserDialogs& Dialogs() const;
+    DialogFrontEndParts DialogFrontEnd();
+    UserDialogs& Dialogs() const;
 
     // Read by the event handlers, which already run while the form is set
     // up: declared before ui_ so that they are initialised by then.
     bool restoreInstalled_ = false;
     bool operationRunning_ = false;
     bool endRequested_ = false;
-    TShellContext context_;
+    ShellContext context_;
     std::unique_ptr<Ui::TFrmMain> ui_;
-    std::unique_ptr<TUserDialogs> ownDialogs_;
-    THelp help_;
-    TAppSettings settings_;
+    std::unique_ptr<UserDialogs> ownDialogs_;
+    HelpViewer help_;
+    AppSettings settings_;
     std::vector<std::string> serialPorts_;
     bool startupCheck_ = false;
-    TRunLog runLog_;
-    TMemoLines memoLines_;
-    TMessageRouter router_;
-    TQtOperationHost host_;
-    TLanguageSwitch language_;
+    RunLog runLog_;
+    MemoLines memoLines_;
+    MessageRouter router_;
+    QtOperationHost host_;
+    LanguageSwitch language_;
     std::unique_ptr<TFrmAbout> frmAbout_;
 };
 

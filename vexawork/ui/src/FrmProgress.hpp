@@ -20,7 +20,7 @@ class TFrmProgress;
 
 namespace vexa {
 
-class TFrmProgress final : public QDialog, public TRetranslatable {
+class TFrmProgress final : public QDialog, public Retranslatable {
     Q_OBJECT
 
 public:

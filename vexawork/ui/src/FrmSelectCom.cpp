@@ -9,7 +9,7 @@
 
 namespace vexa {
 
-TFrmSelectCom::TFrmSelectCom(QWidget* parent, const std::vector<std::string>& serialPorts, const THelp* help)
+TFrmSelectCom::TFrmSelectCom(QWidget* parent, const std::vector<std::string>& serialPorts, const HelpViewer* help)
     : TOKBottomDlg(parent, DerivedLayout{}), ui_(std::make_unique<Ui::TFrmSelectCom>()), help_(help) {
     ui_->setupUi(this);
     BindButtons(ui_->OKBtn, ui_->CancelBtn);

@@ -16,14 +16,14 @@ class TFrmSelectCom;
 
 namespace vexa {
 
-class THelp;
+class HelpViewer;
 
 class TFrmSelectCom final : public TOKBottomDlg {
     Q_OBJECT
 
 public:
     // Lists serialPorts and selects the first one. help may be null.
-    TFrmSelectCom(QWidget* parent, const std::vector<std::string>& serialPorts, const THelp* help);
+    TFrmSelectCom(QWidget* parent, const std::vector<std::string>& serialPorts, const HelpViewer* help);
     ~TFrmSelectCom() override;
 
     // Selects the entry equal to port (exact text), else the first entry.
@@ -40,7 +40,7 @@ private:
     void HelpBtnClick();
 
     std::unique_ptr<Ui::TFrmSelectCom> ui_;
-    const THelp* help_;
+    const HelpViewer* help_;
 };
 
 } // namespace vexa

@@ -4,17 +4,17 @@
 
 namespace vexa {
 
-THelp::THelp(QString programDir, UrlOpener opener)
+HelpViewer::HelpViewer(QString programDir, UrlOpener opener)
     : programDir_(std::move(programDir)), opener_(std::move(opener)) {}
 
-QUrl THelp::ContextUrl(int context) const {
+QUrl HelpViewer::ContextUrl(int context) const {
     if (fileName_.isEmpty()) return {};
     QUrl url = QUrl::fromLocalFile(QDir(programDir_).filePath(fileName_));
     if (context != 0) url.setFragment(QStringLiteral("context-%1").arg(context));
     return url;
 }
 
-bool THelp::ShowContext(int context) const {
+bool HelpViewer::ShowContext(int context) const {
     const QUrl url = ContextUrl(context);
     if (url.isEmpty() || !opener_) return false;
     return opener_(url);

@@ -14,13 +14,13 @@ inline constexpr int kHelpConnectQuestion = 600;
 inline constexpr int kHelpSetVexa = 700;
 inline constexpr int kHelpSelectCom = 800;
 
-class THelp {
+class HelpViewer {
 public:
     // Opens a URL (QDesktopServices::openUrl in the program); false when it
     // could not.
     using UrlOpener = std::function<bool(const QUrl&)>;
 
-    THelp(QString programDir, UrlOpener opener);
+    HelpViewer(QString programDir, UrlOpener opener);
 
     // The help file name comes from the language module; until one is
     // loaded it is empty and help requests show nothing.

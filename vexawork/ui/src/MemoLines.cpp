@@ -8,7 +8,7 @@
 
 namespace vexa {
 
-void TMemoLines::AddLine(std::string_view text) {
+void MemoLines::AddLine(std::string_view text) {
     QTextCursor cursor(memo_->document());
     cursor.movePosition(QTextCursor::End);
     if (!empty_) cursor.insertBlock();
@@ -17,17 +17,17 @@ void TMemoLines::AddLine(std::string_view text) {
     memo_->verticalScrollBar()->setValue(memo_->verticalScrollBar()->maximum());
 }
 
-QStringList TMemoLines::Lines() const {
+QStringList MemoLines::Lines() const {
     if (empty_) return {};
     return memo_->toPlainText().split(u'\n');
 }
 
-void TMemoLines::SetLines(const QStringList& lines) {
+void MemoLines::SetLines(const QStringList& lines) {
     memo_->setPlainText(lines.join(u'\n'));
     empty_ = lines.isEmpty();
 }
 
-void TMemoLines::Clear() {
+void MemoLines::Clear() {
     memo_->clear();
     empty_ = true;
 }

@@ -9,9 +9,9 @@ class QPlainTextEdit;
 
 namespace vexa {
 
-class TMemoLines final : public MessageList {
+class MemoLines final : public MessageList {
 public:
-    explicit TMemoLines(QPlainTextEdit* memo) : memo_(memo) {}
+    explicit MemoLines(QPlainTextEdit* memo) : memo_(memo) {}
 
     // One new line at the end, shown at once; an empty text adds an empty line.
     void AddLine(std::string_view text) override;

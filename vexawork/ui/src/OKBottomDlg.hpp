@@ -17,7 +17,7 @@ class TOKBottomDlg;
 
 namespace vexa {
 
-class TOKBottomDlg : public QDialog, public TRetranslatable {
+class TOKBottomDlg : public QDialog, public Retranslatable {
     Q_OBJECT
 
 public:

@@ -4,25 +4,25 @@
 
 namespace vexa {
 
-class TOperationWindow {
+class OperationWindow {
 public:
-    virtual ~TOperationWindow() = default;
+    virtual ~OperationWindow() = default;
     virtual void SetOperationRunning(bool running) = 0;
 };
 
 // Keeps the window disabled for its own lifetime, so that it is enabled
 // again on every way out of an operation, an exception included.
-class TOperationRunningScope {
+class OperationRunningScope {
 public:
-    explicit TOperationRunningScope(TOperationWindow& window) : window_(window) {
+    explicit OperationRunningScope(OperationWindow& window) : window_(window) {
         window_.SetOperationRunning(true);
     }
-    ~TOperationRunningScope() { window_.SetOperationRunning(false); }
-    TOperationRunningScope(const TOperationRunningScope&) = delete;
-    TOperationRunningScope& operator=(const TOperationRunningScope&) = delete;
+    ~OperationRunningScope() { window_.SetOperationRunning(false); }
+    OperationRunningScope(const OperationRunningScope&) = delete;
+    OperationRunningScope& operator=(const OperationRunningScope&) = delete;
 
 private:
-    TOperationWindow& window_;
+    OperationWindow& window_;
 };
 
 } // namespace vexa

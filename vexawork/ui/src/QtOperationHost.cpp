@@ -12,59 +12,59 @@
 
 namespace vexa {
 
-TQtOperationHost::TQtOperationHost(QWidget& owner, MessageSink& messages, TUserDialogs& dialogs)
+QtOperationHost::QtOperationHost(QWidget& owner, MessageSink& messages, UserDialogs& dialogs)
     : owner_(owner), messages_(messages), dialogs_(dialogs),
-      signalsAtStart_(TTerminationSignals::ReceivedCount()) {}
+      signalsAtStart_(TerminationSignals::ReceivedCount()) {}
 
-TQtOperationHost::~TQtOperationHost() = default;
+QtOperationHost::~QtOperationHost() = default;
 
-void TQtOperationHost::AddMessage(int code, std::string_view text) {
+void QtOperationHost::AddMessage(int code, std::string_view text) {
     messages_.AddMessage(code, text);
 }
 
-void TQtOperationHost::OpenProgress(const std::string& caption) {
+void QtOperationHost::OpenProgress(const std::string& caption) {
     progress_ = std::make_unique<TFrmProgress>(&owner_);
     progress_->SetCaption(caption);
     progress_->show();
     progress_->repaint();
 }
 
-void TQtOperationHost::ShowProgress(const ProgressState& state) {
+void QtOperationHost::ShowProgress(const ProgressState& state) {
     if (progress_) progress_->Render(state);
 }
 
-void TQtOperationHost::CloseProgress() {
+void QtOperationHost::CloseProgress() {
     progress_.reset();
 }
 
-void TQtOperationHost::ProcessMessages() {
+void QtOperationHost::ProcessMessages() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     // An operation that started after the signal cleared the flag at its start.
     if (Ending()) SetUserAbort(true);
 }
 
-Answer TQtOperationHost::Ask(const std::string& caption, const std::string& question, unsigned buttons,
+Answer QtOperationHost::Ask(const std::string& caption, const std::string& question, unsigned buttons,
                              int helpContext) {
     if (Ending()) return (buttons & ButtonCancel) != 0 ? Answer::Cancel : Answer::No;
     return dialogs_.Ask(DialogParent(), ToQ(caption), ToQ(question), buttons, helpContext);
 }
 
-void TQtOperationHost::ShowMessage(const std::string& caption, const std::string& text, MessageKind kind) {
+void QtOperationHost::ShowMessage(const std::string& caption, const std::string& text, MessageKind kind) {
     ShowMessageWithHelp(caption, text, kind, 0);
 }
 
-void TQtOperationHost::ShowMessageWithHelp(const std::string& caption, const std::string& text,
+void QtOperationHost::ShowMessageWithHelp(const std::string& caption, const std::string& text,
                                            MessageKind kind, int helpContext) {
     if (Ending()) return;
     dialogs_.ShowMessage(DialogParent(), ToQ(caption), ToQ(text), kind, helpContext);
     if (kind == MessageKind::Error) KeepInMessageList(caption, text);
 }
 
-void TQtOperationHost::ShowError(const std::string& text) {
+void QtOperationHost::ShowError(const std::string& text) {
     ShowMessage(FromQ(QGuiApplication::applicationDisplayName()), text, MessageKind::Error);
 }
 
-void TQtOperationHost::KeepInMessageList(const std::string& caption, const std::string& text) {
+void QtOperationHost::KeepInMessageList(const std::string& caption, const std::string& text) {
     // A box closed too quickly leaves its error to read in the list; the
     // run log has it from the operation already.
     std::string line = caption.empty() ? text : caption + ": " + text;
@@ -73,13 +73,13 @@ void TQtOperationHost::KeepInMessageList(const std::string& caption, const std::
     messages_.AddMessage(MSG_MEMO_ONLY, line);
 }
 
-bool TQtOperationHost::Ending() const {
+bool QtOperationHost::Ending() const {
     // The handler's own flag, not only the event loop's word of it: an
     // operation may end and show its box before the loop has read the pipe.
-    return ending_ || TTerminationSignals::ReceivedCount() != signalsAtStart_;
+    return ending_ || TerminationSignals::ReceivedCount() != signalsAtStart_;
 }
 
-QWidget* TQtOperationHost::DialogParent() const {
+QWidget* QtOperationHost::DialogParent() const {
     if (progress_ && progress_->isVisible()) return progress_.get();
     return &owner_;
 }

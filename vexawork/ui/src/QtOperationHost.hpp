@@ -1,5 +1,5 @@
 // The OperationHost of the Qt front end: messages go to the main window's
-// message list and run log, questions and boxes to TUserDialogs, progress
+// message list and run log, questions and boxes to UserDialogs, progress
 // to the progress window TFrmProgress.
 #pragma once
 
@@ -13,16 +13,16 @@ class QWidget;
 namespace vexa {
 
 class TFrmProgress;
-class TUserDialogs;
+class UserDialogs;
 
-class TQtOperationHost final : public OperationHost {
+class QtOperationHost final : public OperationHost {
 public:
     // owner: the main window, which owns the progress window and parents
     // the boxes. messages: its AddMessage.
-    TQtOperationHost(QWidget& owner, MessageSink& messages, TUserDialogs& dialogs);
-    ~TQtOperationHost() override;
-    TQtOperationHost(const TQtOperationHost&) = delete;
-    TQtOperationHost& operator=(const TQtOperationHost&) = delete;
+    QtOperationHost(QWidget& owner, MessageSink& messages, UserDialogs& dialogs);
+    ~QtOperationHost() override;
+    QtOperationHost(const QtOperationHost&) = delete;
+    QtOperationHost& operator=(const QtOperationHost&) = delete;
 
     void AddMessage(int code, std::string_view text) override;
     void OpenProgress(const std::string& caption) override;
@@ -53,7 +53,7 @@ private:
 
     QWidget& owner_;
     MessageSink& messages_;
-    TUserDialogs& dialogs_;
+    UserDialogs& dialogs_;
     std::unique_ptr<TFrmProgress> progress_;
     bool ending_ = false;
     // Termination signals that arrived before this host: not its ending.

@@ -14,7 +14,7 @@ void ReloadAllForms() {
     for (QWidget* widget : QApplication::topLevelWidgets())
         forms.append(widget);
     for (const QPointer<QWidget>& form : forms) {
-        auto* reloadable = dynamic_cast<TRetranslatable*>(form.data());
+        auto* reloadable = dynamic_cast<Retranslatable*>(form.data());
         if (reloadable == nullptr) continue;
         try {
             reloadable->ReloadForm();

@@ -5,14 +5,14 @@ namespace vexa {
 
 // A form that can take its texts again from the current language module,
 // in place: its controls, their state and their connections stay.
-class TRetranslatable {
+class Retranslatable {
 public:
-    virtual ~TRetranslatable() = default;
+    virtual ~Retranslatable() = default;
     virtual void ReloadForm() = 0;
 };
 
 // Reloads every open form (every top-level window that is a
-// TRetranslatable, hidden ones included). An error in one form is ignored
+// Retranslatable, hidden ones included). An error in one form is ignored
 // and the next form is taken.
 void ReloadAllForms();
 

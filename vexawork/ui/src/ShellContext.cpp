@@ -5,8 +5,8 @@
 
 namespace vexa {
 
-TShellContext TShellContext::ForRunningProgram() {
-    TShellContext context;
+ShellContext ShellContext::ForRunningProgram() {
+    ShellContext context;
     context.ProgramFile = ToQ(GetProgramFileName());
     context.ProgramDir = GetProgramDir();
     context.Roots = RegistryRoots::FromEnvironment();

@@ -14,9 +14,9 @@
 namespace vexa {
 
 class TFileVersionInfo;
-class TUserDialogs;
+class UserDialogs;
 
-struct TShellContext {
+struct ShellContext {
     // Full path of the program file; the language modules sit beside it
     // under its name with the language's abbreviation appended.
     QString ProgramFile;
@@ -27,13 +27,13 @@ struct TShellContext {
     // None: the running program's own (ProgramVersionInfo()).
     const TFileVersionInfo* VersionInfo = nullptr;
     // None: message boxes on the screen.
-    TUserDialogs* Dialogs = nullptr;
+    UserDialogs* Dialogs = nullptr;
     // None: the desktop's browser.
-    THelp::UrlOpener OpenUrl;
+    HelpViewer::UrlOpener OpenUrl;
 
     // The running program's. Raises vexa::Exception when the program's own
     // path cannot be found.
-    static TShellContext ForRunningProgram();
+    static ShellContext ForRunningProgram();
 };
 
 } // namespace vexa

@@ -35,38 +35,38 @@ void Handle(int signalNumber, void (*handler)(int)) {
     sigaction(signalNumber, &action, nullptr);
 }
 
-TTerminationSignals* instance = nullptr;
+TerminationSignals* instance = nullptr;
 
 } // namespace
 
-TTerminationSignals& TTerminationSignals::Install() {
-    if (instance == nullptr) instance = new TTerminationSignals();
+TerminationSignals& TerminationSignals::Install() {
+    if (instance == nullptr) instance = new TerminationSignals();
     return *instance;
 }
 
-TTerminationSignals* TTerminationSignals::Installed() {
+TerminationSignals* TerminationSignals::Installed() {
     return instance;
 }
 
-const char* TTerminationSignals::ReceivedName() {
+const char* TerminationSignals::ReceivedName() {
     return CancelSignalName(firstSignal);
 }
 
-int TTerminationSignals::ReceivedCount() {
+int TerminationSignals::ReceivedCount() {
     return signalCount;
 }
 
-TTerminationSignals::TTerminationSignals() {
+TerminationSignals::TerminationSignals() {
     if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
         return; // then the default: the signal ends the program
     notifier_ = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &TTerminationSignals::ReadPipe);
+    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::ReadPipe);
     Handle(SIGTERM, OnTerminationSignal);
     Handle(SIGHUP, OnTerminationSignal);
     Handle(SIGXFSZ, SIG_IGN);
 }
 
-void TTerminationSignals::ReadPipe() {
+void TerminationSignals::ReadPipe() {
     char byte = 0;
     while (::read(pipeEnds[0], &byte, 1) == 1)
         emit Received(QString::fromLatin1(CancelSignalName(static_cast<unsigned char>(byte))));

@@ -16,15 +16,15 @@ class QSocketNotifier;
 
 namespace vexa {
 
-class TTerminationSignals final : public QObject {
+class TerminationSignals final : public QObject {
     Q_OBJECT
 
 public:
     // Installs the handlers for the whole process; call once, after the
     // application object exists. Later calls return the same object.
-    static TTerminationSignals& Install();
+    static TerminationSignals& Install();
     // The object once installed, else none.
-    static TTerminationSignals* Installed();
+    static TerminationSignals* Installed();
 
     // The name of the first termination signal that arrived ("SIGTERM"),
     // or empty.
@@ -38,7 +38,7 @@ signals:
     void Received(const QString& signalName);
 
 private:
-    TTerminationSignals();
+    TerminationSignals();
     void ReadPipe();
 
     QSocketNotifier* notifier_ = nullptr;

@@ -13,7 +13,7 @@ namespace vexa {
 namespace {
 
 QString DialogText(const char* text) {
-    return QCoreApplication::translate("TQtDialogs", text);
+    return QCoreApplication::translate("QtDialogs", text);
 }
 
 QMessageBox::Icon IconOf(MessageKind kind) {
@@ -30,12 +30,12 @@ QMessageBox::Icon IconOf(MessageKind kind) {
 
 } // namespace
 
-TQuestionBox MakeQuestionBox(QWidget* parent, const QString& caption, const QString& question,
+QuestionBox MakeQuestionBox(QWidget* parent, const QString& caption, const QString& question,
                              unsigned buttons) {
-    TQuestionBox questionBox;
+    QuestionBox questionBox;
     questionBox.Box = std::make_unique<QMessageBox>(
         QMessageBox::Question,
-        caption.isEmpty() ? DialogText(QT_TRANSLATE_NOOP("TQtDialogs", "Bestätigung")) : caption, question,
+        caption.isEmpty() ? DialogText(QT_TRANSLATE_NOOP("QtDialogs", "Bestätigung")) : caption, question,
         QMessageBox::NoButton, parent);
     // Own button texts, so that the language module translates them too.
     struct Choice {
@@ -45,10 +45,10 @@ TQuestionBox MakeQuestionBox(QWidget* parent, const QString& caption, const QStr
         Answer Result;
     };
     const std::array<Choice, 4> choices{{
-        {ButtonYes, QT_TRANSLATE_NOOP("TQtDialogs", "&Ja"), QMessageBox::YesRole, Answer::Yes},
-        {ButtonNo, QT_TRANSLATE_NOOP("TQtDialogs", "&Nein"), QMessageBox::NoRole, Answer::No},
-        {ButtonOk, QT_TRANSLATE_NOOP("TQtDialogs", "OK"), QMessageBox::AcceptRole, Answer::Ok},
-        {ButtonCancel, QT_TRANSLATE_NOOP("TQtDialogs", "Abbrechen"), QMessageBox::RejectRole, Answer::Cancel},
+        {ButtonYes, QT_TRANSLATE_NOOP("QtDialogs", "&Ja"), QMessageBox::YesRole, Answer::Yes},
+        {ButtonNo, QT_TRANSLATE_NOOP("QtDialogs", "&Nein"), QMessageBox::NoRole, Answer::No},
+        {ButtonOk, QT_TRANSLATE_NOOP("QtDialogs", "OK"), QMessageBox::AcceptRole, Answer::Ok},
+        {ButtonCancel, QT_TRANSLATE_NOOP("QtDialogs", "Abbrechen"), QMessageBox::RejectRole, Answer::Cancel},
     }};
     for (const Choice& choice : choices) {
         if ((buttons & choice.Button) == 0) continue;
@@ -58,22 +58,22 @@ TQuestionBox MakeQuestionBox(QWidget* parent, const QString& caption, const QStr
         if (questionBox.Answers.size() == 1) questionBox.Box->setDefaultButton(button);
     }
     if ((buttons & ButtonHelp) != 0)
-        questionBox.Help = questionBox.Box->addButton(DialogText(QT_TRANSLATE_NOOP("TQtDialogs", "&Hilfe")),
+        questionBox.Help = questionBox.Box->addButton(DialogText(QT_TRANSLATE_NOOP("QtDialogs", "&Hilfe")),
                                                       QMessageBox::HelpRole);
     return questionBox;
 }
 
-TMessageBox MakeMessageBox(QWidget* parent, const QString& caption, const QString& text, MessageKind kind,
+MessageBox MakeMessageBox(QWidget* parent, const QString& caption, const QString& text, MessageKind kind,
                            bool withHelp) {
-    TMessageBox messageBox;
+    MessageBox messageBox;
     messageBox.Box =
         std::make_unique<QMessageBox>(IconOf(kind), caption, text, QMessageBox::NoButton, parent);
     QPushButton* ok =
-        messageBox.Box->addButton(DialogText(QT_TRANSLATE_NOOP("TQtDialogs", "OK")), QMessageBox::AcceptRole);
+        messageBox.Box->addButton(DialogText(QT_TRANSLATE_NOOP("QtDialogs", "OK")), QMessageBox::AcceptRole);
     messageBox.Box->setDefaultButton(ok);
     messageBox.Box->setEscapeButton(ok);
     if (withHelp)
-        messageBox.Help = messageBox.Box->addButton(DialogText(QT_TRANSLATE_NOOP("TQtDialogs", "&Hilfe")),
+        messageBox.Help = messageBox.Box->addButton(DialogText(QT_TRANSLATE_NOOP("QtDialogs", "&Hilfe")),
                                                     QMessageBox::HelpRole);
     return messageBox;
 }
@@ -97,7 +97,7 @@ void PlaceClearOfProgress(QMessageBox& box, const QWidget* parent) {
         box.move(left, window.top() - kGap - size.height());
 }
 
-QAbstractButton* TQtDialogs::ExecWithHelp(QMessageBox& box, const QAbstractButton* help,
+QAbstractButton* QtDialogs::ExecWithHelp(QMessageBox& box, const QAbstractButton* help,
                                           int helpContext) const {
     for (;;) {
         box.exec();
@@ -112,9 +112,9 @@ QAbstractButton* TQtDialogs::ExecWithHelp(QMessageBox& box, const QAbstractButto
     }
 }
 
-Answer TQtDialogs::Ask(QWidget* parent, const QString& caption, const QString& question, unsigned buttons,
+Answer QtDialogs::Ask(QWidget* parent, const QString& caption, const QString& question, unsigned buttons,
                        int helpContext) {
-    const TQuestionBox questionBox = MakeQuestionBox(parent, caption, question, buttons);
+    const QuestionBox questionBox = MakeQuestionBox(parent, caption, question, buttons);
     PlaceClearOfProgress(*questionBox.Box, parent);
     const QAbstractButton* clicked = ExecWithHelp(*questionBox.Box, questionBox.Help, helpContext);
     for (const auto& [button, answer] : questionBox.Answers)
@@ -122,9 +122,9 @@ Answer TQtDialogs::Ask(QWidget* parent, const QString& caption, const QString& q
     return Answer::Cancel;
 }
 
-void TQtDialogs::ShowMessage(QWidget* parent, const QString& caption, const QString& text, MessageKind kind,
+void QtDialogs::ShowMessage(QWidget* parent, const QString& caption, const QString& text, MessageKind kind,
                              int helpContext) {
-    const TMessageBox messageBox = MakeMessageBox(parent, caption, text, kind, helpContext != 0);
+    const MessageBox messageBox = MakeMessageBox(parent, caption, text, kind, helpContext != 0);
     PlaceClearOfProgress(*messageBox.Box, parent);
     ExecWithHelp(*messageBox.Box, messageBox.Help, helpContext);
 }

@@ -16,9 +16,9 @@ class QWidget;
 
 namespace vexa {
 
-class TUserDialogs {
+class UserDialogs {
 public:
-    virtual ~TUserDialogs() = default;
+    virtual ~UserDialogs() = default;
 
     // A question with the buttons of AskButtons. The help button opens the
     // help at helpContext and leaves the question open. Closing the box
@@ -35,21 +35,21 @@ public:
 // A question box as the program shows it, not yet shown: its buttons in
 // the language in use, each with its answer; Help is null without a help
 // button.
-struct TQuestionBox {
+struct QuestionBox {
     std::unique_ptr<QMessageBox> Box;
     std::vector<std::pair<QAbstractButton*, Answer>> Answers;
     QAbstractButton* Help = nullptr;
 };
-TQuestionBox MakeQuestionBox(QWidget* parent, const QString& caption, const QString& question,
+QuestionBox MakeQuestionBox(QWidget* parent, const QString& caption, const QString& question,
                              unsigned buttons);
 
 // A message box as the program shows it, not yet shown; Help is null
 // without a help button.
-struct TMessageBox {
+struct MessageBox {
     std::unique_ptr<QMessageBox> Box;
     QAbstractButton* Help = nullptr;
 };
-TMessageBox MakeMessageBox(QWidget* parent, const QString& caption, const QString& text, MessageKind kind,
+MessageBox MakeMessageBox(QWidget* parent, const QString& caption, const QString& text, MessageKind kind,
                            bool withHelp = false);
 
 // A box over the progress window would hide the step it is about: it goes
@@ -57,10 +57,10 @@ TMessageBox MakeMessageBox(QWidget* parent, const QString& caption, const QStrin
 // parents keep the box centred over them.
 void PlaceClearOfProgress(QMessageBox& box, const QWidget* parent);
 
-class TQtDialogs final : public TUserDialogs {
+class QtDialogs final : public UserDialogs {
 public:
     using HelpOpener = std::function<void(int helpContext)>;
-    explicit TQtDialogs(HelpOpener openHelp) : openHelp_(std::move(openHelp)) {}
+    explicit QtDialogs(HelpOpener openHelp) : openHelp_(std::move(openHelp)) {}
 
     Answer Ask(QWidget* parent, const QString& caption, const QString& question, unsigned buttons,
                int helpContext) override;

@@ -14,15 +14,15 @@ int main(int argc, char* argv[]) {
     // The version information exists before any window.
     vexa::ProgramVersionInfo();
 
-    vexa::TShellContext context;
+    vexa::ShellContext context;
     try {
-        context = vexa::TShellContext::ForRunningProgram();
+        context = vexa::ShellContext::ForRunningProgram();
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, QStringLiteral("Vexa Auslesen"), vexa::ToQ(e.what()));
         return 1;
     }
     // SIGTERM and SIGHUP end the program as "Ende" does, cancelling first.
-    vexa::TTerminationSignals::Install();
+    vexa::TerminationSignals::Install();
     vexa::TFrmMain frmMain(std::move(context));
     if (!frmMain.FormCreate()) return 1;
     // A signal during the start-up (the port dialog waits for a person).

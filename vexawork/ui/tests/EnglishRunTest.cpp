@@ -54,12 +54,12 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 // window's texts when it is shown, a label's text each time it is painted
 // (the progress window's line changes while the window is open) and a
 // window's title when it changes.
-class TShownTexts final : public QObject {
+class ShownTexts final : public QObject {
 public:
-    TShownTexts() { QApplication::instance()->installEventFilter(this); }
-    ~TShownTexts() override { QApplication::instance()->removeEventFilter(this); }
-    TShownTexts(const TShownTexts&) = delete;
-    TShownTexts& operator=(const TShownTexts&) = delete;
+    ShownTexts() { QApplication::instance()->installEventFilter(this); }
+    ~ShownTexts() override { QApplication::instance()->removeEventFilter(this); }
+    ShownTexts(const ShownTexts&) = delete;
+    ShownTexts& operator=(const ShownTexts&) = delete;
 
     // Called from the event loop once a window is shown (a modal one then
     // waits for its answer).
@@ -161,7 +161,7 @@ void EnglishRunTest::initTestCase() {
 
 void EnglishRunTest::everyTextOfASessionIsEnglish() {
     testsupport::SimulatorProcess vexa(testsupport::ScenarioPath("demo.json"));
-    TTestSettings settings;
+    TestSettings settings;
     settings.WriteStandardPaths();
     settings.WriteUser("Mirel/VexaRead.conf", "COM=" + QByteArray::fromStdString(vexa.LinkPath()) + "\n");
     settings.WriteUser("Mirel.conf", "LANGID=1033\n");
@@ -181,12 +181,12 @@ void EnglishRunTest::everyTextOfASessionIsEnglish() {
     WriteFile(settings.DataDir("hex") + "/V2.PDC", "Vexa-20 V 2.0,V2.HEX\r\n");
     WriteFile(settings.DataDir("hex") + "/V2.HEX", kProgramLine + "\r\n");
 
-    TScriptedDialogs unused;
+    ScriptedDialogs unused;
     QList<QUrl> urls;
-    TShellContext context = TestContext(settings, {vexa.LinkPath()}, unused, urls);
+    ShellContext context = TestContext(settings, {vexa.LinkPath()}, unused, urls);
     context.ProgramDir = FromQ(programDir) + "/";
     context.Dialogs = nullptr; // the program's own message boxes
-    TShownTexts shown;
+    ShownTexts shown;
     shown.OnShown = AnswerAsAPerson;
     TFrmMain main(std::move(context));
     QVERIFY(main.FormCreate());

@@ -40,14 +40,14 @@ public:
     ProgressFixture() : host_(owner_, messages_, dialogs_), scope_(host_) { SetUserAbort(false); }
     ~ProgressFixture() { SetUserAbort(false); }
 
-    TQtOperationHost& Host() { return host_; }
+    QtOperationHost& Host() { return host_; }
     TFrmProgress& Window() { return *host_.Progress(); }
 
 private:
     QWidget owner_;
     Messages messages_;
-    TScriptedDialogs dialogs_;
-    TQtOperationHost host_;
+    ScriptedDialogs dialogs_;
+    QtOperationHost host_;
     HostScope scope_;
 };
 

@@ -79,7 +79,7 @@ void MessagesTest::boxWithHelpOverTheProgressWindow() {
     QFETCH(QStringList, buttons);
     QFETCH(QString, defaultButton);
 
-    TLanguageSwitch language;
+    LanguageSwitch language;
     if (langId != 1031) {
         language.Install(LoadLanguageModule(BinDir() + "/vexawork", langId));
         QVERIFY(language.Current() != nullptr);
@@ -87,8 +87,8 @@ void MessagesTest::boxWithHelpOverTheProgressWindow() {
     QWidget owner;
     Messages messages;
     QList<int> helpOpened;
-    TQtDialogs dialogs([&helpOpened](int context) { helpOpened << context; });
-    TQtOperationHost host(owner, messages, dialogs);
+    QtDialogs dialogs([&helpOpened](int context) { helpOpened << context; });
+    QtOperationHost host(owner, messages, dialogs);
     host.OpenProgress("Werte im Vexa setzen");
     host.ShowProgress({pmTimed, "Verbindungsaufbau zum Vexa", 0, 100});
     TFrmProgress* progress = host.Progress();

@@ -102,7 +102,7 @@ public:
         WriteFile(settings.DataDir("hex") + "/V2.PDC", kProgramDescription.toUtf8() + ",V2.HEX\r\n");
         WriteFile(settings.DataDir("hex") + "/V2.HEX", kProgramLine + "\r\n");
 
-        TShellContext context = TestContext(settings, {port}, dialogs, urls);
+        ShellContext context = TestContext(settings, {port}, dialogs, urls);
         context.ProgramDir = FromQ(programDir) + "/";
         main = std::make_unique<TFrmMain>(std::move(context));
         SetUserAbort(false);
@@ -156,9 +156,9 @@ public:
         }
     }
 
-    TTestSettings settings;
+    TestSettings settings;
     QString programDir;
-    TScriptedDialogs dialogs;
+    ScriptedDialogs dialogs;
     QList<QUrl> urls;
     std::shared_ptr<QStringList> offeredPrograms = std::make_shared<QStringList>();
     std::unique_ptr<TFrmMain> main;
@@ -263,7 +263,7 @@ void OperationsTest::cancelInTheQuestionEndsTheOperation() {
     QVERIFY(!seen.ActionsEnabled);
     QVERIFY(seen.CloseRefused);
     QStringList shown;
-    for (const TScriptedDialogs::Shown& box : f.dialogs.Messages)
+    for (const ScriptedDialogs::Shown& box : f.dialogs.Messages)
         shown.append(box.Caption + "|" + box.Text);
     QCOMPARE(shown, boxes);
     // An error box leaves its text in the message list.
@@ -423,7 +423,7 @@ void OperationsTest::readoutErrorIsTheCoresText() {
 // ends as after "Abbruch" with its end line in the run log, no box waits for
 // a person who is not there, and then the program ends.
 void OperationsTest::terminationSignalCancelsTheReadoutThenEndsTheProgram() {
-    TTerminationSignals::Install();
+    TerminationSignals::Install();
     // The demo Vexa takes 800 ms for each deletion and holds four loggers:
     // the signal finds the readout running.
     testsupport::SimulatorProcess vexa(testsupport::ScenarioPath("demo.json"));
@@ -470,7 +470,7 @@ void OperationsTest::setValuesShowsTheVexasValuesAndCancelWritesNothing() {
     WhenModalOpens([inDialog, main = QPointer<TFrmMain>(f.main.get())](QWidget* modal) {
         auto* dialog = qobject_cast<TFrmSetVexa*>(modal);
         if (dialog == nullptr || main == nullptr) return;
-        inDialog->SerialNo = dialog->Edit(TSetVexaField::Edit1)->text();
+        inDialog->SerialNo = dialog->Edit(SetVexaField::Edit1)->text();
         inDialog->ClientEnabled = main->centralWidget()->isEnabled();
         dialog->reject();
     });

@@ -88,7 +88,7 @@ public:
                 throw std::runtime_error("cannot link the drivers");
         if (!QFile::copy(QStringLiteral(VEXA_SHIPPED_ARCHIVDEF), programDir + "/ARCHIV.DEF"))
             throw std::runtime_error("cannot copy ARCHIV.DEF");
-        TShellContext context = TestContext(settings_, {port}, dialogs_, urls_);
+        ShellContext context = TestContext(settings_, {port}, dialogs_, urls_);
         context.ProgramDir = FromQ(programDir) + "/";
         main_ = std::make_unique<TFrmMain>(std::move(context));
         SetUserAbort(false);
@@ -128,7 +128,7 @@ public:
         QStringList shown;
         for (const QString& line : lines.mid(lines.indexOf("--") + 1))
             shown.append(Normalised(line));
-        for (const TScriptedDialogs::Shown& box : dialogs_.Messages)
+        for (const ScriptedDialogs::Shown& box : dialogs_.Messages)
             shown.append("box " + box.Caption + "|" + Normalised(box.Text));
         return shown;
     }
@@ -157,9 +157,9 @@ public:
 
 private:
     QString port_;
-    TTestSettings settings_;
+    TestSettings settings_;
     QString tracePath_;
-    TScriptedDialogs dialogs_;
+    ScriptedDialogs dialogs_;
     QList<QUrl> urls_;
     std::unique_ptr<TFrmMain> main_;
     QStringList startLines_;

@@ -20,7 +20,7 @@ using namespace vexa::uitest;
 
 namespace {
 
-QStringList LogLines(const TTestSettings& settings) {
+QStringList LogLines(const TestSettings& settings) {
     const QDir dir(settings.DataDir("log"));
     const QStringList files = dir.entryList({"TR*.LOG"}, QDir::Files);
     if (files.size() != 1) return {};
@@ -29,7 +29,7 @@ QStringList LogLines(const TTestSettings& settings) {
     return QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
 }
 
-QStringList PathLines(const TTestSettings& settings, bool archive, bool hex) {
+QStringList PathLines(const TestSettings& settings, bool archive, bool hex) {
     QStringList lines{"Pfadinformationen"};
     if (archive) {
         lines << "Pfad für temporäre Dateien  : " + settings.DataDir("temp")
@@ -116,13 +116,13 @@ private slots:
 };
 
 void StartupTest::storedPortPresentStartsWithoutDialog() {
-    TTestSettings settings;
+    TestSettings settings;
     settings.WriteStandardPaths();
     settings.WriteUser("Mirel/VexaRead.conf", "COM=ttyS1\n");
-    TScriptedDialogs dialogs;
+    ScriptedDialogs dialogs;
     QList<QUrl> urls;
     const TFileVersionInfo version(FromQ(BinDir() + "/vexawork"));
-    TShellContext context = TestContext(settings, {"ttyS0", "ttyS1"}, dialogs, urls);
+    ShellContext context = TestContext(settings, {"ttyS0", "ttyS1"}, dialogs, urls);
     context.VersionInfo = &version;
     {
         DialogWatch watch;
@@ -181,10 +181,10 @@ void StartupTest::portCheckOpensTheDialog() {
     QFETCH(QString, preselected);
     QFETCH(QByteArray, written);
 
-    TTestSettings settings;
+    TestSettings settings;
     settings.WriteStandardPaths();
     if (!storedCom.isEmpty()) settings.WriteUser("Mirel/VexaRead.conf", storedCom);
-    TScriptedDialogs dialogs;
+    ScriptedDialogs dialogs;
     QList<QUrl> urls;
     TFrmMain frmMain(TestContext(settings, Ports(ports), dialogs, urls));
     PortDialogSeen seen;
@@ -276,7 +276,7 @@ void StartupTest::missingSettingsHideActions() {
     QFETCH(bool, hexLine);
     QFETCH(QString, reason);
 
-    TTestSettings settings;
+    TestSettings settings;
     settings.WriteStandardPaths();
     settings.WriteUser("Mirel/VexaRead.conf", "COM=ttyS0\n");
     if (!replace.isEmpty()) {
@@ -290,7 +290,7 @@ void StartupTest::missingSettingsHideActions() {
         file.close();
         settings.WriteMachine("Mirel/Paths.conf", text);
     }
-    TScriptedDialogs dialogs;
+    ScriptedDialogs dialogs;
     QList<QUrl> urls;
     TFrmMain frmMain(TestContext(settings, {"ttyS0"}, dialogs, urls));
     QVERIFY(frmMain.FormCreate());
@@ -339,9 +339,9 @@ void StartupTest::fatalStartErrorEndsTheStart() {
     QFETCH(QByteArray, paths);
     QFETCH(QString, message);
 
-    TTestSettings settings;
+    TestSettings settings;
     if (!paths.isEmpty()) settings.WriteMachine("Mirel/Paths.conf", paths);
-    TScriptedDialogs dialogs;
+    ScriptedDialogs dialogs;
     QList<QUrl> urls;
     DialogWatch watch;
     TFrmMain frmMain(TestContext(settings, {}, dialogs, urls));

@@ -29,45 +29,45 @@ QString BinDir() {
     return QString::fromStdString(testsupport::BinDir());
 }
 
-TTestSettings::TTestSettings() {
+TestSettings::TestSettings() {
     if (!dir_.isValid()) throw std::runtime_error("no temporary directory");
     QDir().mkpath(Path() + "/machine");
     QDir().mkpath(Path() + "/user");
 }
 
-RegistryRoots TTestSettings::Roots() const {
+RegistryRoots TestSettings::Roots() const {
     return {FromQ(Path() + "/machine"), FromQ(Path() + "/user")};
 }
 
-void TTestSettings::WriteMachine(const QString& keyFile, const QByteArray& text) const {
+void TestSettings::WriteMachine(const QString& keyFile, const QByteArray& text) const {
     Write(Path() + "/machine/" + keyFile, text);
 }
 
-void TTestSettings::WriteUser(const QString& keyFile, const QByteArray& text) const {
+void TestSettings::WriteUser(const QString& keyFile, const QByteArray& text) const {
     Write(Path() + "/user/" + keyFile, text);
 }
 
-QByteArray TTestSettings::ReadUser(const QString& keyFile) const {
+QByteArray TestSettings::ReadUser(const QString& keyFile) const {
     QFile file(Path() + "/user/" + keyFile);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
 }
 
-bool TTestSettings::UserFileExists(const QString& keyFile) const {
+bool TestSettings::UserFileExists(const QString& keyFile) const {
     return QFileInfo::exists(Path() + "/user/" + keyFile);
 }
 
-void TTestSettings::RemoveUser(const QString& keyFile) const {
+void TestSettings::RemoveUser(const QString& keyFile) const {
     QFile::remove(Path() + "/user/" + keyFile);
 }
 
-QString TTestSettings::MakeDir(const QString& name) const {
+QString TestSettings::MakeDir(const QString& name) const {
     const QString path = Path() + "/" + name;
     QDir().mkpath(path);
     return path;
 }
 
-void TTestSettings::WriteStandardPaths(const QByteArray& extra) const {
+void TestSettings::WriteStandardPaths(const QByteArray& extra) const {
     QByteArray text;
     for (const char* name : {"archive", "temp", "log", "hex"})
         QDir().mkpath(DataDir(QString::fromLatin1(name)));
@@ -78,7 +78,7 @@ void TTestSettings::WriteStandardPaths(const QByteArray& extra) const {
     WriteMachine("Mirel/Paths.conf", text + extra);
 }
 
-Answer TScriptedDialogs::Ask(QWidget*, const QString& caption, const QString& question, unsigned buttons,
+Answer ScriptedDialogs::Ask(QWidget*, const QString& caption, const QString& question, unsigned buttons,
                              int helpContext) {
     Questions.append({caption, question, buttons, helpContext, MessageKind::Information});
     if (OnAsk) OnAsk();
@@ -88,7 +88,7 @@ Answer TScriptedDialogs::Ask(QWidget*, const QString& caption, const QString& qu
     return answer;
 }
 
-void TScriptedDialogs::ShowMessage(QWidget*, const QString& caption, const QString& text, MessageKind kind,
+void ScriptedDialogs::ShowMessage(QWidget*, const QString& caption, const QString& text, MessageKind kind,
                                    int helpContext) {
     Messages.append({caption, text, 0, helpContext, kind});
 }
@@ -100,9 +100,9 @@ MainWindowFixture::MainWindowFixture(const QByteArray& storedCom, std::vector<st
     Main = std::make_unique<TFrmMain>(TestContext(Settings, std::move(ports), Dialogs, Urls, programFile));
 }
 
-TShellContext TestContext(const TTestSettings& settings, std::vector<std::string> ports,
-                          TScriptedDialogs& dialogs, QList<QUrl>& openedUrls, const QString& programFile) {
-    TShellContext context;
+ShellContext TestContext(const TestSettings& settings, std::vector<std::string> ports,
+                          ScriptedDialogs& dialogs, QList<QUrl>& openedUrls, const QString& programFile) {
+    ShellContext context;
     context.ProgramFile = programFile.isEmpty() ? BinDir() + "/vexawork" : programFile;
     context.ProgramDir = FromQ(BinDir()) + "/";
     context.Roots = settings.Roots();

@@ -26,9 +26,9 @@ namespace vexa::uitest {
 QString BinDir();
 
 // Both settings roots below one temporary directory.
-class TTestSettings {
+class TestSettings {
 public:
-    TTestSettings();
+    TestSettings();
     QString Path() const { return dir_.path(); }
     RegistryRoots Roots() const;
 
@@ -51,7 +51,7 @@ private:
 };
 
 // Questions and boxes as a test sees them.
-class TScriptedDialogs final : public TUserDialogs {
+class ScriptedDialogs final : public UserDialogs {
 public:
     struct Shown {
         QString Caption;
@@ -80,8 +80,8 @@ private:
 // A context for a main window under test: the program is
 // $VEXA_BIN_DIR/vexawork (its language modules and drivers), unless
 // programFile says otherwise.
-TShellContext TestContext(const TTestSettings& settings, std::vector<std::string> ports,
-                          TScriptedDialogs& dialogs, QList<QUrl>& openedUrls,
+ShellContext TestContext(const TestSettings& settings, std::vector<std::string> ports,
+                          ScriptedDialogs& dialogs, QList<QUrl>& openedUrls,
                           const QString& programFile = QString());
 
 // A main window under test on the standard paths with a stored port, its
@@ -92,8 +92,8 @@ struct MainWindowFixture {
                                std::vector<std::string> ports = {"ttyS0"},
                                const QString& programFile = QString());
 
-    TTestSettings Settings;
-    TScriptedDialogs Dialogs;
+    TestSettings Settings;
+    ScriptedDialogs Dialogs;
     QList<QUrl> Urls;
     std::unique_ptr<TFrmMain> Main;
 };

@@ -38,7 +38,7 @@ namespace {
 using namespace vexa;
 
 // Nothing may wait for a person here.
-class SilentDialogs final : public TUserDialogs {
+class SilentDialogs final : public UserDialogs {
 public:
     Answer Ask(QWidget*, const QString&, const QString&, unsigned, int) override { return Answer::Cancel; }
     void ShowMessage(QWidget*, const QString&, const QString&, MessageKind, int) override {}
@@ -46,7 +46,7 @@ public:
 
 // The set-values dialog is only looked at: the Vexa is always there and
 // takes every value.
-class StandingLink final : public TVexaLink {
+class StandingLink final : public VexaLink {
 public:
     int32_t CheckLink() override { return 0; }
     int32_t WriteValue(int32_t, const std::string&) override { return 0; }
@@ -144,15 +144,15 @@ void AddReadoutLines(TFrmMain& frmMain) {
 }
 
 void SnapBoxes(QWidget& parent, Snapshots& snapshots) {
-    TQuestionBox connect =
+    QuestionBox connect =
         MakeQuestionBox(&parent, QString(), ToQ(Tr("Driver", "Ist das Vexa angeschlossen und bereit?")),
                         ButtonYes | ButtonCancel | ButtonHelp);
     snapshots.Save(*connect.Box, "BoxConnectQuestion");
-    TQuestionBox remove =
+    QuestionBox remove =
         MakeQuestionBox(&parent, ToQ(ReadoutCaption()), ToQ(Tr("Readout", "Soll das Gerät gelöscht werden?")),
                         ButtonYes | ButtonNo);
     snapshots.Save(*remove.Box, "BoxDeleteQuestion");
-    TQuestionBox downloadMode = MakeQuestionBox(
+    QuestionBox downloadMode = MakeQuestionBox(
         &parent, ToQ(Tr("Download", "Programm in Vexa laden")),
         ToQ(Tr("Download", "Bitte schalten Sie das Vexa-20 ein und wechseln Sie in den Downloadmodus")),
         ButtonOk | ButtonCancel | ButtonHelp);
@@ -181,14 +181,14 @@ void SnapBoxes(QWidget& parent, Snapshots& snapshots) {
 void SnapDialogs(TFrmMain& frmMain, Snapshots& snapshots) {
     ScriptedHost host;
     StandingLink link;
-    TSetVexaModel model(host, link, [] { return 1000u; });
+    SetVexaModel model(host, link, [] { return 1000u; });
     model.SetValues(kVexaValues);
     model.FormShow();
     TFrmSetVexa setVexa(model, &frmMain);
     snapshots.Save(setVexa, "FrmSetVexa");
 
     const std::string hexPath = frmMain.Settings().HexPath;
-    std::vector<TProgramFileEntry> entries;
+    std::vector<ProgramFileEntry> entries;
     for (const auto& [description, file] : kPrograms)
         entries.push_back({description, file, hexPath + file.substr(0, file.size() - 4) + ".PDC"});
     TFrmSelectHexFile selectHexFile(&frmMain, hexPath, entries);
@@ -202,7 +202,7 @@ bool SnapLanguage(const QDir& directory, const QString& language, int32_t langId
         return false;
     }
     SilentDialogs dialogs;
-    TShellContext context;
+    ShellContext context;
     context.ProgramDir = GetProgramDir();
     context.ProgramFile = ToQ(context.ProgramDir + "vexawork");
     context.Roots = {FromQ(root.path() + "/machine"), FromQ(root.path() + "/user")};

@@ -51,12 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         def.SetClockForTesting(&FixedNow);
         def.FVexaKeysEnabled = true;
         (void)def.ExpandTemplate(record);
-        const vexa::TArchiveFileSource source{
+        const vexa::ArchiveFileSource source{
             {"1:180.0(345*m3)", "1:181.0(KYTO20)", "4:A01.0(0)", "4:A32.0(3)", "3:6.7(67)"},
             std::string(record),
             std::string(record),
             "345"};
-        vexa::TArchiveFileBuilder builder(def, source);
+        vexa::ArchiveFileBuilder builder(def, source);
         builder.AddRecord(record);
     } catch (const vexa::Exception&) {
         // Definition and format errors are the expected outcome of most inputs.

@@ -59,7 +59,7 @@ protected:
         def_->SelectArchiveType(3);
     }
 
-    test::TTempDir dir_;
+    test::TempDir dir_;
     std::string path_;
     std::unique_ptr<TArchivDef> def_;
 };
@@ -401,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ArchivDefTest, ShippedDefinitionsPassTheCheck) {
     for (const char* path : {VEXA_ARCHIVE_TEST_DATA "/ARCHIV.DEF", VEXA_SHIPPED_ARCHIVDEF})
         EXPECT_NO_THROW(TArchivDef(path).CheckDefinitions()) << path;
-    const TArchivDefSummary summary = TArchivDef(VEXA_SHIPPED_ARCHIVDEF).CheckDefinitions();
+    const ArchivDefSummary summary = TArchivDef(VEXA_SHIPPED_ARCHIVDEF).CheckDefinitions();
     ASSERT_EQ(summary.DeviceTypes.size(), 1u);
     EXPECT_EQ(summary.DeviceTypes[0].Section, "KYTO20");
     EXPECT_EQ(summary.DeviceTypes[0].Archives, 3);

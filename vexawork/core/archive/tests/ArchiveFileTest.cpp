@@ -12,7 +12,7 @@
 namespace vexa {
 namespace {
 
-const std::vector<std::string> DeviceData = {"1:180.0(345)", "1:181.0(KYTO20)", "4:A01.0(0)", "4:A32.0(3)"};
+const std::vector<std::string> kDeviceData = {"1:180.0(345)", "1:181.0(KYTO20)", "4:A01.0(0)", "4:A32.0(3)"};
 
 // A definition with device type KYTO20 and archive type 3 with the given keys.
 std::string Definition(const std::string& archiveTypeKeys, const std::string& moreSections = "") {
@@ -30,20 +30,20 @@ protected:
         return *def_;
     }
 
-    TArchiveFileSource Source(std::vector<std::string> deviceData = DeviceData) {
-        return TArchiveFileSource{std::move(deviceData), "", "", "345"};
+    ArchiveFileSource Source(std::vector<std::string> deviceData = kDeviceData) {
+        return ArchiveFileSource{std::move(deviceData), "", "", "345"};
     }
 
     // The data rows of the records, one entry per AddRecord.
     std::vector<std::string> Rows(const std::string& definition, const std::vector<std::string>& records) {
-        TArchiveFileBuilder builder(Def(definition), Source());
+        ArchiveFileBuilder builder(Def(definition), Source());
         std::vector<std::string> rows;
         for (const std::string& record : records)
             rows.push_back(builder.AddRecord(record));
         return rows;
     }
 
-    test::TTempDir dir_;
+    test::TempDir dir_;
     std::unique_ptr<TArchivDef> def_;
 };
 
@@ -51,7 +51,7 @@ TEST_F(ArchiveFileTest, WorkedExampleMatchesTheGoldenFile) {
     TArchivDef def(VEXA_ARCHIVE_TEST_DATA "/ARCHIV.DEF");
     def.CheckDefinitions(); // the check passes a valid file and changes nothing
     def.SetClockForTesting(&test::FixedNow);
-    const TArchiveFileSource source =
+    const ArchiveFileSource source =
         ArchiveFileSourceFromInfo({"1:180.0(345)", "1:181.0(KYTO20)", "4:A01.0(0)", "4:A32.0(3)",
                                    "(Nr)(Zeit)(Zaehlerstand)", "()()(m3)", "(19)(16)(2)", "(10)(4)(3)"},
                                   "345");
@@ -61,12 +61,12 @@ TEST_F(ArchiveFileTest, WorkedExampleMatchesTheGoldenFile) {
 }
 
 TEST_F(ArchiveFileTest, SourceFromInfoTakesTheRecordsFromTheEnd) {
-    const TArchiveFileSource source = ArchiveFileSourceFromInfo({"a", "names", "units", "f", "t"}, "7");
+    const ArchiveFileSource source = ArchiveFileSourceFromInfo({"a", "names", "units", "f", "t"}, "7");
     EXPECT_EQ(source.ColumnNames, "names");
     EXPECT_EQ(source.ColumnUnits, "units");
     EXPECT_EQ(source.DeviceData.size(), 5u);
     EXPECT_EQ(source.DeviceNo, "7");
-    const TArchiveFileSource shortList = ArchiveFileSourceFromInfo({"u", "f", "t"}, "7");
+    const ArchiveFileSource shortList = ArchiveFileSourceFromInfo({"u", "f", "t"}, "7");
     EXPECT_EQ(shortList.ColumnNames, "");
     EXPECT_EQ(shortList.ColumnUnits, "u");
 }
@@ -109,7 +109,7 @@ TEST_F(ArchiveFileTest, SlotsKeepValuesOfALongerRecordAndOverwriteConstants) {
 }
 
 TEST_F(ArchiveFileTest, SourceZeroColumnKeepsItsFieldInTheMarkerLines) {
-    TArchiveFileBuilder builder(Def(Definition("DESC=D\nCOLS=3\nCOL1=1,A,a,x\nCOL2=0,B,b,y\nCOL3=2,C,c,z\n")),
+    ArchiveFileBuilder builder(Def(Definition("DESC=D\nCOLS=3\nCOL1=1,A,a,x\nCOL2=0,B,b,y\nCOL3=2,C,c,z\n")),
                                 Source());
     EXPECT_EQ(builder.Content(), "[DATA]\r\nM\tD\t345\tKYTO20\r\n;\r\n;\r\n;\r\n;\r\n"
                                  "#\tB\tC\r\nE\tb\tc\r\nO\ty\tz\r\n");
@@ -117,7 +117,7 @@ TEST_F(ArchiveFileTest, SourceZeroColumnKeepsItsFieldInTheMarkerLines) {
 
 TEST_F(ArchiveFileTest, WithoutHeadThereAreNoHeaderEntries) {
     // Texts of the definition are code page 1252 and pass through unchanged.
-    TArchiveFileBuilder builder(Def(Definition("DESC=Z\xE4hler %s\nCOLS=1\nCOL1=1,Nr,,\n")), Source());
+    ArchiveFileBuilder builder(Def(Definition("DESC=Z\xE4hler %s\nCOLS=1\nCOL1=1,Nr,,\n")), Source());
     builder.AddRecord("(1)");
     EXPECT_EQ(builder.Content(),
               "[DATA]\r\nM\tZ\xE4hler 4\t345\tKYTO20\r\n;\r\n;\r\n;\r\n;\r\n#\r\nE\r\nO\r\n1\r\n");
@@ -186,12 +186,12 @@ TEST_F(ArchiveFileTest, ArchiveNumberMustBeFound) {
     for (const auto& c : cases) {
         TArchivDef& def = Def(Definition("COLS=1\nCOL1=1\n"));
         if (c.expected) {
-            TArchiveFileBuilder builder(def, Source(c.deviceData));
+            ArchiveFileBuilder builder(def, Source(c.deviceData));
             EXPECT_EQ(builder.ArchiveNo(), c.expected);
             EXPECT_EQ(def.ArchiveNo(), c.expected);
         } else {
             try {
-                TArchiveFileBuilder builder(def, Source(c.deviceData));
+                ArchiveFileBuilder builder(def, Source(c.deviceData));
                 ADD_FAILURE() << "no error for " << c.deviceData.back();
             } catch (const ED2ANoArchiveNo& error) {
                 // The system's text, then what the archive information lacks.
@@ -222,7 +222,7 @@ TEST_F(ArchiveFileTest, ValuesTheDefinitionsAreChosenByMustBeInTheDeviceData) {
     };
     for (const auto& c : cases) {
         try {
-            TArchiveFileBuilder builder(*def_, Source(c.deviceData));
+            ArchiveFileBuilder builder(*def_, Source(c.deviceData));
             ADD_FAILURE() << c.message;
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.Message(), c.message);
@@ -254,7 +254,7 @@ TEST_F(ArchiveFileTest, FormatTextsThatDoNotFitTheirArgumentsFail) {
         TArchivDef& def = Def(Definition(std::string("DESC=") + c.desc + "\nHEAD=H\nCOLS=1\nCOL1=1\n",
                                          std::string("[H]\nCNT=1\nDATA1=") + c.headLine + "\n"));
         try {
-            TArchiveFileBuilder builder(def, Source());
+            ArchiveFileBuilder builder(def, Source());
             ADD_FAILURE() << "no error for " << c.desc << " / " << c.headLine;
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.Message(), c.message);
@@ -280,7 +280,7 @@ TEST_F(ArchiveFileTest, ImpossibleTimeStampsFail) {
         {"2003-05-01,7:5:3:99", "01.05.2003 07:05:03"},
     };
     for (const auto& c : cases) {
-        TArchiveFileBuilder builder(Def(Definition("COLS=1\nCOL1=-1\n")), Source());
+        ArchiveFileBuilder builder(Def(Definition("COLS=1\nCOL1=-1\n")), Source());
         try {
             EXPECT_EQ(builder.AddRecord(std::string("(") + c.value + ")"), c.result) << c.value;
         } catch (const EConvertError& error) {

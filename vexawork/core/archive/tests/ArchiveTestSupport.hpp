@@ -16,7 +16,7 @@
 
 namespace vexa::test {
 
-class TTempDir : public vexa::testsupport::TempDir {
+class TempDir : public vexa::testsupport::TempDir {
 public:
     std::string File(std::string_view name) const { return Path() + "/" + std::string(name); }
 

@@ -8,7 +8,7 @@ namespace vexa {
 namespace {
 
 // One INI content with the corner cases of the definition files.
-const std::string Content = "; comment line\r\n"
+const std::string kContent = "; comment line\r\n"
                             "KEY=before any section\r\n"
                             "[Alpha]\r\n"
                             "Name=plain\r\n"
@@ -48,7 +48,7 @@ class IniFindValue : public testing::TestWithParam<StringCase> {};
 TEST_P(IniFindValue, FollowsTheDefinitionFileRules) {
     const StringCase& c = GetParam();
     std::string value = "untouched";
-    EXPECT_EQ(TIniFile::FindValue(Content, c.section, c.key, value), c.found);
+    EXPECT_EQ(TIniFile::FindValue(kContent, c.section, c.key, value), c.found);
     if (c.found) {
         EXPECT_EQ(value, c.value);
     }
@@ -81,7 +81,7 @@ TEST(IniFile, CutsValuesAt2047Characters) {
     const std::string longValue(3000, 'v');
     std::string value;
     ASSERT_TRUE(TIniFile::FindValue("[S]\nK=" + longValue + "\n", "S", "K", value));
-    EXPECT_EQ(value, std::string(IniValueMaxLength, 'v'));
+    EXPECT_EQ(value, std::string(kIniValueMaxLength, 'v'));
     ASSERT_TRUE(TIniFile::FindValue("[S]\nK=" + std::string(2047, 'w') + "\n", "S", "K", value));
     EXPECT_EQ(value.size(), 2047u);
 }
@@ -95,14 +95,14 @@ struct IntegerCase {
 class IniReadInteger : public testing::TestWithParam<IntegerCase> {
 protected:
     static void SetUpTestSuite() {
-        dir_ = new test::TTempDir;
-        path_ = dir_->Write("test.ini", Content);
+        dir_ = new test::TempDir;
+        path_ = dir_->Write("test.ini", kContent);
     }
     static void TearDownTestSuite() { delete dir_; }
-    static test::TTempDir* dir_;
+    static test::TempDir* dir_;
     static std::string path_;
 };
-test::TTempDir* IniReadInteger::dir_ = nullptr;
+test::TempDir* IniReadInteger::dir_ = nullptr;
 std::string IniReadInteger::path_;
 
 TEST_P(IniReadInteger, ReadsDecimalAndHexAndFallsBackToTheDefault) {
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniReadInteger,
                                          IntegerCase{"Empty", 3, 3}));
 
 TEST(IniFile, ReadsTheFileAfreshAtEveryLookup) {
-    test::TTempDir dir;
+    test::TempDir dir;
     const std::string path = dir.Write("ARCHIV.DEF", "[S]\nK=old\n");
     const TIniFile ini(path);
     EXPECT_EQ(ini.ReadString("S", "K", "def"), "old");

@@ -89,9 +89,9 @@ TEST_P(AnswerTest, EveryLineGoesOutWithItsCrAt9600BaudAndOkInTheAnswerIsSuccess)
     // The answer comes at once; a broken transfer should not take 300 s to show.
     params_.Timing.WaitSeconds = 60;
 
-    const TDownloadOutcome outcome = Run("Version 2.0");
+    const DownloadOutcome outcome = Run("Version 2.0");
 
-    EXPECT_EQ(outcome.End, TDownloadEnd::Transferred) << outcome.ErrorText;
+    EXPECT_EQ(outcome.End, DownloadEnd::Transferred) << outcome.ErrorText;
     EXPECT_EQ(outcome.Result, 0);
     EXPECT_EQ(outcome.LinesSent, 4);
     EXPECT_EQ(OnlyBox(), kSucceeded);
@@ -136,9 +136,9 @@ TEST_F(DownloadTest, NoOkWithinTheWholeWaitGivesTheWarning) {
     FakeClock clock;
     params_.Timing = clock.Timing();
 
-    const TDownloadOutcome outcome = Run("Version 2.0");
+    const DownloadOutcome outcome = Run("Version 2.0");
 
-    EXPECT_EQ(outcome.End, TDownloadEnd::TimedOut) << outcome.ErrorText;
+    EXPECT_EQ(outcome.End, DownloadEnd::TimedOut) << outcome.ErrorText;
     EXPECT_EQ(OnlyBox(), kTimedOut);
     // Every second of the 300 was waited, 20 polls each.
     EXPECT_EQ(host_.Progress().back().Position, 299);
@@ -165,9 +165,9 @@ TEST_P(RefusalTest, NothingIsSentAndTheBoxSaysWhichLineAndWhy) {
     WriteProgram("V2", "Version 2.0", "V2.HEX", c.Bytes ? std::optional<std::string>(c.Bytes) : std::nullopt);
     if (c.Bytes == nullptr) std::filesystem::create_symlink(c.Target, HexDir() + "/V2.HEX");
 
-    const TDownloadOutcome outcome = Run("Version 2.0");
+    const DownloadOutcome outcome = Run("Version 2.0");
 
-    EXPECT_EQ(outcome.End, TDownloadEnd::Failed);
+    EXPECT_EQ(outcome.End, DownloadEnd::Failed);
     EXPECT_EQ(outcome.LinesSent, 0);
     // Refused before the Vexa was asked to switch into its download mode.
     EXPECT_TRUE(host_.Questions().empty());
@@ -213,9 +213,9 @@ TEST_P(HangUpTest, EndsTheDownloadAtOnceWithTheReason) {
         if (vexa_ && !host_.Progress().empty() && host_.Progress().back().Text == GetParam()) vexa_->Stop();
     });
 
-    const TDownloadOutcome outcome = Run("Version 2.0");
+    const DownloadOutcome outcome = Run("Version 2.0");
 
-    EXPECT_EQ(outcome.End, TDownloadEnd::Failed);
+    EXPECT_EQ(outcome.End, DownloadEnd::Failed);
     // The simulator removed its link on the way out; the reason is the
     // hang-up the port met first, not the missing node found afterwards.
     EXPECT_FALSE(std::filesystem::exists(link));
@@ -240,9 +240,9 @@ TEST_F(DownloadTest, AbbruchWhileSendingStopsBeforeTheNextLine) {
         if (!host_.Progress().empty() && host_.Progress().back().Text == "Zeile 3 von 5") SetUserAbort(true);
     });
 
-    const TDownloadOutcome outcome = Run("Version 2.0");
+    const DownloadOutcome outcome = Run("Version 2.0");
 
-    EXPECT_EQ(outcome.End, TDownloadEnd::Cancelled);
+    EXPECT_EQ(outcome.End, DownloadEnd::Cancelled);
     EXPECT_EQ(outcome.Result, -31);
     EXPECT_EQ(outcome.LinesSent, 2);
     EXPECT_EQ(OnlyBox(), kAborted);
@@ -261,9 +261,9 @@ TEST_F(DownloadTest, AbbruchWhileWaitingEndsTheWaitAtOnce) {
         if (state.Text == kFlashWaitText && state.Position == 2) SetUserAbort(true);
     });
 
-    const TDownloadOutcome outcome = Run("Version 2.0");
+    const DownloadOutcome outcome = Run("Version 2.0");
 
-    EXPECT_EQ(outcome.End, TDownloadEnd::Cancelled);
+    EXPECT_EQ(outcome.End, DownloadEnd::Cancelled);
     EXPECT_EQ(OnlyBox(), kAborted);
     // The first poll of the third second saw the abort and was the last one.
     EXPECT_EQ(host_.Progress().back().Position, 2);
@@ -276,9 +276,9 @@ TEST_F(DownloadTest, CancelledQuestionEndsWithoutMessageOrLine) {
     StartVexa("OK");
     WriteProgram("V2", "Version 2.0", "V2.HEX", Joined(kProgram, "\r\n"));
 
-    const TDownloadOutcome outcome = Run("Version 2.0", {Answer::Cancel});
+    const DownloadOutcome outcome = Run("Version 2.0", {Answer::Cancel});
 
-    EXPECT_EQ(outcome.End, TDownloadEnd::NotStarted);
+    EXPECT_EQ(outcome.End, DownloadEnd::NotStarted);
     EXPECT_TRUE(host_.Boxes().empty());
     EXPECT_EQ(host_.Questions().size(), 1u);
     EXPECT_EQ(DownloadJournal(), Lines{});
@@ -287,19 +287,19 @@ TEST_F(DownloadTest, CancelledQuestionEndsWithoutMessageOrLine) {
 
 TEST_F(DownloadTest, CancelledChoiceLoadsNoDriverAndAsksNothing) {
     WriteProgram("V2", "Version 2.0", "V2.HEX", "x\r\n");
-    const TDownloadOutcome outcome = VexaDownload(params_, [](const std::vector<TProgramFileEntry>&) {
-        return TProgramChoice{false, 0};
+    const DownloadOutcome outcome = VexaDownload(params_, [](const std::vector<ProgramFileEntry>&) {
+        return ProgramChoice{false, 0};
     });
-    EXPECT_EQ(outcome.End, TDownloadEnd::NotStarted);
+    EXPECT_EQ(outcome.End, DownloadEnd::NotStarted);
     EXPECT_TRUE(host_.Questions().empty());
     EXPECT_TRUE(host_.Boxes().empty());
 }
 
 TEST_F(DownloadTest, AnErrorWithoutMessageEndsWithTheTextEveryOperationShows) {
     WriteProgram("V2", "Version 2.0", "V2.HEX", "x\r\n");
-    const TDownloadOutcome outcome =
-        VexaDownload(params_, [](const std::vector<TProgramFileEntry>&) -> TProgramChoice { throw 42; });
-    EXPECT_EQ(outcome.End, TDownloadEnd::Failed);
+    const DownloadOutcome outcome =
+        VexaDownload(params_, [](const std::vector<ProgramFileEntry>&) -> ProgramChoice { throw 42; });
+    EXPECT_EQ(outcome.End, DownloadEnd::Failed);
     EXPECT_EQ(outcome.ErrorText, kUnknownErrorText);
     ASSERT_EQ(host_.Boxes().size(), 1u);
     EXPECT_EQ(host_.Boxes()[0].Text, "Fehler: 'unbekannter Fehler'");
@@ -309,11 +309,11 @@ TEST_F(DownloadTest, AnErrorWithoutMessageEndsWithTheTextEveryOperationShows) {
 TEST_F(DownloadTest, OkWithoutSelectionInAnEmptyDirectoryFailsAfterTheQuestion) {
     StartVexa("OK");
 
-    const TDownloadOutcome outcome = Run("nichts");
+    const DownloadOutcome outcome = Run("nichts");
 
     EXPECT_TRUE(offered_.empty());
     EXPECT_EQ(host_.Questions().size(), 1u);
-    EXPECT_EQ(outcome.End, TDownloadEnd::Failed);
+    EXPECT_EQ(outcome.End, DownloadEnd::Failed);
     EXPECT_EQ(OnlyBox(), ErrorBox("Datei  kann nicht geöffnet werden"));
     EXPECT_FALSE(DriversLoaded());
 }
@@ -349,9 +349,9 @@ TEST_F(DownloadTest, ProgramFileThatCannotBeOpenedIsAFileError) {
 TEST_F(DownloadTest, NameOutsideTheProgramFileDirectoryIsRefusedBeforeTheVexaIsInvolved) {
     WriteProgram("BOESE", "Böse", "../prog/serdrv32.so", std::nullopt);
 
-    const TDownloadOutcome outcome = Run("Böse");
+    const DownloadOutcome outcome = Run("Böse");
 
-    EXPECT_EQ(outcome.End, TDownloadEnd::Failed);
+    EXPECT_EQ(outcome.End, DownloadEnd::Failed);
     EXPECT_TRUE(host_.Questions().empty());
     EXPECT_EQ(OnlyBox(), ErrorBox("Die Programmdatei '../prog/serdrv32.so' liegt nicht im Verzeichnis der "
                                   "Programmdateien '" +
@@ -362,9 +362,9 @@ TEST_F(DownloadTest, LineLongerThan254CharactersRefusesTheWholeFile) {
     StartVexa("OK");
     WriteProgram("V2", "Version 2.0", "V2.HEX", Joined({kProgram[0], kLongLine + "0", kEndRecord}, "\r\n"));
 
-    const TDownloadOutcome outcome = Run("Version 2.0");
+    const DownloadOutcome outcome = Run("Version 2.0");
 
-    EXPECT_EQ(outcome.End, TDownloadEnd::Failed);
+    EXPECT_EQ(outcome.End, DownloadEnd::Failed);
     EXPECT_EQ(outcome.LinesSent, 0);
     EXPECT_EQ(OnlyBox(), ErrorBox("Zeile 2 der Programmdatei " + HexDir() +
                                   "/V2.HEX ist länger als 254 Zeichen; es wurde nichts übertragen"));
@@ -375,9 +375,9 @@ TEST_F(DownloadTest, PortThatCannotBeOpenedIsADriverErrorWithoutQuestion) {
     WriteProgram("V2", "Version 2.0", "V2.HEX", Joined(kProgram, "\r\n"));
     params_.ComPort = root_.Path() + "/kein-port";
 
-    const TDownloadOutcome outcome = Run("Version 2.0");
+    const DownloadOutcome outcome = Run("Version 2.0");
 
-    EXPECT_EQ(outcome.End, TDownloadEnd::Failed);
+    EXPECT_EQ(outcome.End, DownloadEnd::Failed);
     EXPECT_TRUE(host_.Questions().empty());
     const std::string expected = ErrorBox("Fehler -3 beim Initialisieren des Kommunikationstreibers. Die "
                                           "Schnittstelle '" +

@@ -84,12 +84,12 @@ void DownloadTest::WriteProgram(const std::string& name, const std::string& desc
     if (bytes) std::ofstream(HexDir() + "/" + fileName, std::ios::binary) << *bytes;
 }
 
-TDownloadOutcome DownloadTest::Run(const std::string& description, std::vector<Answer> answers) {
+DownloadOutcome DownloadTest::Run(const std::string& description, std::vector<Answer> answers) {
     host_.Script(std::move(answers));
-    return VexaDownload(params_, [&](const std::vector<TProgramFileEntry>& entries) {
+    return VexaDownload(params_, [&](const std::vector<ProgramFileEntry>& entries) {
         chooserCalled_ = true;
         offered_ = entries;
-        return TProgramChoice{true, FindProgramFileEntry(entries, description)};
+        return ProgramChoice{true, FindProgramFileEntry(entries, description)};
     });
 }
 

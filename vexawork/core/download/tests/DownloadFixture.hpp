@@ -22,8 +22,8 @@ using Lines = std::vector<std::string>;
 // before the 32-bit wrap: a wait of minutes runs at once.
 struct FakeClock {
     uint32_t Now = 0xFFFFF000u;
-    TDownloadTiming Timing() {
-        TDownloadTiming timing;
+    DownloadTiming Timing() {
+        DownloadTiming timing;
         timing.Clock = [this] { return Now; };
         timing.Sleep = [this](uint32_t ms) { Now += ms; };
         return timing;
@@ -44,7 +44,7 @@ protected:
                       const std::optional<std::string>& bytes);
     // Runs the download; the choice takes the entry with this description
     // (none selected when there is none), the question gets `answers`.
-    TDownloadOutcome Run(const std::string& description, std::vector<Answer> answers = {Answer::Ok});
+    DownloadOutcome Run(const std::string& description, std::vector<Answer> answers = {Answer::Ok});
 
     // The journal once everything sent before has arrived: a line "SYNC"
     // sent at 9600 baud after the run is its last entry and left out.
@@ -60,9 +60,9 @@ protected:
     vexa::testsupport::TempDir root_;
     std::optional<vexa::testsupport::SimulatorProcess> vexa_;
     ScriptedHost host_;
-    TDownloadParams params_;
+    DownloadParams params_;
     // What the choice dialog was given.
-    std::vector<TProgramFileEntry> offered_;
+    std::vector<ProgramFileEntry> offered_;
     bool chooserCalled_ = false;
 };
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace vexa {
-inline void PrintTo(const TProgramFileEntry& entry, std::ostream* os) {
+inline void PrintTo(const ProgramFileEntry& entry, std::ostream* os) {
     *os << "{\"" << entry.Description << "\", \"" << entry.FileName << "\", " << entry.DescriptionFile << "}";
 }
 } // namespace vexa
@@ -44,7 +44,7 @@ TEST_P(FillFileListTest, ListsTheFirstLineOfEveryDescriptionFile) {
         WriteFile(dir.Path() + "/" + name, content);
     fs::create_directory(dir.Path() + "/ORDNER.PDC"); // a directory is no description file
 
-    std::vector<TProgramFileEntry> expected;
+    std::vector<ProgramFileEntry> expected;
     for (const std::vector<std::string>& e : c.Expected)
         expected.push_back({e[0], e[1], dir.Path() + "/" + e[2]});
     EXPECT_EQ(FillFileList(dir.Path()), expected);
@@ -122,7 +122,7 @@ TEST(ProgramFilePath, RefusesNamesThatLeaveTheDirectory) {
 }
 
 TEST(GetSelectedFile, FullPathOfTheSelectionOrEmptyWithoutOne) {
-    const std::vector<TProgramFileEntry> entries = {{"A", "a.hex", "/hex/A.PDC"},
+    const std::vector<ProgramFileEntry> entries = {{"A", "a.hex", "/hex/A.PDC"},
                                                     {"B", "../b.hex", "/hex/B.PDC"}};
     EXPECT_EQ(GetSelectedFile("/hex", entries, 0), "/hex/a.hex");
     EXPECT_EQ(GetSelectedFile("/hex", entries, -1), "");
@@ -131,7 +131,7 @@ TEST(GetSelectedFile, FullPathOfTheSelectionOrEmptyWithoutOne) {
 }
 
 TEST(FindProgramFileEntry, ByDescriptionFirstThenByDescriptionFileName) {
-    const std::vector<TProgramFileEntry> entries = {{"Version 2", "v2.hex", "/hex/V1.PDC"},
+    const std::vector<ProgramFileEntry> entries = {{"Version 2", "v2.hex", "/hex/V1.PDC"},
                                                     {"V1", "v1.hex", "/hex/V2.pdc"},
                                                     {"Version 2", "x.hex", "/hex/X.PDC"}};
     EXPECT_EQ(FindProgramFileEntry(entries, "Version 2"), 0);

@@ -41,7 +41,7 @@ TEST_P(GroupSharing, OutputFilesAndTheRunLog) {
     WriteFileAtomically(dir_.Path(), "TEMP.000", "data\r\n");
     EXPECT_EQ(ModeOf("TEMP.000"), GetParam().Mode);
 
-    TRunLog log;
+    RunLog log;
     ASSERT_TRUE(log.OpenLogFile(dir_.File("TR261216.LOG")));
     log.WriteLine(1, "Zeile");
     EXPECT_EQ(ModeOf("TR261216.LOG"), GetParam().Mode);
@@ -50,7 +50,7 @@ TEST_P(GroupSharing, OutputFilesAndTheRunLog) {
 TEST_P(GroupSharing, AnExistingLogKeepsItsMode) {
     dir_.Write("TR261216.LOG", "");
     ASSERT_EQ(::chmod(dir_.File("TR261216.LOG").c_str(), 0640), 0);
-    TRunLog log;
+    RunLog log;
     ASSERT_TRUE(log.OpenLogFile(dir_.File("TR261216.LOG")));
     EXPECT_EQ(ModeOf("TR261216.LOG"), 0640u);
 }

@@ -152,7 +152,7 @@ TEST_P(OutputFileKilled, LeavesNoPartialFileUnderFinalName) {
     }
     for (const std::string& name : dir_.Names()) {
         if (name != "TEMP.002") {
-            EXPECT_EQ(name.rfind(std::string(HiddenOutputPrefix), 0), 0u) << name;
+            EXPECT_EQ(name.rfind(std::string(kHiddenOutputPrefix), 0), 0u) << name;
         }
     }
 }

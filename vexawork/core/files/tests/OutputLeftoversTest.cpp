@@ -52,13 +52,13 @@ TEST_P(OutputLeftovers, RemovesOnlyWhatNoLiveWriterOwns) {
     std::string name;
     switch (c.Kind) {
     case LeftoverCase::EndedProcess:
-        name = std::string(HiddenOutputPrefix) + std::to_string(EndedPid()) + "-0123456789abcdef";
+        name = std::string(kHiddenOutputPrefix) + std::to_string(EndedPid()) + "-0123456789abcdef";
         break;
     case LeftoverCase::ThisProcess:
         name = HiddenOutputName("0123456789abcdef");
         break;
     case LeftoverCase::OldForm:
-        name = std::string(HiddenOutputPrefix) + "0123456789abcdef";
+        name = std::string(kHiddenOutputPrefix) + "0123456789abcdef";
         break;
     case LeftoverCase::NotHidden:
         name = "TEMP.000";
@@ -133,7 +133,7 @@ TEST(OutputLeftoversTest, KilledWriterIsCleanedUpAndAWriteInProgressIsNot) {
 
     const std::vector<std::string> removed = RemoveOutputLeftovers(dir.Path());
     ASSERT_EQ(removed.size(), 1u);
-    EXPECT_EQ(removed[0].rfind(std::string(HiddenOutputPrefix) + std::to_string(killed) + "-", 0), 0u)
+    EXPECT_EQ(removed[0].rfind(std::string(kHiddenOutputPrefix) + std::to_string(killed) + "-", 0), 0u)
         << removed[0];
 
     // The waiting writer goes on and ends as if nothing had happened.

@@ -80,7 +80,7 @@ class PathProblemTest : public PortDiagnosisTest, public ::testing::WithParamInt
 TEST_P(PathProblemTest, NamesThePortTheCauseAndWhatToDo) {
     const PathCase& c = GetParam();
     const std::string port = c.Port(base_);
-    const TPortDiagnosis diagnosis = DiagnosePort(port);
+    const PortDiagnosis diagnosis = DiagnosePort(port);
     EXPECT_EQ(diagnosis.Problem, c.Problem) << diagnosis.Text;
     EXPECT_EQ(diagnosis.Text.substr(0, c.Text(port).size()), c.Text(port));
     // The driver's failure gets the same words.
@@ -129,14 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PathCase>& param) { return std::string(param.param.Name); });
 
 TEST_F(PortDiagnosisTest, FreeTerminalHasNoProblem) {
-    const TPortDiagnosis diagnosis = DiagnosePort(slave_);
+    const PortDiagnosis diagnosis = DiagnosePort(slave_);
     EXPECT_EQ(diagnosis.Problem, PortProblem::None) << diagnosis.Text;
     EXPECT_TRUE(diagnosis.Text.empty());
 }
 
 TEST_F(PortDiagnosisTest, LockedPortNamesTheProgramAndProcessHoldingIt) {
     HoldPort();
-    const TPortDiagnosis diagnosis = DiagnosePort(slave_);
+    const PortDiagnosis diagnosis = DiagnosePort(slave_);
     EXPECT_EQ(diagnosis.Problem, PortProblem::InUse);
     const std::string holder = Program() + " (Prozess " + std::to_string(::getpid()) + ")";
     EXPECT_EQ(diagnosis.Text,
@@ -181,7 +181,7 @@ TEST_P(HolderTest, NamesWhoHoldsThePortOpen) {
         return text;
     };
 
-    const TPortDiagnosis diagnosis = DiagnosePort(slave_);
+    const PortDiagnosis diagnosis = DiagnosePort(slave_);
     EXPECT_EQ(diagnosis.Problem, c.Problem) << diagnosis.Text;
     const std::string text = *c.Text == '\0' ? "" : "Die Schnittstelle '" + slave_ + "' " + filled(c.Text);
     EXPECT_EQ(diagnosis.Text, text);
@@ -232,7 +232,7 @@ std::string DiagnoseAsNobody(const std::string& port) {
         std::string answer = "cannot drop root";
         if (::setgroups(0, nullptr) == 0 && ::setresgid(kNobody, kNobody, kNobody) == 0 &&
             ::setresuid(kNobody, kNobody, kNobody) == 0) {
-            const TPortDiagnosis diagnosis = DiagnosePort(port);
+            const PortDiagnosis diagnosis = DiagnosePort(port);
             answer = std::to_string(static_cast<int>(diagnosis.Problem)) + "|" + diagnosis.Text;
         }
         const ssize_t written = ::write(pipeFds[1], answer.data(), answer.size());
@@ -336,10 +336,10 @@ TEST_F(PortDiagnosisTest, EnglishUsersReadEveryDiagnosisInEnglish) {
     EXPECT_EQ(PortOpenFailureText("ttyS0", EINVAL),
               "The port 'ttyS0' (/dev/ttyS0) does not accept the line settings: Invalid argument.");
 
-    const TPortReport missing = ReportPort(base_ + "/ttyUSB9", "");
+    const PortReport missing = ReportPort(base_ + "/ttyUSB9", "");
     EXPECT_EQ(missing.AccessText, "missing");
     EXPECT_EQ(missing.UseText, "free");
-    const TPortReport held = ReportPort(slave_, "");
+    const PortReport held = ReportPort(slave_, "");
     EXPECT_EQ(held.AccessText, "may be opened");
     EXPECT_EQ(held.UseText, "in use by " + holder);
 }

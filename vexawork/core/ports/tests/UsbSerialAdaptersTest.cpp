@@ -85,7 +85,7 @@ protected:
     std::string ById(const std::string& name) const { return roots_.Dev + "/serial/by-id/" + name; }
 
     testsupport::TempDir temp_;
-    TDeviceRoots roots_;
+    DeviceRoots roots_;
 };
 
 TEST_F(UsbSerialAdaptersTest, StableNamesAreTheNamesUdevGives) {
@@ -101,12 +101,12 @@ TEST_F(UsbSerialAdaptersTest, StableNamesAreTheNamesUdevGives) {
     };
     for (const auto& c : cases) {
         Plug(*c.Plugged);
-        const std::optional<TUsbSerialAdapter> adapter = FindUsbSerialAdapter(c.Plugged->KernelName, roots_);
+        const std::optional<UsbSerialAdapter> adapter = FindUsbSerialAdapter(c.Plugged->KernelName, roots_);
         ASSERT_TRUE(adapter) << c.Plugged->KernelName;
         EXPECT_EQ(StableUsbPortName(*adapter, roots_), ById(c.Expected));
         EXPECT_TRUE(IsStableUsbPortName(StableUsbPortName(*adapter, roots_), roots_));
     }
-    const std::optional<TUsbSerialAdapter> ft232 = FindUsbSerialAdapter("ttyUSB1", roots_);
+    const std::optional<UsbSerialAdapter> ft232 = FindUsbSerialAdapter("ttyUSB1", roots_);
     EXPECT_EQ(ft232->VendorId, "0403");
     EXPECT_EQ(ft232->ProductId, "6001");
     EXPECT_EQ(ft232->SerialNumber, "A50285BI");
@@ -162,7 +162,7 @@ TEST_F(UsbSerialAdaptersTest, AStoredStableNameFindsItsAdapterUnderItsNewName) {
         for (const PluggedAdapter* plugged : c.Plugged)
             Plug(*plugged);
         if (c.Linked) LinkById(kFt232);
-        const TPortResolution resolution = ResolvePortName(c.Stored, roots_);
+        const PortResolution resolution = ResolvePortName(c.Stored, roots_);
         EXPECT_EQ(resolution.Port, c.Port);
         EXPECT_EQ(resolution.Notice, c.Notice);
     }

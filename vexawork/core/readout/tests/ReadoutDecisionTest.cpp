@@ -10,15 +10,15 @@
 namespace vexa {
 namespace {
 
-using enum TReadoutStep;
-using enum TReadoutAction;
+using enum ReadoutStep;
+using enum ReadoutAction;
 
 struct DecisionCase {
     const char* Name;
-    TReadoutStep Step;
+    ReadoutStep Step;
     int32_t Result;
     bool Delivered;
-    TReadoutAction Action;
+    ReadoutAction Action;
     int32_t StatusDigit = -1;
     int32_t ErrorCode = 0;
 };
@@ -58,7 +58,7 @@ const DecisionCase kCases[] = {
 
 TEST(ReadoutDecision, EveryRow) {
     for (const DecisionCase& c : kCases) {
-        const TReadoutDecision decision = DecideReadout(c.Step, c.Result, c.Delivered);
+        const ReadoutDecision decision = DecideReadout(c.Step, c.Result, c.Delivered);
         EXPECT_EQ(decision.Action, c.Action) << c.Name;
         EXPECT_EQ(decision.StatusDigit, c.StatusDigit) << c.Name;
         EXPECT_EQ(decision.ErrorCode, c.ErrorCode) << c.Name;
@@ -70,7 +70,7 @@ TEST(ReadoutDecision, NoPositiveResultOfARecordReadDeletesWithoutStoring) {
     // driver went through as "store anyway" and "logger finished": only the
     // two named results may store, and nothing but them may go on.
     for (int32_t result = 1; result <= 40; ++result) {
-        const TReadoutAction action = DecideReadout(ArchiveData, result, false).Action;
+        const ReadoutAction action = DecideReadout(ArchiveData, result, false).Action;
         const bool stores = action == Store || action == StoreAndFinish;
         EXPECT_EQ(stores,
                   result == RD_LIST_STATUS(0) || result == RD_STOREANYWAY || result == RD_DEVICEFINISHED)
@@ -83,7 +83,7 @@ TEST(ReadoutDecision, NoPositiveResultOfARecordReadDeletesWithoutStoring) {
 TEST(ReadoutDecision, NoLoggerLeftOnlyWhenTheDeviceReadDeliveredNothing) {
     // Whatever a device read ends with, once it delivered a line the logger
     // is there: the run must not end as if the Vexa were empty.
-    for (const TReadoutStep step : {DeviceBlocks, DeviceList}) {
+    for (const ReadoutStep step : {DeviceBlocks, DeviceList}) {
         for (int32_t result = -40; result <= 40; ++result) {
             EXPECT_NE(DecideReadout(step, result, true).Action, EndNoMore) << result;
             const bool empty = DecideReadout(step, result, false).Action == EndNoMore;

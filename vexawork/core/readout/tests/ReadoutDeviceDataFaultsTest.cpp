@@ -78,8 +78,8 @@ protected:
 TEST_P(ReadoutDeviceDataFaults, NameTheValueAndKeepTheLogger) {
     const DeviceDataFault& fault = GetParam();
     StartVexa(Scenario(fault), fault.options);
-    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
-    EXPECT_EQ(outcome.End, TReadoutEnd::Failed);
+    const ReadoutOutcome outcome = RunReadout({Answer::Yes});
+    EXPECT_EQ(outcome.End, ReadoutEnd::Failed);
     EXPECT_EQ(outcome.DeviceCount, 0);
     EXPECT_EQ(outcome.ErrorText, fault.error);
     ASSERT_EQ(host_.Boxes().size(), 1u);

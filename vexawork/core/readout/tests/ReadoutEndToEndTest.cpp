@@ -31,7 +31,7 @@ class Readout : public ReadoutTest {
 protected:
     // The run ended as expected, and the Vexa deleted exactly the counted
     // loggers.
-    Lines ExpectEnd(const TReadoutOutcome& outcome, TReadoutEnd end, int deviceCount) {
+    Lines ExpectEnd(const ReadoutOutcome& outcome, ReadoutEnd end, int deviceCount) {
         EXPECT_EQ(outcome.End, end) << outcome.Result << " " << outcome.ErrorText;
         EXPECT_EQ(outcome.DeviceCount, deviceCount);
         const Lines journal = FinalJournal();
@@ -76,8 +76,8 @@ protected:
 
 TEST_F(Readout, AnEmptyVexaGivesTheSummaryWithZero) {
     StartVexa(ScenarioPath("empty.json"));
-    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
-    ExpectEnd(outcome, TReadoutEnd::Completed, 0);
+    const ReadoutOutcome outcome = RunReadout({Answer::Yes});
+    ExpectEnd(outcome, ReadoutEnd::Completed, 0);
     ExpectSummary(0);
     ASSERT_EQ(host_.Questions().size(), 1u);
     EXPECT_EQ(host_.Questions()[0].Text, "Ist das Vexa angeschlossen und bereit?");
@@ -93,8 +93,8 @@ TEST_F(Readout, AnEmptyVexaGivesTheSummaryWithZero) {
 
 TEST_F(Readout, AKyto10LoggerBecomesOneTempFileAndIsDeleted) {
     StartVexa(DataFile("kyto10.json"));
-    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
-    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Completed, 1);
+    const ReadoutOutcome outcome = RunReadout({Answer::Yes});
+    const Lines journal = ExpectEnd(outcome, ReadoutEnd::Completed, 1);
     ExpectSummary(1);
     EXPECT_TRUE(JournalHas(journal, "LETTER C")) << ::testing::PrintToString(journal);
 
@@ -116,8 +116,8 @@ TEST_F(Readout, AKyto10LoggerBecomesOneTempFileAndIsDeleted) {
 
 TEST_F(Readout, AKyto20LoggerBecomesOneArchiveFilePerArchive) {
     StartVexa(DataFile("kyto20.json"));
-    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
-    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Completed, 1);
+    const ReadoutOutcome outcome = RunReadout({Answer::Yes});
+    const Lines journal = ExpectEnd(outcome, ReadoutEnd::Completed, 1);
     ExpectSummary(1);
     EXPECT_TRUE(JournalHas(journal, "LETTER N")) << ::testing::PrintToString(journal);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "LETTER M"), 3);
@@ -181,9 +181,9 @@ TEST_F(Readout, SeveralLoggersAreCountedAsTheVexaDeletesThem) {
         const Lines journal = vexa_->Journal();
         deletionsWhenStored.push_back(std::to_string(DeletedLoggers(journal)));
     });
-    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
+    const ReadoutOutcome outcome = RunReadout({Answer::Yes});
     EXPECT_EQ(deletionsWhenStored, (Lines{"0", "1", "1", "1", "2"}));
-    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Completed, 3);
+    const Lines journal = ExpectEnd(outcome, ReadoutEnd::Completed, 3);
     ExpectSummary(3);
     EXPECT_EQ(DirectoryEntries(TempDir()), (Lines{"TEMP.000", "TEMP.001"}));
     EXPECT_EQ(DirectoryEntries(ArcDir()).size(), 3u);
@@ -195,14 +195,14 @@ TEST_F(Readout, TempFileNamesFollowTheTempOptions) {
     params_.TempNoFormat = "H";
     std::ofstream(TempDir() + "/TEMPX.000") << "taken";
     StartVexa(DataFile("kyto10.json"));
-    ExpectEnd(RunReadout({Answer::Yes}), TReadoutEnd::Completed, 1);
+    ExpectEnd(RunReadout({Answer::Yes}), ReadoutEnd::Completed, 1);
     EXPECT_EQ(DirectoryEntries(TempDir()), (Lines{"TEMPX.000", "TEMPZ.001"}));
 }
 
 TEST_F(Readout, CancelInTheConnectionQuestionEndsQuietly) {
     StartVexa(DataFile("kyto10.json"));
-    const TReadoutOutcome outcome = RunReadout({Answer::Cancel});
-    EXPECT_EQ(outcome.End, TReadoutEnd::NotConnected);
+    const ReadoutOutcome outcome = RunReadout({Answer::Cancel});
+    EXPECT_EQ(outcome.End, ReadoutEnd::NotConnected);
     EXPECT_EQ(outcome.Result, 0);
     EXPECT_TRUE(host_.Boxes().empty());
     EXPECT_TRUE(host_.Messages().empty());
@@ -214,8 +214,8 @@ TEST_F(Readout, CancelInTheConnectionQuestionEndsQuietly) {
 TEST_F(Readout, AnOutputDirectoryThatCannotTakeFilesEndsTheRunBeforeTheVexaIsTouched) {
     std::filesystem::remove_all(ArcDir());
     StartVexa(DataFile("kyto10.json"));
-    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
-    EXPECT_EQ(outcome.End, TReadoutEnd::Failed);
+    const ReadoutOutcome outcome = RunReadout({Answer::Yes});
+    EXPECT_EQ(outcome.End, ReadoutEnd::Failed);
     ASSERT_EQ(host_.Boxes().size(), 1u);
     const std::string& text = host_.Boxes()[0].Text;
     EXPECT_TRUE(text.starts_with("Fehler: 'Verzeichnis '" + ArcDir() + "' (ARCPATH in ")) << text;
@@ -227,8 +227,8 @@ TEST_F(Readout, AnOutputDirectoryThatCannotTakeFilesEndsTheRunBeforeTheVexaIsTou
 TEST_F(Readout, AMissingDefinitionFileEndsTheRunBeforeTheDriversAreLoaded) {
     std::filesystem::remove(ProgramDir() + "/ARCHIV.DEF");
     StartVexa(DataFile("kyto10.json"));
-    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
-    EXPECT_EQ(outcome.End, TReadoutEnd::Failed);
+    const ReadoutOutcome outcome = RunReadout({Answer::Yes});
+    EXPECT_EQ(outcome.End, ReadoutEnd::Failed);
     ASSERT_EQ(host_.Boxes().size(), 1u);
     EXPECT_TRUE(host_.Boxes()[0].Text.starts_with("Fehler: 'Datei " + ProgramDir() +
                                                   "/ARCHIV.DEF nicht gefunden; Abhilfe: "))
@@ -240,8 +240,8 @@ TEST_F(Readout, AMissingDefinitionFileEndsTheRunBeforeTheDriversAreLoaded) {
 TEST_F(Readout, AMissingDriverLibraryIsShownWithTheLoadersMessage) {
     std::filesystem::remove(ProgramDir() + "/protdrv32.so");
     StartVexa(DataFile("kyto10.json"));
-    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
-    EXPECT_EQ(outcome.End, TReadoutEnd::Failed);
+    const ReadoutOutcome outcome = RunReadout({Answer::Yes});
+    EXPECT_EQ(outcome.End, ReadoutEnd::Failed);
     ASSERT_EQ(host_.Boxes().size(), 1u);
     EXPECT_TRUE(std::regex_match(
         host_.Boxes()[0].Text,
@@ -253,8 +253,8 @@ TEST_F(Readout, AMissingDriverLibraryIsShownWithTheLoadersMessage) {
 
 TEST_F(Readout, APortThatCannotBeOpenedEndsTheRunWithoutAQuestion) {
     params_.ComPort = ProgramDir() + "/no-such-port";
-    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
-    EXPECT_EQ(outcome.End, TReadoutEnd::Failed);
+    const ReadoutOutcome outcome = RunReadout({Answer::Yes});
+    EXPECT_EQ(outcome.End, ReadoutEnd::Failed);
     ASSERT_EQ(host_.Boxes().size(), 1u);
     EXPECT_TRUE(std::regex_match(
         host_.Boxes()[0].Text,
@@ -268,8 +268,8 @@ TEST_F(Readout, APortThatCannotBeOpenedEndsTheRunWithoutAQuestion) {
 TEST_F(Readout, DebugModeAnsweredNoKeepsTheLoggerAndSendsTheAbortMark) {
     CreateDebugMarker();
     StartVexa(DataFile("kyto10.json"));
-    const TReadoutOutcome outcome = RunReadout({Answer::Yes, Answer::No});
-    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Cancelled, 0);
+    const ReadoutOutcome outcome = RunReadout({Answer::Yes, Answer::No});
+    const Lines journal = ExpectEnd(outcome, ReadoutEnd::Cancelled, 0);
     ExpectSummaryText(CancelSummary(0));
     ASSERT_EQ(host_.Questions().size(), 2u);
     EXPECT_EQ(host_.Questions()[1].Caption, "Auslesen Vexa");
@@ -285,8 +285,8 @@ TEST_F(Readout, DebugModeAnsweredNoKeepsTheLoggerAndSendsTheAbortMark) {
 TEST_F(Readout, DebugModeAnsweredYesDumpsEachArchiveInformation) {
     CreateDebugMarker();
     StartVexa(DataFile("kyto20.json"));
-    const TReadoutOutcome outcome = RunReadout({Answer::Yes, Answer::Yes});
-    ExpectEnd(outcome, TReadoutEnd::Completed, 1);
+    const ReadoutOutcome outcome = RunReadout({Answer::Yes, Answer::Yes});
+    ExpectEnd(outcome, ReadoutEnd::Completed, 1);
     const Lines dumps = DirectoryEntries(DumpDir());
     ASSERT_EQ(dumps.size(), 3u);
     std::vector<std::string> contents;
@@ -314,8 +314,8 @@ TEST_F(Readout, CancelDuringATransferKeepsTheLoggerAndWritesNothingOfIt) {
         if (!host_.Progress().empty() && host_.Progress().back().Text == "Lesen Archiv 2, Datenblock 2")
             SetUserAbort(true);
     });
-    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
-    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Cancelled, 1);
+    const ReadoutOutcome outcome = RunReadout({Answer::Yes});
+    const Lines journal = ExpectEnd(outcome, ReadoutEnd::Cancelled, 1);
     ExpectSummaryText(CancelSummary(1));
     EXPECT_TRUE(JournalHas(journal, "ABORT")) << ::testing::PrintToString(journal);
     EXPECT_FALSE(JournalHas(journal, "LETTER N"));
@@ -330,9 +330,9 @@ TEST_F(Readout, ACancelSeenOnlyByTheLoopEndsWithTheSummary) {
     host_.OnMessage([](std::string_view text) {
         if (text.rfind("Ausgelesenes Gerät: 4711", 0) == 0) SetUserAbort(true);
     });
-    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
+    const ReadoutOutcome outcome = RunReadout({Answer::Yes});
     // The summary says that the run was cut short.
-    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Cancelled, 1);
+    const Lines journal = ExpectEnd(outcome, ReadoutEnd::Cancelled, 1);
     ExpectSummaryText(CancelSummary(1));
     EXPECT_FALSE(JournalHas(journal, "ABORT"));
     EXPECT_FALSE(JournalHas(journal, "LETTER K")) << "the next logger is not read";
@@ -341,8 +341,8 @@ TEST_F(Readout, ACancelSeenOnlyByTheLoopEndsWithTheSummary) {
 
 TEST_F(Readout, AStoringErrorKeepsTheLoggerAndWritesNoneOfItsFiles) {
     StartVexa(DataFile("unknown-archive.json"));
-    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
-    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Failed, 1);
+    const ReadoutOutcome outcome = RunReadout({Answer::Yes});
+    const Lines journal = ExpectEnd(outcome, ReadoutEnd::Failed, 1);
     ExpectErrorBox(
         "Fehler: 'Archivtyp ARCHIVTYPE9 ist nicht definiert' beim Speichern von Archiv 3 von Gerät "
         "4712; das Gerät bleibt im Vexa");
@@ -361,9 +361,9 @@ TEST_F(Readout, AFileThatCannotBeWrittenTakesTheLoggersOtherFilesBack) {
     SetOutputFileFaultHookForTesting([&writes](OutputFileStep step, const std::string&) {
         return step == OutputFileStep::WriteData && ++writes == 2 ? ENOSPC : 0;
     });
-    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
+    const ReadoutOutcome outcome = RunReadout({Answer::Yes});
     SetOutputFileFaultHookForTesting({});
-    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Failed, 0);
+    const Lines journal = ExpectEnd(outcome, ReadoutEnd::Failed, 0);
     EXPECT_FALSE(JournalHas(journal, "LETTER N"));
     ExpectNoFilesIn(ArcDir());
     ASSERT_EQ(StoredPaths().size(), 1u);
@@ -379,8 +379,8 @@ TEST_F(Readout, AFileThatCannotBeWrittenTakesTheLoggersOtherFilesBack) {
 
 TEST_F(Readout, AnInvalidReadoutTimeWritesNoTempFile) {
     StartVexa(DataFile("no-readout-time.json"));
-    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
-    ExpectEnd(outcome, TReadoutEnd::Failed, 0);
+    const ReadoutOutcome outcome = RunReadout({Answer::Yes});
+    ExpectEnd(outcome, ReadoutEnd::Failed, 0);
     ExpectErrorBox(
         "Fehler: ''' ist kein gültiger Integerwert (Feld TIME-READOUT)' beim Speichern von Gerät 4711; "
         "das Gerät bleibt im Vexa");
@@ -403,8 +403,8 @@ class ReadoutLineFault : public Readout, public ::testing::WithParamInterface<Li
 
 TEST_P(ReadoutLineFault, KeepsTheLoggerAndLeavesNoFileOfIt) {
     StartVexa(DataFile("mixed.json"), GetParam().options);
-    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
-    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Failed, 1);
+    const ReadoutOutcome outcome = RunReadout({Answer::Yes});
+    const Lines journal = ExpectEnd(outcome, ReadoutEnd::Failed, 1);
     ExpectErrorBox(GetParam().box);
     // The fault hit the transfer of the second archive's records.
     ASSERT_FALSE(host_.Progress().empty());
@@ -437,8 +437,8 @@ TEST_P(ReadoutSilentCancel, EndsAsCancelledAndKeepsTheLoggerWithoutFiles) {
     host_.OnProcessMessages([this] {
         if (!UserAbort() && JournalHas(vexa_->Journal(), "SILENT")) SetUserAbort(true);
     });
-    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
-    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Cancelled, GetParam().completed);
+    const ReadoutOutcome outcome = RunReadout({Answer::Yes});
+    const Lines journal = ExpectEnd(outcome, ReadoutEnd::Cancelled, GetParam().completed);
     ExpectSummaryText(CancelSummary(GetParam().completed));
     EXPECT_EQ(outcome.Result, DRV_E_ABORT);
     // The Vexa learns of the cancel from the abort mark and answers again.
@@ -476,8 +476,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Readout, AnUnconfirmedDeletionIsNotCounted) {
     StartVexa(DataFile("kyto10.json"), {"--unconfirmed-delete", "1"});
-    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
-    const Lines journal = ExpectEnd(outcome, TReadoutEnd::Failed, 0);
+    const ReadoutOutcome outcome = RunReadout({Answer::Yes});
+    const Lines journal = ExpectEnd(outcome, ReadoutEnd::Failed, 0);
     // The Vexa may have deleted the logger without confirming it: its file
     // stays, and the message names it and says what to do.
     ExpectErrorBox(

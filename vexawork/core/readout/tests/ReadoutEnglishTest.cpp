@@ -47,7 +47,7 @@ struct EnglishRun {
     const char* Name;
     const char* Scenario;
     RunSetup Prepare;
-    TReadoutEnd End;
+    ReadoutEnd End;
     const char* Box;
     std::vector<std::string> Messages; // all of them, or empty when only the box counts
     std::vector<std::string> Progress; // each shown at some point
@@ -62,7 +62,7 @@ const EnglishRun kEnglishRuns[] = {
     {"Kyto10",
      "kyto10.json",
      RunSetup::None,
-     TReadoutEnd::Completed,
+     ReadoutEnd::Completed,
      "1 device(s) read out",
      {"", "Vexa to read out: 12345 V 1.23", "", "Reading data of device: 4711 (Kyto-10)", "Reading archive 1",
       "Device read out: 4711 (read out on: 15.03.2024 09:30:12) stored in '{temp}/TEMP.000'",
@@ -72,7 +72,7 @@ const EnglishRun kEnglishRuns[] = {
     {"Kyto20",
      "kyto20.json",
      RunSetup::None,
-     TReadoutEnd::Completed,
+     ReadoutEnd::Completed,
      "1 device(s) read out",
      {"", "Vexa to read out: 12345 V 1.23", "", "Reading data of device: 4712 (KYTO20)", "Reading archive 1",
       "Reading archive 2", "Reading archive 3",
@@ -85,7 +85,7 @@ const EnglishRun kEnglishRuns[] = {
     {"DeletionAskedInDebugMode",
      "kyto10.json",
      RunSetup::DebugMarker,
-     TReadoutEnd::Completed,
+     ReadoutEnd::Completed,
      "1 device(s) read out",
      {},
      {},
@@ -93,7 +93,7 @@ const EnglishRun kEnglishRuns[] = {
     {"UnknownArchiveType",
      "unknown-archive.json",
      RunSetup::None,
-     TReadoutEnd::Failed,
+     ReadoutEnd::Failed,
      "Error: 'Archive type ARCHIVTYPE9 is not defined' while storing archive 3 of device 4712; the device "
      "stays in the Vexa",
      {},
@@ -102,7 +102,7 @@ const EnglishRun kEnglishRuns[] = {
     {"InvalidReadoutTime",
      "no-readout-time.json",
      RunSetup::None,
-     TReadoutEnd::Failed,
+     ReadoutEnd::Failed,
      "Error: ''' is not a valid integer value (field TIME-READOUT)' while storing device 4711; the device "
      "stays in the Vexa",
      {},
@@ -111,7 +111,7 @@ const EnglishRun kEnglishRuns[] = {
     {"NoDefinitionFile",
      "kyto10.json",
      RunSetup::NoDefinitions,
-     TReadoutEnd::Failed,
+     ReadoutEnd::Failed,
      "Error: 'File {prog}/ARCHIV.DEF not found; remedy: store the archive definitions under this name "
      "(section [KYTO20] with ARCHIVS=<count>, one section [ARCHIVTYPEn] per archive)'",
      {"Error: 'File {prog}/ARCHIV.DEF not found; remedy: store the archive definitions under this name "
@@ -121,7 +121,7 @@ const EnglishRun kEnglishRuns[] = {
     {"MistypedDefinition",
      "kyto10.json",
      RunSetup::BadDefinitions,
-     TReadoutEnd::Failed,
+     ReadoutEnd::Failed,
      "Error: 'Error in {prog}/ARCHIV.DEF, section [ARCHIVTYPE1]: COLS=101 is not in the range 0 to 100'",
      {},
      {},
@@ -129,7 +129,7 @@ const EnglishRun kEnglishRuns[] = {
     {"DiskFullTakesTheFilesBack",
      "kyto20.json",
      RunSetup::DiskFull,
-     TReadoutEnd::Failed,
+     ReadoutEnd::Failed,
      "Error: 'Error writing the file {arc}/N.AGR: No space left on device' while storing device 4712; no "
      "file of the device is kept, the device stays in the Vexa",
      {"", "Vexa to read out: 12345 V 1.23", "", "Reading data of device: 4712 (KYTO20)", "Reading archive 1",
@@ -189,7 +189,7 @@ TEST_P(ReadoutInEnglish, ShowsEveryTextInEnglishWithItsValues) {
     const testsupport::EnglishCatalogue english;
     Prepare(run.Prepare);
     StartVexa(DataFile(run.Scenario));
-    const TReadoutOutcome outcome = RunReadout({Answer::Yes, Answer::Yes});
+    const ReadoutOutcome outcome = RunReadout({Answer::Yes, Answer::Yes});
     EXPECT_EQ(outcome.End, run.End) << outcome.ErrorText;
 
     ASSERT_EQ(host_.Boxes().size(), 1u);
@@ -352,7 +352,7 @@ const UnitError kUnitErrors[] = {
     {"DeviceTypeMissing",
      [](const std::string& dir) {
          TArchivDef definitions = DefinitionsIn(dir);
-         TArchiveFileBuilder builder(definitions,
+         ArchiveFileBuilder builder(definitions,
                                      {{"1:180.0(4712)", "3:A01.0(3)", "3:A32.0(3)"}, "", "", "4712"});
      },
      "Device type not defined (value 1:181 missing from the device data of device 4712)"},

@@ -66,7 +66,7 @@ void ReadoutTest::StartVexa(const std::string& scenario, const std::vector<std::
     params_.ComPort = vexa_->LinkPath();
 }
 
-TReadoutOutcome ReadoutTest::RunReadout(std::vector<Answer> answers) {
+ReadoutOutcome ReadoutTest::RunReadout(std::vector<Answer> answers) {
     host_.Script(std::move(answers));
     return ReadOutVexa(params_);
 }

@@ -54,7 +54,7 @@ protected:
     // Starts vexasim with a scenario (a path) and extra options.
     void StartVexa(const std::string& scenario, const std::vector<std::string>& options = {});
     // Runs ReadOutVexa with these answers to the questions.
-    TReadoutOutcome RunReadout(std::vector<Answer> answers);
+    ReadoutOutcome RunReadout(std::vector<Answer> answers);
     // The journal once the connection has ended (the end mark is the last
     // thing any readout sends).
     Lines FinalJournal() const;
@@ -77,7 +77,7 @@ protected:
     vexa::testsupport::TempDir root_;
     std::optional<vexa::testsupport::SimulatorProcess> vexa_;
     MessageHookHost host_;
-    TReadoutParams params_;
+    ReadoutParams params_;
 };
 
 } // namespace vexa::testing

@@ -37,8 +37,8 @@ TEST_F(ReadoutLongList, EndsWithTheReasonAndKeepsEveryLoggerOnEveryTry) {
     StartVexa(scenario);
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
-        const TReadoutOutcome outcome = RunReadout({Answer::Yes});
-        EXPECT_EQ(outcome.End, TReadoutEnd::Failed);
+        const ReadoutOutcome outcome = RunReadout({Answer::Yes});
+        EXPECT_EQ(outcome.End, ReadoutEnd::Failed);
         EXPECT_EQ(outcome.DeviceCount, 0);
         ASSERT_EQ(host_.Boxes().size(), static_cast<std::size_t>(run));
         EXPECT_EQ(host_.Boxes().back().Text, kTooLongText);

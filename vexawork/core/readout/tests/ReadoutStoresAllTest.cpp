@@ -33,8 +33,8 @@ protected:
 
 TEST_F(ReadoutStoresAll, AKyto20WithoutArchivesKeepsItsDeviceDataBesideTheRunLog) {
     StartVexaWith(kKyto20WithoutArchives);
-    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
-    EXPECT_EQ(outcome.End, TReadoutEnd::Completed) << outcome.Message;
+    const ReadoutOutcome outcome = RunReadout({Answer::Yes});
+    EXPECT_EQ(outcome.End, ReadoutEnd::Completed) << outcome.Message;
     EXPECT_EQ(outcome.DeviceCount, 1);
     EXPECT_EQ(Deleted(), 1);
 
@@ -58,8 +58,8 @@ TEST_F(ReadoutStoresAll, AKyto20WithoutArchivesKeepsItsDeviceDataBesideTheRunLog
 TEST_F(ReadoutStoresAll, DeviceDataThatCannotBeKeptKeepTheLoggerInTheVexa) {
     params_.LogPath = LogDir() + "/missing";
     StartVexaWith(kKyto20WithoutArchives);
-    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
-    EXPECT_EQ(outcome.End, TReadoutEnd::Failed);
+    const ReadoutOutcome outcome = RunReadout({Answer::Yes});
+    EXPECT_EQ(outcome.End, ReadoutEnd::Failed);
     EXPECT_EQ(outcome.DeviceCount, 0);
     const Lines journal = FinalJournal();
     EXPECT_EQ(DeletedLoggers(journal), 0);
@@ -82,8 +82,8 @@ TEST_F(ReadoutStoresAll, AnArchiveTypeWithoutColumnsSaysThatItsRecordsWereNotWri
     std::ofstream(ProgramDir() + "/ARCHIV.DEF", std::ios::binary | std::ios::trunc) << definitions;
 
     StartVexa(DataFile("kyto20.json"));
-    const TReadoutOutcome outcome = RunReadout({Answer::Yes});
-    EXPECT_EQ(outcome.End, TReadoutEnd::Completed) << outcome.Message;
+    const ReadoutOutcome outcome = RunReadout({Answer::Yes});
+    EXPECT_EQ(outcome.End, ReadoutEnd::Completed) << outcome.Message;
     EXPECT_EQ(Deleted(), 1);
     const std::string dropped =
         "Archiv 3 von Gerät 4712: 2 Datensätze nicht in die Archivdatei geschrieben, weil "

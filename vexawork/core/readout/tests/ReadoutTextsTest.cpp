@@ -57,13 +57,13 @@ TEST_F(RowTimes, TheSecondFieldIsReadAsDateAndOptionalTime) {
 }
 
 TEST_F(RowTimes, PeriodRunsFromTheFirstToTheLastReadableStamp) {
-    TRowPeriod period;
+    RowPeriod period;
     EXPECT_EQ(PeriodText(period), "");
     for (const char* row : {"1\t01.05.2003 12:00:00", "2\tunlesbar", "3\t02.05.2003 12:00:00", "4\t"})
         period.Add(RowTimeStamp(row));
     EXPECT_EQ(PeriodText(period), " (01.05.2003 12:00:00-02.05.2003 12:00:00)");
 
-    TRowPeriod midnight;
+    RowPeriod midnight;
     midnight.Add(EncodeDate(2024, 3, 1));
     EXPECT_EQ(PeriodText(midnight), " (01.03.2024-01.03.2024)") << "the time is left out at 00:00:00";
 }

@@ -66,10 +66,10 @@ TEST_F(RunLogTest, LineLayoutFollowsTheRegionalSettings) {
 
 TEST_F(RunLogTest, RoutingFollowsTheCode) {
     const std::string file = RunLogFileName(dir_, when_);
-    TRunLog log([this] { return when_; });
+    RunLog log([this] { return when_; });
     ASSERT_TRUE(log.OpenLogFile(file));
     CollectingList list;
-    TMessageRouter router(&list, &log);
+    MessageRouter router(&list, &log);
     router.AddMessage(1, "beide");
     router.AddMessage(MSG_LOG_ONLY, "nur Log");
     router.AddMessage(MSG_MEMO_ONLY, "nur Liste");
@@ -83,21 +83,21 @@ TEST_F(RunLogTest, RoutingFollowsTheCode) {
 }
 
 TEST_F(RunLogTest, WithoutALogMessagesStillReachTheList) {
-    TRunLog log;
+    RunLog log;
     EXPECT_FALSE(log.OpenLogFile(dir_ + "/missing-dir/TR041214.LOG"));
     EXPECT_EQ(log.LogHandle(), -1);
     CollectingList list;
-    TMessageRouter router(&list, &log);
+    MessageRouter router(&list, &log);
     router.AddMessage(1, "ohne Log");
     EXPECT_EQ(list.lines, std::vector<std::string>{"ohne Log"});
-    TMessageRouter noList(nullptr, nullptr);
+    MessageRouter noList(nullptr, nullptr);
     noList.AddMessage(1, "nirgends"); // must not crash
 }
 
 TEST_F(RunLogTest, TwoStartsOnOneDayAppendToOneFile) {
     const std::string file = RunLogFileName(dir_ + "/", when_);
     for (const char* text : {"Programmstart", "Programmende"}) {
-        TRunLog log([this] { return when_; });
+        RunLog log([this] { return when_; });
         ASSERT_TRUE(log.OpenLogFile(file));
         EXPECT_GE(log.LogHandle(), 0);
         log.WriteLine(MSG_LOG_ONLY, text);
@@ -108,8 +108,8 @@ TEST_F(RunLogTest, TwoStartsOnOneDayAppendToOneFile) {
 
 TEST_F(RunLogTest, TwoInstancesAtOnceBothLogEveryLine) {
     const std::string file = RunLogFileName(dir_, when_);
-    TRunLog first([this] { return when_; });
-    TRunLog second([this] { return when_; });
+    RunLog first([this] { return when_; });
+    RunLog second([this] { return when_; });
     ASSERT_TRUE(first.OpenLogFile(file));
     ASSERT_TRUE(second.OpenLogFile(file)) << second.OpenError();
     first.WriteLine(1, "erste Instanz");
@@ -133,7 +133,7 @@ TEST_F(RunLogTest, TwoProcessesLoggingAtOnceLeaveWholeLines) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            TRunLog log([this] { return when_; });
+            RunLog log([this] { return when_; });
             if (!log.OpenLogFile(file)) ::_exit(1);
             for (int i = 0; i < kLines; ++i)
                 log.WriteLine(3, std::string(who) + std::to_string(i) + " " + longText);
@@ -162,7 +162,7 @@ TEST_F(RunLogTest, ALockHeldForLongDoesNotCostTheLine) {
     std::ofstream(file) << "";
     const int holder = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(holder, LOCK_EX), 0);
-    TRunLog log([this] { return when_; });
+    RunLog log([this] { return when_; });
     ASSERT_TRUE(log.OpenLogFile(file));
     log.WriteLine(1, "trotz Sperre");
     log.WriteLine(1, "ohne zweites Warten");
@@ -174,7 +174,7 @@ TEST_F(RunLogTest, ALockHeldForLongDoesNotCostTheLine) {
 
 // A full disk: every lost line is counted, the person is told once per gap.
 TEST_F(RunLogTest, LinesThatCannotBeWrittenAreCountedAndReported) {
-    TRunLog log([this] { return when_; });
+    RunLog log([this] { return when_; });
     std::vector<std::string> warnings;
     log.SetWriteFailureReport([&](const std::string& warning) { warnings.push_back(warning); });
     ASSERT_TRUE(log.OpenLogFile("/dev/full"));
@@ -200,7 +200,7 @@ TEST_F(RunLogTest, ALineCutByTheFileSizeLimitIsTakenBack) {
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{kLimit, kLimit};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
-        TRunLog log([this] { return when_; });
+        RunLog log([this] { return when_; });
         std::string reported;
         log.SetWriteFailureReport([&](const std::string& warning) { reported = warning; });
         if (!log.OpenLogFile(file)) ::_exit(1);

@@ -25,7 +25,7 @@ protected:
     std::string ValidPaths() const {
         return "ARCPATH=" + arc_ + "\nTEMPPATH=" + temp_ + "\nLOGPATH=" + log_ + "\nHEXPATH=" + hex_ + "\n";
     }
-    TAppSettings ReadWithPaths(const std::string& pathsConf) {
+    AppSettings ReadWithPaths(const std::string& pathsConf) {
         WriteKey(roots_.LocalMachine, "Mirel/Paths.conf", pathsConf);
         return ReadRegData(roots_);
     }
@@ -37,7 +37,7 @@ TEST_F(RegDataTest, CompleteSettingsAreReadFromBothRoots) {
     WriteKey(roots_.LocalMachine, "Mirel/VexaRead.conf", "TEMPFORMAT=0x12\nTEMPNOFORMAT=Z\nCOM=ttyMachine\n");
     WriteKey(roots_.CurrentUser, "Mirel.conf", "LANGID=1033\n");
     WriteKey(roots_.CurrentUser, "Mirel/VexaRead.conf", "COM=ttyUSB0\nTEMPFORMAT=99\n");
-    const TAppSettings s = ReadWithPaths(ValidPaths());
+    const AppSettings s = ReadWithPaths(ValidPaths());
     EXPECT_EQ(s.ArcPath, arc_);
     EXPECT_EQ(s.TempPath, temp_);
     EXPECT_EQ(s.LogPath, log_) << "the log directory is not tested at start";
@@ -75,7 +75,7 @@ TEST_P(RegDataPathTest, BadPathsHideTheActionThatNeedsThem) {
             conf += std::string(name) + "=" + valid + "\n";
         }
     }
-    const TAppSettings s = ReadWithPaths(conf);
+    const AppSettings s = ReadWithPaths(conf);
     EXPECT_EQ(s.Hidden.ActReadout, c.readoutHidden);
     EXPECT_EQ(s.Hidden.ActProgDL, c.progDLHidden);
     auto expected = [&](const char* what, const std::string& valid) -> std::string {
@@ -107,7 +107,7 @@ TEST_F(RegDataTest, HexPathThatIsAFileHidesTheDownloadButKeepsItsText) {
     WriteKey(base_, "hexfile", "x");
     std::string conf = ValidPaths();
     conf.replace(conf.find("HEXPATH=") + 8, hex_.size(), base_ + "/hexfile");
-    const TAppSettings s = ReadWithPaths(conf);
+    const AppSettings s = ReadWithPaths(conf);
     EXPECT_TRUE(s.Hidden.ActProgDL);
     EXPECT_EQ(s.HexPath, base_ + "/hexfile");
 }
@@ -169,7 +169,7 @@ TEST_F(RegDataTest, OptionalValuesFallBackToTheirDefaults) {
         if (c.vexaReadMachine) WriteKey(roots_.LocalMachine, "Mirel/VexaRead.conf", c.vexaReadMachine);
         if (c.mirelUser) WriteKey(roots_.CurrentUser, "Mirel.conf", c.mirelUser);
         if (c.vexaReadUser) WriteKey(roots_.CurrentUser, "Mirel/VexaRead.conf", c.vexaReadUser);
-        const TAppSettings s = ReadWithPaths(ValidPaths());
+        const AppSettings s = ReadWithPaths(ValidPaths());
         EXPECT_EQ(s.TempFormat, c.tempFormat);
         EXPECT_EQ(s.TempNoFormat, c.tempNoFormat);
         EXPECT_EQ(s.LangId, c.langId);
@@ -183,7 +183,7 @@ TEST_F(RegDataTest, ComAndLangIdAreWrittenUnderTheCurrentUserOnly) {
 
     WriteComSetting("ttyUSB1", roots_);
     WriteLangIdSetting(1033, roots_);
-    TAppSettings s = ReadRegData(roots_);
+    AppSettings s = ReadRegData(roots_);
     EXPECT_EQ(s.ComPort, "ttyUSB1");
     EXPECT_EQ(s.LangId, 1033);
     EXPECT_EQ(ReadFile(roots_.CurrentUser + "/Mirel/VexaRead.conf"), "COM=ttyUSB1\n");

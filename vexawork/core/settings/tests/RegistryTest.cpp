@@ -88,19 +88,19 @@ TEST_F(RegistryTest, AFileThatCannotBeOpenedSaysWhy) {
     struct Case {
         const char* name;
         std::function<void(const std::string& path)> make;
-        TKeyFileFault::Kind kind;
+        KeyFileFault::Kind kind;
         size_t line;
     };
     const Case cases[] = {
-        {"missing", [](const std::string&) {}, TKeyFileFault::Kind::Missing, 0},
+        {"missing", [](const std::string&) {}, KeyFileFault::Kind::Missing, 0},
         {"directory", [](const std::string& path) { fs::create_directories(path); },
-         TKeyFileFault::Kind::NotAFile, 0},
+         KeyFileFault::Kind::NotAFile, 0},
         {"line over the limit",
          [this](const std::string&) {
              WriteKey(roots_.LocalMachine, "Mirel/Paths.conf",
                       "A=1\r\nB=2\r\n" + std::string(kMaxKeyFileLine + 1, 'x') + "\r\n");
          },
-         TKeyFileFault::Kind::LineTooLong, 3},
+         KeyFileFault::Kind::LineTooLong, 3},
         {"too many lines",
          [this](const std::string&) {
              std::string text;
@@ -108,7 +108,7 @@ TEST_F(RegistryTest, AFileThatCannotBeOpenedSaysWhy) {
                  text += "# " + std::string(1000, '-') + "\n";
              WriteKey(roots_.LocalMachine, "Mirel/Paths.conf", text);
          },
-         TKeyFileFault::Kind::TooLarge, 0},
+         KeyFileFault::Kind::TooLarge, 0},
     };
     const std::string path = roots_.LocalMachine + "/Mirel/Paths.conf";
     for (const Case& c : cases) {

@@ -19,7 +19,7 @@ std::string Taken(int tag, const RegionalSettings& rs) {
 }
 
 struct CharCase {
-    TSetVexaField Field;
+    SetVexaField Field;
     const char* German;   // with "." as the date separator
     const char* American; // with "/"
 };
@@ -30,12 +30,12 @@ TEST(FieldCharsTest, EachFieldTakesTheCharactersOfItsTag) {
     ASSERT_EQ(german.DateSeparator, '.');
     ASSERT_EQ(american.DateSeparator, '/');
     const CharCase cases[] = {
-        {TSetVexaField::Edit1, " 07", " 07"},                                   // device number
-        {TSetVexaField::Edit2, " 07.:", " 07:/"},                               // date and time
-        {TSetVexaField::Edit3, " 07Aaz@_", " 07Aaz@_"},                         // reader name
-        {TSetVexaField::Edit4, " 07Aaz@_.:/-$#\x1b\t", " 07Aaz@_.:/-$#\x1b\t"}, // access code: all
-        {TSetVexaField::Edit5, " 07", " 07"},                                   // I/O mark
-        {TSetVexaField::Edit6, " 07Aaz@_.:/-$#\x1b\t", " 07Aaz@_.:/-$#\x1b\t"}, // version: all
+        {SetVexaField::Edit1, " 07", " 07"},                                   // device number
+        {SetVexaField::Edit2, " 07.:", " 07:/"},                               // date and time
+        {SetVexaField::Edit3, " 07Aaz@_", " 07Aaz@_"},                         // reader name
+        {SetVexaField::Edit4, " 07Aaz@_.:/-$#\x1b\t", " 07Aaz@_.:/-$#\x1b\t"}, // access code: all
+        {SetVexaField::Edit5, " 07", " 07"},                                   // I/O mark
+        {SetVexaField::Edit6, " 07Aaz@_.:/-$#\x1b\t", " 07Aaz@_.:/-$#\x1b\t"}, // version: all
     };
     for (const CharCase& c : cases) {
         const int tag = FieldInfo(c.Field).Tag;

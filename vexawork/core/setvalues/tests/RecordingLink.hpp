@@ -24,7 +24,7 @@ inline void PrintTo(const RecordedWrite& write, std::ostream* os) {
     *os << "{" << write.Identifier << ", \"" << write.Text << "\"}";
 }
 
-class RecordingLink : public TVexaLink {
+class RecordingLink : public VexaLink {
 public:
     // The next results of CheckLink, then DRV_OK.
     int32_t CheckLink() override {

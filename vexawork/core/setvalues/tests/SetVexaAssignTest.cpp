@@ -24,7 +24,7 @@ protected:
 
     ScriptedHost host_;
     RecordingLink link_;
-    TSetVexaModel model_{host_, link_, [] { return 0u; }};
+    SetVexaModel model_{host_, link_, [] { return 0u; }};
 };
 
 TEST_F(SetVexaAssignTest, RefusedValuesLeaveTheModelAsItWas) {
@@ -45,7 +45,7 @@ TEST_F(SetVexaAssignTest, RefusedValuesLeaveTheModelAsItWas) {
     for (const Case& c : cases)
         EXPECT_EQ(AssignSetting(model_, c.Key, c.Value), c.Reason) << c.Key;
     // The reader's national character (not typeable) is kept, and nothing changed.
-    EXPECT_EQ(model_.Text(TSetVexaField::Edit3), "M<ller");
+    EXPECT_EQ(model_.Text(SetVexaField::Edit3), "M<ller");
     EXPECT_FALSE(model_.DateChanged());
     EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
     EXPECT_TRUE(link_.Writes.empty());

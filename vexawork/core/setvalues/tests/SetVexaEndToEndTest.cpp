@@ -50,15 +50,15 @@ protected:
         vexa_.emplace(vexa::testsupport::ScenarioPath("small.json"), options);
     }
 
-    TSetVexaOutcome RunSet(std::vector<Answer> answers, TSetVexaDialogRunner runner) {
+    SetVexaOutcome RunSet(std::vector<Answer> answers, SetVexaDialogFunction runner) {
         host_.Script(std::move(answers));
-        TSetVexaParams params;
+        SetVexaParams params;
         params.ComPort = vexa_->LinkPath();
         params.ProgramDir = ProgramDir();
         params.Host = &host_;
         // A standing clock: the first tick checks the connection, later ones not.
         params.TickCount = [] { return 1000u; };
-        params.ShowDialog = [this, runner](TSetVexaModel& model) {
+        params.ShowDialog = [this, runner](SetVexaModel& model) {
             ++dialogsShown_;
             runner(model);
         };
@@ -96,22 +96,22 @@ protected:
 
 TEST_F(SetVexaEndToEndTest, ChangedValuesReachTheVexaAndTheNextReadShowsThem) {
     StartVexa();
-    const TSetVexaOutcome outcome = RunSet({Answer::Yes}, [](TSetVexaModel& model) {
-        EXPECT_EQ(model.Text(TSetVexaField::Edit1), "000000012345");
-        EXPECT_EQ(model.Text(TSetVexaField::Edit2), "24.12.1999 23:59:59");
-        EXPECT_EQ(model.Text(TSetVexaField::Edit6), " 1.23");
+    const SetVexaOutcome outcome = RunSet({Answer::Yes}, [](SetVexaModel& model) {
+        EXPECT_EQ(model.Text(SetVexaField::Edit1), "000000012345");
+        EXPECT_EQ(model.Text(SetVexaField::Edit2), "24.12.1999 23:59:59");
+        EXPECT_EQ(model.Text(SetVexaField::Edit6), " 1.23");
         EXPECT_TRUE(model.TimerEnabled());
         model.TimerTick(); // the first tick checks the connection
-        EXPECT_TRUE(model.TypeInto(TSetVexaField::Edit1, "4711"));
-        EXPECT_TRUE(model.TypeInto(TSetVexaField::Edit3, "TOUR 8"));
-        EXPECT_TRUE(model.TypeInto(TSetVexaField::Edit4, "4321"));
-        EXPECT_TRUE(model.TypeInto(TSetVexaField::Edit5, "10"));
+        EXPECT_TRUE(model.TypeInto(SetVexaField::Edit1, "4711"));
+        EXPECT_TRUE(model.TypeInto(SetVexaField::Edit3, "TOUR 8"));
+        EXPECT_TRUE(model.TypeInto(SetVexaField::Edit4, "4321"));
+        EXPECT_TRUE(model.TypeInto(SetVexaField::Edit5, "10"));
         model.SetRadioIndex(0);
-        EXPECT_TRUE(model.TypeInto(TSetVexaField::Edit2, "01.02.2003 04:05:06"));
+        EXPECT_TRUE(model.TypeInto(SetVexaField::Edit2, "01.02.2003 04:05:06"));
         EXPECT_TRUE(model.RequestClose(TModalResult::Ok));
     });
 
-    EXPECT_EQ(outcome.End, TSetVexaEnd::Closed);
+    EXPECT_EQ(outcome.End, SetVexaEnd::Closed);
     EXPECT_EQ(outcome.WriteCount, 6);
     EXPECT_EQ(dialogsShown_, 1);
     EXPECT_TRUE(host_.Boxes().empty());
@@ -133,13 +133,13 @@ TEST_F(SetVexaEndToEndTest, ChangedValuesReachTheVexaAndTheNextReadShowsThem) {
 
 TEST_F(SetVexaEndToEndTest, OkWithoutChangesWritesNothing) {
     StartVexa();
-    const TSetVexaOutcome outcome = RunSet({Answer::Yes}, [](TSetVexaModel& model) {
+    const SetVexaOutcome outcome = RunSet({Answer::Yes}, [](SetVexaModel& model) {
         for (int i = 0; i < 3; ++i)
             model.TimerTick();
         EXPECT_FALSE(model.Closed());
         EXPECT_TRUE(model.RequestClose(TModalResult::Ok));
     });
-    EXPECT_EQ(outcome.End, TSetVexaEnd::Closed);
+    EXPECT_EQ(outcome.End, SetVexaEnd::Closed);
     EXPECT_EQ(outcome.WriteCount, 0);
     EXPECT_TRUE(host_.Boxes().empty());
     const Lines journal = vexa_->WaitForJournalPrefix("END");
@@ -150,15 +150,15 @@ TEST_F(SetVexaEndToEndTest, OkWithoutChangesWritesNothing) {
 
 TEST_F(SetVexaEndToEndTest, RefusedInputIsNeverWritten) {
     StartVexa();
-    const TSetVexaOutcome outcome = RunSet({Answer::Yes}, [](TSetVexaModel& model) {
-        model.TypeInto(TSetVexaField::Edit5, "256");
+    const SetVexaOutcome outcome = RunSet({Answer::Yes}, [](SetVexaModel& model) {
+        model.TypeInto(SetVexaField::Edit5, "256");
         EXPECT_FALSE(model.RequestClose(TModalResult::Ok));
-        model.TypeInto(TSetVexaField::Edit1, "");
+        model.TypeInto(SetVexaField::Edit1, "");
         EXPECT_FALSE(model.RequestClose(TModalResult::Ok));
         // The person gives up.
         EXPECT_TRUE(model.RequestClose(TModalResult::Cancel));
     });
-    EXPECT_EQ(outcome.End, TSetVexaEnd::Cancelled);
+    EXPECT_EQ(outcome.End, SetVexaEnd::Cancelled);
     EXPECT_EQ(BoxTexts(), (Lines{"Fehler in I/O-Marke: Wert ist größer als 255",
                                  "Fehler in Gerätenummer: '' ist kein gültiger Integerwert"}));
     EXPECT_TRUE(WithPrefix(vexa_->WaitForJournalPrefix("END"), "WRITE").empty());
@@ -166,13 +166,13 @@ TEST_F(SetVexaEndToEndTest, RefusedInputIsNeverWritten) {
 
 TEST_F(SetVexaEndToEndTest, ALostLinkClosesTheDialogWithoutWriting) {
     StartVexa();
-    const TSetVexaOutcome outcome = RunSet({Answer::Yes}, [this](TSetVexaModel& model) {
-        model.TypeInto(TSetVexaField::Edit5, "10");
+    const SetVexaOutcome outcome = RunSet({Answer::Yes}, [this](SetVexaModel& model) {
+        model.TypeInto(SetVexaField::Edit5, "10");
         vexa_->Stop(); // the cable is pulled
         model.TimerTick();
         EXPECT_TRUE(model.Closed());
     });
-    EXPECT_EQ(outcome.End, TSetVexaEnd::LinkLost);
+    EXPECT_EQ(outcome.End, SetVexaEnd::LinkLost);
     EXPECT_EQ(outcome.WriteCount, 0);
     EXPECT_EQ(BoxTexts(), Lines{"Verbindung zum Vexa abgebrochen!"});
     EXPECT_TRUE(WithPrefix(vexa_->Journal(), "WRITE").empty());
@@ -180,8 +180,8 @@ TEST_F(SetVexaEndToEndTest, ALostLinkClosesTheDialogWithoutWriting) {
 
 TEST_F(SetVexaEndToEndTest, RefusingTheQuestionShowsTheAbortWithoutTheDialog) {
     StartVexa();
-    const TSetVexaOutcome outcome = RunSet({Answer::Cancel}, [](TSetVexaModel&) {});
-    EXPECT_EQ(outcome.End, TSetVexaEnd::NotConnected);
+    const SetVexaOutcome outcome = RunSet({Answer::Cancel}, [](SetVexaModel&) {});
+    EXPECT_EQ(outcome.End, SetVexaEnd::NotConnected);
     EXPECT_EQ(outcome.Result, DRV_E_ABORT);
     EXPECT_EQ(dialogsShown_, 0);
     ASSERT_EQ(host_.Questions().size(), 1u);
@@ -193,13 +193,13 @@ TEST_F(SetVexaEndToEndTest, RefusingTheQuestionShowsTheAbortWithoutTheDialog) {
 TEST_F(SetVexaEndToEndTest, AFailedWriteIsReportedAndStopsTheValuesAfterIt) {
     // Every value telegram goes unacknowledged until the date's.
     StartVexa({"--no-ack", "1x4"});
-    const TSetVexaOutcome outcome = RunSet({Answer::Yes}, [](TSetVexaModel& model) {
-        model.TypeInto(TSetVexaField::Edit3, "TOUR 8");
-        model.TypeInto(TSetVexaField::Edit5, "10");
-        model.TypeInto(TSetVexaField::Edit2, "01.02.2003 04:05:06");
+    const SetVexaOutcome outcome = RunSet({Answer::Yes}, [](SetVexaModel& model) {
+        model.TypeInto(SetVexaField::Edit3, "TOUR 8");
+        model.TypeInto(SetVexaField::Edit5, "10");
+        model.TypeInto(SetVexaField::Edit2, "01.02.2003 04:05:06");
         EXPECT_TRUE(model.RequestClose(TModalResult::Ok));
     });
-    EXPECT_EQ(outcome.End, TSetVexaEnd::WriteFailed);
+    EXPECT_EQ(outcome.End, SetVexaEnd::WriteFailed);
     EXPECT_EQ(outcome.WriteCount, 1);
     EXPECT_EQ(BoxTexts(), Lines{"Fehler beim Setzen des Wertes Ausleser: Fehlende Telegrammbestätigung"});
     const Lines journal = vexa_->WaitForJournalPrefix("END");
@@ -211,13 +211,13 @@ TEST_F(SetVexaEndToEndTest, AFailedWriteIsReportedAndStopsTheValuesAfterIt) {
 // which the scripted host records without a caption.
 TEST_F(SetVexaEndToEndTest, AMissingPortGoesToTheGeneralErrorDisplay) {
     StartVexa();
-    TSetVexaParams params;
+    SetVexaParams params;
     params.ComPort = root_.Path() + "/no-such-port";
     params.ProgramDir = ProgramDir();
     params.Host = &host_;
-    params.ShowDialog = [this](TSetVexaModel&) { ++dialogsShown_; };
-    const TSetVexaOutcome outcome = SetVexaValues(params);
-    EXPECT_EQ(outcome.End, TSetVexaEnd::Failed);
+    params.ShowDialog = [this](SetVexaModel&) { ++dialogsShown_; };
+    const SetVexaOutcome outcome = SetVexaValues(params);
+    EXPECT_EQ(outcome.End, SetVexaEnd::Failed);
     EXPECT_EQ(dialogsShown_, 0);
     EXPECT_TRUE(host_.Questions().empty());
     ASSERT_EQ(host_.Boxes().size(), 1u);
@@ -246,8 +246,8 @@ TEST_F(SetVexaEndToEndTest, AnErrorInTheDialogIsShownAndTheConnectionEnds) {
         SCOPED_TRACE(c.Name);
         const std::size_t boxesBefore = host_.Boxes().size();
         StartVexa();
-        const TSetVexaOutcome outcome = RunSet({Answer::Yes}, [&c](TSetVexaModel&) { c.Raise(); });
-        EXPECT_EQ(outcome.End, TSetVexaEnd::Failed);
+        const SetVexaOutcome outcome = RunSet({Answer::Yes}, [&c](SetVexaModel&) { c.Raise(); });
+        EXPECT_EQ(outcome.End, SetVexaEnd::Failed);
         EXPECT_EQ(outcome.ErrorText, c.ErrorText);
         const Lines boxes = BoxTexts();
         EXPECT_EQ(Lines(boxes.begin() + static_cast<std::ptrdiff_t>(boxesBefore), boxes.end()),

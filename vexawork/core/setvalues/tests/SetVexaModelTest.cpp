@@ -23,11 +23,11 @@
 namespace vexa {
 namespace {
 
-class RecordingListener : public TSetVexaListener {
+class RecordingListener : public SetVexaListener {
 public:
-    void FocusRequested(TSetVexaField field) override { focus.push_back(field); }
+    void FocusRequested(SetVexaField field) override { focus.push_back(field); }
     void Closed(TModalResult result) override { closed.push_back(result); }
-    std::vector<TSetVexaField> focus;
+    std::vector<SetVexaField> focus;
     std::vector<TModalResult> closed;
 };
 
@@ -67,16 +67,16 @@ protected:
     RecordingLink link_;
     RecordingListener listener_;
     uint32_t ticks_ = 1000;
-    TSetVexaModel model_{host_, link_, [this] { return ticks_; }};
+    SetVexaModel model_{host_, link_, [this] { return ticks_; }};
 };
 
 TEST_F(SetVexaModelTest, ShowFillsTheFieldsFromTheVexasValues) {
-    EXPECT_EQ(model_.Text(TSetVexaField::Edit1), "000000012345");
-    EXPECT_EQ(model_.Text(TSetVexaField::Edit2), "24.12.1999 23:59:59");
-    EXPECT_EQ(model_.Text(TSetVexaField::Edit3), "TOUR 7      ");
-    EXPECT_EQ(model_.Text(TSetVexaField::Edit4), "00001234");
-    EXPECT_EQ(model_.Text(TSetVexaField::Edit5), "31");
-    EXPECT_EQ(model_.Text(TSetVexaField::Edit6), " 1.23");
+    EXPECT_EQ(model_.Text(SetVexaField::Edit1), "000000012345");
+    EXPECT_EQ(model_.Text(SetVexaField::Edit2), "24.12.1999 23:59:59");
+    EXPECT_EQ(model_.Text(SetVexaField::Edit3), "TOUR 7      ");
+    EXPECT_EQ(model_.Text(SetVexaField::Edit4), "00001234");
+    EXPECT_EQ(model_.Text(SetVexaField::Edit5), "31");
+    EXPECT_EQ(model_.Text(SetVexaField::Edit6), " 1.23");
     EXPECT_EQ(model_.RadioIndex(), 1);
     EXPECT_FALSE(model_.DateChanged());
 }
@@ -86,7 +86,7 @@ TEST(SetVexaVersionText, HundredthsOrQuestionMarks) {
                                                          {"5", " 0.05"},   {"1.23", "??.??"},
                                                          {"", "??.??"},    {"12x", "??.??"}};
     for (const auto& [value, shown] : cases)
-        EXPECT_EQ(TSetVexaModel::VersionText(value), shown) << value;
+        EXPECT_EQ(SetVexaModel::VersionText(value), shown) << value;
 }
 
 TEST(SetVexaRights, ModeIsSetAndReadOnlyForANonZeroInteger) {
@@ -94,7 +94,7 @@ TEST(SetVexaRights, ModeIsSetAndReadOnlyForANonZeroInteger) {
     RecordingLink link;
     const std::pair<const char*, int> cases[] = {{"1", 1}, {"0", 0}, {"7", 1}, {"", 0}, {"x", 0}};
     for (const auto& [rights, index] : cases) {
-        TSetVexaModel model(host, link, [] { return 0u; });
+        SetVexaModel model(host, link, [] { return 0u; });
         model.SetValues(VexaLines(rights));
         model.FormShow();
         EXPECT_EQ(model.RadioIndex(), index) << rights;
@@ -102,40 +102,40 @@ TEST(SetVexaRights, ModeIsSetAndReadOnlyForANonZeroInteger) {
 }
 
 TEST_F(SetVexaModelTest, TypingKeepsToTheFieldsClassesAndLengths) {
-    EXPECT_FALSE(model_.TypeInto(TSetVexaField::Edit1, "12a3"));
-    EXPECT_EQ(model_.Text(TSetVexaField::Edit1), "123");
-    EXPECT_TRUE(model_.TypeInto(TSetVexaField::Edit4, "ab#1"));
-    EXPECT_EQ(model_.Text(TSetVexaField::Edit4), "ab#1");
-    EXPECT_FALSE(model_.TypeInto(TSetVexaField::Edit5, "2555"));
-    EXPECT_EQ(model_.Text(TSetVexaField::Edit5), "255");
-    EXPECT_FALSE(model_.TypeInto(TSetVexaField::Edit3, "Müller_@1"));
-    EXPECT_EQ(model_.Text(TSetVexaField::Edit3), "Mller_@1");
+    EXPECT_FALSE(model_.TypeInto(SetVexaField::Edit1, "12a3"));
+    EXPECT_EQ(model_.Text(SetVexaField::Edit1), "123");
+    EXPECT_TRUE(model_.TypeInto(SetVexaField::Edit4, "ab#1"));
+    EXPECT_EQ(model_.Text(SetVexaField::Edit4), "ab#1");
+    EXPECT_FALSE(model_.TypeInto(SetVexaField::Edit5, "2555"));
+    EXPECT_EQ(model_.Text(SetVexaField::Edit5), "255");
+    EXPECT_FALSE(model_.TypeInto(SetVexaField::Edit3, "Müller_@1"));
+    EXPECT_EQ(model_.Text(SetVexaField::Edit3), "Mller_@1");
     // The version cannot be edited.
-    EXPECT_FALSE(model_.TypeInto(TSetVexaField::Edit6, "9.99"));
-    EXPECT_FALSE(model_.SetText(TSetVexaField::Edit6, "9.99"));
-    EXPECT_EQ(model_.Text(TSetVexaField::Edit6), " 1.23");
+    EXPECT_FALSE(model_.TypeInto(SetVexaField::Edit6, "9.99"));
+    EXPECT_FALSE(model_.SetText(SetVexaField::Edit6, "9.99"));
+    EXPECT_EQ(model_.Text(SetVexaField::Edit6), " 1.23");
     // Pasted text is cut to the maximum length, counted in characters.
-    EXPECT_FALSE(model_.SetText(TSetVexaField::Edit4, "äöüßäöüßX"));
-    EXPECT_EQ(model_.Text(TSetVexaField::Edit4), "äöüßäöüß");
+    EXPECT_FALSE(model_.SetText(SetVexaField::Edit4, "äöüßäöüßX"));
+    EXPECT_EQ(model_.Text(SetVexaField::Edit4), "äöüßäöüß");
 }
 
 TEST_F(SetVexaModelTest, EscapeRestoresTheTextTheFieldHadOnEntry) {
-    model_.EditEnter(TSetVexaField::Edit3);
-    model_.SetText(TSetVexaField::Edit3, "NEU");
-    EXPECT_TRUE(model_.EditKeyPress(TSetVexaField::Edit3, U'\b'));
-    EXPECT_FALSE(model_.EditKeyPress(TSetVexaField::Edit3, U'\x1b'));
-    EXPECT_EQ(model_.Text(TSetVexaField::Edit3), "TOUR 7      ");
+    model_.EditEnter(SetVexaField::Edit3);
+    model_.SetText(SetVexaField::Edit3, "NEU");
+    EXPECT_TRUE(model_.EditKeyPress(SetVexaField::Edit3, U'\b'));
+    EXPECT_FALSE(model_.EditKeyPress(SetVexaField::Edit3, U'\x1b'));
+    EXPECT_EQ(model_.Text(SetVexaField::Edit3), "TOUR 7      ");
     // Control keys other than Backspace never reach a filtered field.
-    EXPECT_FALSE(model_.EditKeyPress(TSetVexaField::Edit3, U'\t'));
-    EXPECT_TRUE(model_.EditKeyPress(TSetVexaField::Edit4, U'\t'));
+    EXPECT_FALSE(model_.EditKeyPress(SetVexaField::Edit3, U'\t'));
+    EXPECT_TRUE(model_.EditKeyPress(SetVexaField::Edit4, U'\t'));
 }
 
 TEST_F(SetVexaModelTest, OkWithoutChangesWritesNothing) {
     // The running clock alone is no change of the date.
     for (int i = 0; i < 5; ++i)
         model_.TimerTick();
-    model_.EditEnter(TSetVexaField::Edit2);
-    model_.EditExit(TSetVexaField::Edit2);
+    model_.EditEnter(SetVexaField::Edit2);
+    model_.EditExit(SetVexaField::Edit2);
     EXPECT_FALSE(model_.DateChanged());
     EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
     EXPECT_TRUE(link_.Writes.empty());
@@ -145,7 +145,7 @@ TEST_F(SetVexaModelTest, OkWithoutChangesWritesNothing) {
 }
 
 TEST_F(SetVexaModelTest, SetAndReadModeWritesOneUnderRights) {
-    TSetVexaModel model(host_, link_, [] { return 0u; });
+    SetVexaModel model(host_, link_, [] { return 0u; });
     model.SetValues(VexaLines("0"));
     model.FormShow();
     ASSERT_EQ(model.RadioIndex(), 0);
@@ -156,11 +156,11 @@ TEST_F(SetVexaModelTest, SetAndReadModeWritesOneUnderRights) {
 }
 
 TEST_F(SetVexaModelTest, ChangedValuesGoOutInOrderWithTheDateLast) {
-    model_.TypeInto(TSetVexaField::Edit2, "01.02.2003 04:05:06");
-    model_.TypeInto(TSetVexaField::Edit5, "10");
-    model_.TypeInto(TSetVexaField::Edit4, "4321");
-    model_.TypeInto(TSetVexaField::Edit3, "TOUR 8");
-    model_.TypeInto(TSetVexaField::Edit1, "42");
+    model_.TypeInto(SetVexaField::Edit2, "01.02.2003 04:05:06");
+    model_.TypeInto(SetVexaField::Edit5, "10");
+    model_.TypeInto(SetVexaField::Edit4, "4321");
+    model_.TypeInto(SetVexaField::Edit3, "TOUR 8");
+    model_.TypeInto(SetVexaField::Edit1, "42");
     model_.SetRadioIndex(0);
     EXPECT_TRUE(model_.DateChanged());
     EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
@@ -172,11 +172,11 @@ TEST_F(SetVexaModelTest, ChangedValuesGoOutInOrderWithTheDateLast) {
 }
 
 TEST_F(SetVexaModelTest, ADateEditedUnderTheFocusIsWrittenAsDateTime) {
-    model_.EditEnter(TSetVexaField::Edit2);
-    model_.SetText(TSetVexaField::Edit2, "25.12.1999 10:00");
+    model_.EditEnter(SetVexaField::Edit2);
+    model_.SetText(SetVexaField::Edit2, "25.12.1999 10:00");
     // The clock stands still while the field has the focus.
     model_.TimerTick();
-    EXPECT_EQ(model_.Text(TSetVexaField::Edit2), "25.12.1999 10:00");
+    EXPECT_EQ(model_.Text(SetVexaField::Edit2), "25.12.1999 10:00");
     // OK by the keyboard while the field still has the focus.
     EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
     EXPECT_EQ(link_.Writes, (std::vector<RecordedWrite>{{WV_DATETIME, "25.12.1999 10:00"}}));
@@ -184,7 +184,7 @@ TEST_F(SetVexaModelTest, ADateEditedUnderTheFocusIsWrittenAsDateTime) {
 
 TEST_F(SetVexaModelTest, AnEditedDateEqualToTheOldDateAloneIsStillSent) {
     // Midnight of the shown day: the Vexa's clock is elsewhere by now.
-    model_.TypeInto(TSetVexaField::Edit2, "24.12.1999");
+    model_.TypeInto(SetVexaField::Edit2, "24.12.1999");
     ASSERT_TRUE(model_.DateChanged());
     EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
     EXPECT_EQ(link_.Writes, (std::vector<RecordedWrite>{{WV_DATETIME, "24.12.1999"}}));
@@ -192,37 +192,37 @@ TEST_F(SetVexaModelTest, AnEditedDateEqualToTheOldDateAloneIsStillSent) {
 
 struct CheckCase {
     const char* What;
-    TSetVexaField Field;
+    SetVexaField Field;
     const char* Text;
     const char* Message;
 };
 
 TEST_F(SetVexaModelTest, BadInputKeepsTheDialogOpenWithItsMessageAndFocus) {
     const CheckCase cases[] = {
-        {"I/O mark above 255", TSetVexaField::Edit5, "256", "Fehler in I/O-Marke: Wert ist größer als 255"},
-        {"empty I/O mark", TSetVexaField::Edit5, "", "Fehler in I/O-Marke: '' ist kein gültiger Integerwert"},
-        {"empty device number", TSetVexaField::Edit1, "",
+        {"I/O mark above 255", SetVexaField::Edit5, "256", "Fehler in I/O-Marke: Wert ist größer als 255"},
+        {"empty I/O mark", SetVexaField::Edit5, "", "Fehler in I/O-Marke: '' ist kein gültiger Integerwert"},
+        {"empty device number", SetVexaField::Edit1, "",
          "Fehler in Gerätenummer: '' ist kein gültiger Integerwert"},
-        {"device number with a blank inside", TSetVexaField::Edit1, "12 34",
+        {"device number with a blank inside", SetVexaField::Edit1, "12 34",
          "Fehler in Gerätenummer: '12 34' ist kein gültiger Integerwert"},
-        {"impossible date", TSetVexaField::Edit2, "32.12.1999 10:00:00",
+        {"impossible date", SetVexaField::Edit2, "32.12.1999 10:00:00",
          "Fehler in Datum/Uhrzeit: '32.12.1999 10:00:00' ist keine gültige Datums- und Uhrzeitangabe"},
-        {"no date", TSetVexaField::Edit2, "",
+        {"no date", SetVexaField::Edit2, "",
          "Fehler in Datum/Uhrzeit: '' ist keine gültige Datums- und Uhrzeitangabe"},
         // The Vexa keeps two-digit years, read as 1980 to 2079.
-        {"last second before 1980", TSetVexaField::Edit2, "31.12.1979 23:59:59",
+        {"last second before 1980", SetVexaField::Edit2, "31.12.1979 23:59:59",
          "Fehler in Datum/Uhrzeit: '31.12.1979 23:59:59' liegt nicht in den Jahren 1980 bis 2079, die das "
          "Vexa "
          "speichern kann"},
-        {"first day of 2080", TSetVexaField::Edit2, "01.01.2080",
+        {"first day of 2080", SetVexaField::Edit2, "01.01.2080",
          "Fehler in Datum/Uhrzeit: '01.01.2080' liegt nicht in den Jahren 1980 bis 2079, die das Vexa "
          "speichern "
          "kann"},
-        {"a century ahead", TSetVexaField::Edit2, "15.03.2124 08:15:00",
+        {"a century ahead", SetVexaField::Edit2, "15.03.2124 08:15:00",
          "Fehler in Datum/Uhrzeit: '15.03.2124 08:15:00' liegt nicht in den Jahren 1980 bis 2079, die das "
          "Vexa "
          "speichern kann"},
-        {"1950, which would come back as 2050", TSetVexaField::Edit2, "01.06.1950",
+        {"1950, which would come back as 2050", SetVexaField::Edit2, "01.06.1950",
          "Fehler in Datum/Uhrzeit: '01.06.1950' liegt nicht in den Jahren 1980 bis 2079, die das Vexa "
          "speichern "
          "kann"},
@@ -232,11 +232,11 @@ TEST_F(SetVexaModelTest, BadInputKeepsTheDialogOpenWithItsMessageAndFocus) {
         ScriptedHost host;
         RecordingLink link;
         RecordingListener listener;
-        TSetVexaModel model(host, link, [] { return 0u; });
+        SetVexaModel model(host, link, [] { return 0u; });
         model.SetValues(VexaLines());
         model.SetListener(&listener);
         model.FormShow();
-        model.EditEnter(TSetVexaField::Edit3); // the focus is elsewhere when OK is pressed
+        model.EditEnter(SetVexaField::Edit3); // the focus is elsewhere when OK is pressed
         model.SetText(c.Field, c.Text);
 
         EXPECT_FALSE(model.RequestClose(TModalResult::Ok));
@@ -244,7 +244,7 @@ TEST_F(SetVexaModelTest, BadInputKeepsTheDialogOpenWithItsMessageAndFocus) {
         EXPECT_EQ(host.Boxes()[0].Text, c.Message);
         EXPECT_EQ(host.Boxes()[0].Caption, "Werte im Vexa setzen");
         EXPECT_EQ(host.Boxes()[0].Kind, MessageKind::Error);
-        EXPECT_EQ(listener.focus, std::vector<TSetVexaField>{c.Field});
+        EXPECT_EQ(listener.focus, std::vector<SetVexaField>{c.Field});
         EXPECT_EQ(model.Focused(), c.Field);
         EXPECT_EQ(model.EntryText(), c.Text);
         EXPECT_FALSE(model.Closed());
@@ -253,25 +253,25 @@ TEST_F(SetVexaModelTest, BadInputKeepsTheDialogOpenWithItsMessageAndFocus) {
 }
 
 TEST_F(SetVexaModelTest, ChecksStopAtTheFirstFailureAndTheNextOkWrites) {
-    model_.SetText(TSetVexaField::Edit1, "");
-    model_.SetText(TSetVexaField::Edit5, "999");
+    model_.SetText(SetVexaField::Edit1, "");
+    model_.SetText(SetVexaField::Edit5, "999");
     EXPECT_FALSE(model_.RequestClose(TModalResult::Ok));
     EXPECT_EQ(BoxTexts(),
               std::vector<std::string>{"Fehler in Gerätenummer: '' ist kein gültiger Integerwert"});
 
-    model_.TypeInto(TSetVexaField::Edit1, "7");
+    model_.TypeInto(SetVexaField::Edit1, "7");
     EXPECT_FALSE(model_.RequestClose(TModalResult::Ok));
     EXPECT_EQ(BoxTexts().back(), "Fehler in I/O-Marke: Wert ist größer als 255");
-    EXPECT_EQ(listener_.focus, (std::vector<TSetVexaField>{TSetVexaField::Edit1, TSetVexaField::Edit5}));
+    EXPECT_EQ(listener_.focus, (std::vector<SetVexaField>{SetVexaField::Edit1, SetVexaField::Edit5}));
 
-    model_.TypeInto(TSetVexaField::Edit5, "255");
+    model_.TypeInto(SetVexaField::Edit5, "255");
     EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
     EXPECT_EQ(link_.Writes, (std::vector<RecordedWrite>{{WV_SERIALNO, "7"}, {WV_IOSIGN, "255"}}));
 }
 
 TEST_F(SetVexaModelTest, CancelWritesNothingWhateverWasEntered) {
-    model_.TypeInto(TSetVexaField::Edit5, "999");
-    model_.TypeInto(TSetVexaField::Edit2, "01.01.2000");
+    model_.TypeInto(SetVexaField::Edit5, "999");
+    model_.TypeInto(SetVexaField::Edit2, "01.01.2000");
     EXPECT_TRUE(model_.RequestClose(TModalResult::Cancel));
     EXPECT_EQ(model_.ModalResult(), TModalResult::Cancel);
     EXPECT_TRUE(link_.Writes.empty());
@@ -283,10 +283,10 @@ TEST_F(SetVexaModelTest, TheFirstAndLastDaysOfTheVexasYearsAreWritten) {
         SCOPED_TRACE(text);
         ScriptedHost host;
         RecordingLink link;
-        TSetVexaModel model(host, link, [] { return 0u; });
+        SetVexaModel model(host, link, [] { return 0u; });
         model.SetValues(VexaLines());
         model.FormShow();
-        model.TypeInto(TSetVexaField::Edit2, text);
+        model.TypeInto(SetVexaField::Edit2, text);
         EXPECT_TRUE(model.RequestClose(TModalResult::Ok));
         EXPECT_EQ(link.Writes, (std::vector<RecordedWrite>{{WV_DATETIME, text}}));
         EXPECT_TRUE(host.Boxes().empty());
@@ -297,7 +297,7 @@ TEST_F(SetVexaModelTest, TheFirstAndLastDaysOfTheVexasYearsAreWritten) {
 // refuses the text, else the driver result's text.
 TEST_F(SetVexaModelTest, ARefusedValueSaysWhy) {
     link_.FailFor[WV_ACCESSCODE] = DRV_E_VALUE;
-    model_.SetText(TSetVexaField::Edit4, "geheim");
+    model_.SetText(SetVexaField::Edit4, "geheim");
     EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
     EXPECT_EQ(BoxTexts(),
               std::vector<std::string>{"Fehler beim Setzen des Wertes Zutrittscode: das Vexa nimmt nur "
@@ -306,9 +306,9 @@ TEST_F(SetVexaModelTest, ARefusedValueSaysWhy) {
 
 TEST_F(SetVexaModelTest, AFailedWriteStopsTheValuesAfterItButNotTheDate) {
     link_.FailFor[WV_READER] = DRV_E_TIMEOUT;
-    model_.TypeInto(TSetVexaField::Edit3, "TOUR 8");
-    model_.TypeInto(TSetVexaField::Edit5, "10");
-    model_.TypeInto(TSetVexaField::Edit2, "01.02.2003 04:05:06");
+    model_.TypeInto(SetVexaField::Edit3, "TOUR 8");
+    model_.TypeInto(SetVexaField::Edit5, "10");
+    model_.TypeInto(SetVexaField::Edit2, "01.02.2003 04:05:06");
     EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
     EXPECT_EQ(link_.Writes,
               (std::vector<RecordedWrite>{{WV_READER, "TOUR 8"}, {WV_DATETIME, "01.02.2003 04:05:06"}}));
@@ -323,7 +323,7 @@ TEST_F(SetVexaModelTest, FailedDateAndValueWritesAreBothReported) {
     link_.FailFor[WV_RIGHTS] = DRV_E_NOACK;
     link_.FailFor[WV_DATETIME] = DRV_E_NOACK;
     model_.SetRadioIndex(0);
-    model_.TypeInto(TSetVexaField::Edit2, "01.02.2003 04:05:06");
+    model_.TypeInto(SetVexaField::Edit2, "01.02.2003 04:05:06");
     EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
     EXPECT_EQ(BoxTexts(),
               (std::vector<std::string>{"Fehler beim Setzen des Wertes Rechte für Ausleser: Fehlende "
@@ -334,7 +334,7 @@ TEST_F(SetVexaModelTest, FailedDateAndValueWritesAreBothReported) {
 
 TEST_F(SetVexaModelTest, ADateTooLongForTheWriteBufferIsRefusedWithoutACall) {
     // Blanks are allowed around the parts, so a valid text can outgrow the buffer.
-    model_.TypeInto(TSetVexaField::Edit2, "01.02.2003                 04:05:06");
+    model_.TypeInto(SetVexaField::Edit2, "01.02.2003                 04:05:06");
     EXPECT_TRUE(model_.RequestClose(TModalResult::Ok));
     EXPECT_TRUE(link_.Writes.empty());
     EXPECT_EQ(BoxTexts(),
@@ -344,22 +344,22 @@ TEST_F(SetVexaModelTest, ADateTooLongForTheWriteBufferIsRefusedWithoutACall) {
 
 TEST_F(SetVexaModelTest, TheClockRunsOnlyOnADateOutsideTheFocus) {
     model_.TimerTick();
-    EXPECT_EQ(model_.Text(TSetVexaField::Edit2), "25.12.1999");
+    EXPECT_EQ(model_.Text(SetVexaField::Edit2), "25.12.1999");
     model_.TimerTick();
-    EXPECT_EQ(model_.Text(TSetVexaField::Edit2), "25.12.1999 00:00:01");
-    model_.EditEnter(TSetVexaField::Edit2);
+    EXPECT_EQ(model_.Text(SetVexaField::Edit2), "25.12.1999 00:00:01");
+    model_.EditEnter(SetVexaField::Edit2);
     model_.TimerTick();
-    EXPECT_EQ(model_.Text(TSetVexaField::Edit2), "25.12.1999 00:00:01");
-    model_.EditExit(TSetVexaField::Edit2);
+    EXPECT_EQ(model_.Text(SetVexaField::Edit2), "25.12.1999 00:00:01");
+    model_.EditExit(SetVexaField::Edit2);
     EXPECT_FALSE(model_.DateChanged());
-    model_.SetText(TSetVexaField::Edit2, "morgen");
+    model_.SetText(SetVexaField::Edit2, "morgen");
     model_.TimerTick();
-    EXPECT_EQ(model_.Text(TSetVexaField::Edit2), "morgen");
+    EXPECT_EQ(model_.Text(SetVexaField::Edit2), "morgen");
     // A timer that is off does nothing.
     model_.SetTimerEnabled(false);
-    model_.SetText(TSetVexaField::Edit2, "01.01.2000 10:00:00");
+    model_.SetText(SetVexaField::Edit2, "01.01.2000 10:00:00");
     model_.TimerTick();
-    EXPECT_EQ(model_.Text(TSetVexaField::Edit2), "01.01.2000 10:00:00");
+    EXPECT_EQ(model_.Text(SetVexaField::Edit2), "01.01.2000 10:00:00");
 }
 
 TEST_F(SetVexaModelTest, TheLinkIsCheckedOnTheFirstTickAndEveryThirtySeconds) {
@@ -377,8 +377,8 @@ TEST_F(SetVexaModelTest, TheLinkIsCheckedOnTheFirstTickAndEveryThirtySeconds) {
 }
 
 TEST_F(SetVexaModelTest, ALostLinkClosesWithCancelAndWritesNothing) {
-    model_.TypeInto(TSetVexaField::Edit5, "10");
-    model_.TypeInto(TSetVexaField::Edit2, "01.02.2003 04:05:06");
+    model_.TypeInto(SetVexaField::Edit5, "10");
+    model_.TypeInto(SetVexaField::Edit2, "01.02.2003 04:05:06");
     link_.CheckResults = {DRV_E_TIMEOUT};
     model_.TimerTick();
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Verbindung zum Vexa abgebrochen!"});
@@ -396,51 +396,51 @@ TEST_F(SetVexaModelTest, ALostLinkClosesWithCancelAndWritesNothing) {
 struct EnglishCase {
     const char* What;
     // What the person does in the dialog, and what the Vexa answers.
-    std::function<void(TSetVexaModel&, RecordingLink&)> Act;
+    std::function<void(SetVexaModel&, RecordingLink&)> Act;
     const char* Message;
 };
 
 TEST(SetVexaModelInEnglish, EveryCheckAndWriteFailureReadsEnglishWithItsValues) {
     RegionalSettings::OverrideCurrentForTesting(RegionalSettings::FromLocale("de_DE.UTF-8"));
     const testsupport::EnglishCatalogue english;
-    const auto ok = [](TSetVexaModel& model) { model.RequestClose(TModalResult::Ok); };
+    const auto ok = [](SetVexaModel& model) { model.RequestClose(TModalResult::Ok); };
     const EnglishCase cases[] = {
         {"I/O mark above 255",
-         [&](TSetVexaModel& m, RecordingLink&) {
-             m.SetText(TSetVexaField::Edit5, "256");
+         [&](SetVexaModel& m, RecordingLink&) {
+             m.SetText(SetVexaField::Edit5, "256");
              ok(m);
          },
          "Error in I/O mark: value is greater than 255"},
         {"a date the Vexa would store as another year",
-         [&](TSetVexaModel& m, RecordingLink&) {
-             m.SetText(TSetVexaField::Edit2, "15.03.2124 08:15:00");
+         [&](SetVexaModel& m, RecordingLink&) {
+             m.SetText(SetVexaField::Edit2, "15.03.2124 08:15:00");
              ok(m);
          },
          "Error in date/time: '15.03.2124 08:15:00' is not within the years 1980 to 2079 that the Vexa can "
          "store"},
         {"an access code the driver refuses",
-         [&](TSetVexaModel& m, RecordingLink& link) {
+         [&](SetVexaModel& m, RecordingLink& link) {
              link.FailFor[WV_ACCESSCODE] = DRV_E_VALUE;
-             m.SetText(TSetVexaField::Edit4, "geheim");
+             m.SetText(SetVexaField::Edit4, "geheim");
              ok(m);
          },
          "Error setting the value access code: the Vexa only takes a number from 0 to 99999999 (at most 8 "
          "digits)"},
         {"a reader write without answer",
-         [&](TSetVexaModel& m, RecordingLink& link) {
+         [&](SetVexaModel& m, RecordingLink& link) {
              link.FailFor[WV_READER] = DRV_E_TIMEOUT;
-             m.TypeInto(TSetVexaField::Edit3, "TOUR 8");
+             m.TypeInto(SetVexaField::Edit3, "TOUR 8");
              ok(m);
          },
          "Error setting the value reader: Timeout"},
         {"a date too long for the write buffer",
-         [&](TSetVexaModel& m, RecordingLink&) {
-             m.TypeInto(TSetVexaField::Edit2, "01.02.2003                 04:05:06");
+         [&](SetVexaModel& m, RecordingLink&) {
+             m.TypeInto(SetVexaField::Edit2, "01.02.2003                 04:05:06");
              ok(m);
          },
          "Error setting the value date and time: the value is longer than 31 characters"},
         {"the link lost",
-         [](TSetVexaModel& m, RecordingLink& link) {
+         [](SetVexaModel& m, RecordingLink& link) {
              link.CheckResults = {DRV_E_TIMEOUT};
              m.TimerTick();
          },
@@ -451,7 +451,7 @@ TEST(SetVexaModelInEnglish, EveryCheckAndWriteFailureReadsEnglishWithItsValues) 
         ScriptedHost host;
         RecordingLink link;
         // Past the first connection check, which is due at once.
-        TSetVexaModel model(host, link, [] { return 1000u; });
+        SetVexaModel model(host, link, [] { return 1000u; });
         model.SetValues(VexaLines());
         model.SetTimerEnabled(true);
         model.FormShow();
@@ -465,7 +465,7 @@ TEST(SetVexaModelInEnglish, EveryCheckAndWriteFailureReadsEnglishWithItsValues) 
     // The console's assignments are refused in the same language.
     ScriptedHost host;
     RecordingLink link;
-    TSetVexaModel model(host, link);
+    SetVexaModel model(host, link);
     EXPECT_EQ(AssignSetting(model, "vexaswversion", "2"), "The value 'VEXASWVERSION' cannot be set");
     EXPECT_EQ(AssignSetting(model, "VEXAIOSIGN", "1234"),
               "'1234' is too long for VEXAIOSIGN (at most 3 characters)");

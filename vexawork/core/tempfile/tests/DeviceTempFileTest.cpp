@@ -37,11 +37,11 @@ std::vector<std::string> DeviceData(const std::vector<std::string>& extra = {},
     return lines;
 }
 
-const TDateTime Created = EncodeDate(2024, 3, 15) + EncodeTime(12, 30, 45, 0);
+const TDateTime kCreated = EncodeDate(2024, 3, 15) + EncodeTime(12, 30, 45, 0);
 
 TTempFileData Filled(const std::vector<std::string>& deviceData, TMemoryStream* stream = nullptr) {
     TTempFileData data;
-    FillTempFileData(data, deviceData, stream, Created);
+    FillTempFileData(data, deviceData, stream, kCreated);
     return data;
 }
 
@@ -58,7 +58,7 @@ using DeviceConversion = UnderBothLocales;
 
 TEST_P(DeviceConversion, RequiredKeysOnly) {
     const TTempFileData d = Filled(DeviceData());
-    EXPECT_EQ(d.FCreated, Created);
+    EXPECT_EQ(d.FCreated, kCreated);
     EXPECT_EQ(d.FDeviceNo, 4711);
     EXPECT_EQ(d.FCustomerNo, 12);
     EXPECT_EQ(d.FCounterNo, 34);
@@ -97,7 +97,7 @@ TEST_P(DeviceConversionCases, Converts) {
     c.check(Filled(DeviceData(c.lines)));
 }
 
-const ConversionCase ConversionCases[] = {
+const ConversionCase kConversionCases[] = {
     {"EmptyValueIdIsVZEvenForCp99",
      {"VALUE_ID=", "CPVALUE-CUR=99"},
      [](const auto& d) {
@@ -159,7 +159,7 @@ const ConversionCase ConversionCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, DeviceConversionCases,
-                         ::testing::Combine(::testing::ValuesIn(ConversionCases),
+                         ::testing::Combine(::testing::ValuesIn(kConversionCases),
                                             ::testing::Values("de_DE.UTF-8", "en_US.UTF-8")),
                          [](const auto& testInfo) {
                              return std::string(std::get<0>(testInfo.param).name) + "_" +

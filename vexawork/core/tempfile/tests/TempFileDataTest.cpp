@@ -411,7 +411,7 @@ TEST_F(WriteToFileTest, KilledWriterLeavesNoTempFileAndNumberStaysFree) {
 
     EXPECT_FALSE(dir_.Exists("TEMP.000"));
     ASSERT_EQ(dir_.Names().size(), 1u);
-    EXPECT_EQ(dir_.Names()[0].rfind(std::string(HiddenOutputPrefix), 0), 0u);
+    EXPECT_EQ(dir_.Names()[0].rfind(std::string(kHiddenOutputPrefix), 0), 0u);
     EXPECT_EQ(GetUniqueNameTemp(dir_.Path(), 0, 0), "TEMP.000");
     data_.WriteToFile(dir_.File("TEMP.000"), 1);
     EXPECT_EQ(dir_.Read("TEMP.000"), data_.BuildFile(1));

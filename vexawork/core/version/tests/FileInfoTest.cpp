@@ -50,10 +50,10 @@ protected:
         return path;
     }
     static std::string Block(std::string_view entries) {
-        std::string block(VersionBlockMarker);
+        std::string block(kVersionBlockMarker);
         for (int shift = 0; shift < 32; shift += 8)
             block += static_cast<char>((entries.size() >> shift) & 0xFF);
-        return block.append(entries).append(VersionBlockEnd);
+        return block.append(entries).append(kVersionBlockEnd);
     }
     static void ExpectEmpty(const TFileVersionInfo& info) {
         for (const std::string* value :
@@ -73,7 +73,7 @@ TEST_F(FileInfoFilesTest, FilesWithoutABlockGiveEmptyValues) {
     ExpectEmpty(TFileVersionInfo("/bin/sh"));
     ExpectEmpty(TFileVersionInfo(Write("empty", "")));
     // The marker alone, as the reading code holds it, is no block.
-    ExpectEmpty(TFileVersionInfo(Write("marker", std::string(VersionBlockMarker) + "junk")));
+    ExpectEmpty(TFileVersionInfo(Write("marker", std::string(kVersionBlockMarker) + "junk")));
     // A block without translation table: the values cannot be located.
     using namespace std::string_literals;
     ExpectEmpty(
@@ -86,7 +86,7 @@ TEST_F(FileInfoFilesTest, BlockBehindADecoyAndAcrossAPieceBoundaryIsFound) {
                                 "\\stringfileinfo\\040704e4\\FILEVERSION\0002.5\0"
                                 "\\StringFileInfo\\040904E4\\FileDescription\0English\0\0"s;
     // The marker starts 5 bytes before the 1 MiB piece ends.
-    std::string bytes = std::string(VersionBlockMarker) + "\x10\0\0\0"s;
+    std::string bytes = std::string(kVersionBlockMarker) + "\x10\0\0\0"s;
     bytes.resize(1024 * 1024 - 5, 'x');
     const TFileVersionInfo info(Write("program", bytes + Block(entries) + "tail"));
     EXPECT_EQ(info.CountryCode(), "040704E4");
@@ -97,32 +97,32 @@ TEST_F(FileInfoFilesTest, BlockBehindADecoyAndAcrossAPieceBoundaryIsFound) {
 TEST(VersionBlock, ParseRefusesDamagedBlocks) {
     using namespace std::string_literals;
     const auto block = [](std::string_view entries, uint32_t length, std::string_view end) {
-        std::string bytes(VersionBlockMarker);
+        std::string bytes(kVersionBlockMarker);
         for (int shift = 0; shift < 32; shift += 8)
             bytes += static_cast<char>((length >> shift) & 0xFF);
         return bytes.append(entries).append(end);
     };
     const std::string good = "K\0V\0\0"s;
-    ASSERT_TRUE(ParseVersionBlock(block(good, 5, VersionBlockEnd)));
-    EXPECT_EQ(ParseVersionBlock(block(good, 5, VersionBlockEnd))->Query("k"), "V");
-    EXPECT_TRUE(ParseVersionBlock(block("\0"s, 1, VersionBlockEnd))) << "a block may hold no entries";
+    ASSERT_TRUE(ParseVersionBlock(block(good, 5, kVersionBlockEnd)));
+    EXPECT_EQ(ParseVersionBlock(block(good, 5, kVersionBlockEnd))->Query("k"), "V");
+    EXPECT_TRUE(ParseVersionBlock(block("\0"s, 1, kVersionBlockEnd))) << "a block may hold no entries";
 
     struct Case {
         const char* what;
         std::string bytes;
     };
     const Case cases[] = {
-        {"length past the end", block(good, 6, VersionBlockEnd)},
-        {"length short", block(good, 4, VersionBlockEnd)},
-        {"length zero", block("", 0, VersionBlockEnd)},
-        {"huge length", block(good, 0xFFFFFFF0u, VersionBlockEnd)},
+        {"length past the end", block(good, 6, kVersionBlockEnd)},
+        {"length short", block(good, 4, kVersionBlockEnd)},
+        {"length zero", block("", 0, kVersionBlockEnd)},
+        {"huge length", block(good, 0xFFFFFFF0u, kVersionBlockEnd)},
         {"wrong end", block(good, 5, "\x7FVexaVersionEnx\0"s)},
-        {"truncated end", block(good, 5, VersionBlockEnd.substr(0, 10))},
-        {"value without zero", block("K\0V"s, 3, VersionBlockEnd)},
-        {"key without value", block("K\0\0"s, 3, VersionBlockEnd)},
-        {"no final zero", block("K\0V\0"s, 4, VersionBlockEnd)},
-        {"data after final zero", block("K\0V\0\0X"s, 6, VersionBlockEnd)},
-        {"header only", std::string(VersionBlockMarker) + "\x05\0"s},
+        {"truncated end", block(good, 5, kVersionBlockEnd.substr(0, 10))},
+        {"value without zero", block("K\0V"s, 3, kVersionBlockEnd)},
+        {"key without value", block("K\0\0"s, 3, kVersionBlockEnd)},
+        {"no final zero", block("K\0V\0"s, 4, kVersionBlockEnd)},
+        {"data after final zero", block("K\0V\0\0X"s, 6, kVersionBlockEnd)},
+        {"header only", std::string(kVersionBlockMarker) + "\x05\0"s},
     };
     for (const Case& c : cases)
         EXPECT_FALSE(ParseVersionBlock(c.bytes)) << c.what;

@@ -12,7 +12,7 @@ namespace vexa {
 
 using TDateTime = double;
 
-constexpr TDateTime UnixDateDelta = 25569.0;
+constexpr TDateTime kUnixDateDelta = 25569.0;
 
 struct DateParts {
     int Year = 0, Month = 0, Day = 0;

@@ -11,16 +11,16 @@
 
 namespace vexa {
 
-struct TDirectiveList {
+struct DirectiveList {
     bool Valid = true;
     // Argument index -> 'i' (d, u, x and "*"), 'f' (e, f, g, n, m),
     // 's' (s) or 'p' (p). An argument read as two kinds makes it invalid.
     std::map<int, char> Arguments;
 };
 
-TDirectiveList FormatDirectivesOf(std::string_view format);
+DirectiveList FormatDirectivesOf(std::string_view format);
 
 // "0:s, 1:i" for messages; "keine" when there are none.
-std::string DescribeDirectives(const TDirectiveList& list);
+std::string DescribeDirectives(const DirectiveList& list);
 
 } // namespace vexa

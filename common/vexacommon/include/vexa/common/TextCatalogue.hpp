@@ -24,11 +24,11 @@ namespace vexa {
 std::string Tr(const char* context, const char* german);
 
 // Returns the translation, or an empty text when the catalogue has none.
-using TTextLookup = std::function<std::string(const char* context, const char* german)>;
+using TextLookup = std::function<std::string(const char* context, const char* german)>;
 
 // Installs the catalogue the texts come from; an empty lookup goes back to
 // the German sources. Called by a front end at start and on a language
 // switch, while no operation runs.
-void SetTextCatalogue(TTextLookup lookup);
+void SetTextCatalogue(TextLookup lookup);
 
 } // namespace vexa

@@ -20,7 +20,7 @@ enum class TraceFileRefusal {
     CannotChmod, // its rights cannot be made 0600 (the system's reason in Error)
 };
 
-struct TTraceFileOpening {
+struct TraceFileOpening {
     int Fd = -1; // open for appending, mode 0600; -1 when refused
     TraceFileRefusal Refusal = TraceFileRefusal::None;
     int Error = 0;
@@ -31,6 +31,6 @@ struct TTraceFileOpening {
 // must be a regular file of this user with no other name, and is made 0600
 // before anything is written. A link at the path is never followed. Opening
 // does not block, also when a FIFO stands at the path. The caller closes Fd.
-TTraceFileOpening OpenTraceFileForAppend(const std::string& path);
+TraceFileOpening OpenTraceFileForAppend(const std::string& path);
 
 } // namespace vexa
