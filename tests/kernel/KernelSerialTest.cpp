@@ -254,20 +254,28 @@ void PullAndReplug(KernelRig& rig, bool holdOldNode) {
     const std::string dmesgBefore = rig.Guest().Dmesg();
     std::vector<std::string> args{"readout", "--yes"};
     args.insert(args.end(), portArgs.begin(), portArgs.end());
-    const int first = rig.StartCli(settings, args);
-    sim.WaitForJournalCount(kPullPoint, kPullPointCount);
-    std::optional<HeldSimulator> held(sim.Pid());
+    // The program that keeps the old node open may only open it once the
+    // readout has the port (held before, the readout would refuse the port),
+    // and must not be started by a guest command while the Vexa is held: a
+    // slow guest could let the readout's wait for the Vexa run out first. So
+    // it waits in the guest for a file the host writes once the readout runs.
+    // The guest's root passes the exclusive mode; sleep reads nothing.
+    const std::string holdNow = settings.Root() + "/hold-now";
     if (holdOldNode) {
-        // Only once the readout has the port (and the Vexa is held): a
-        // program holding it open before would make the readout refuse
-        // it. The guest's root passes the exclusive mode; sleep reads
-        // nothing. The busybox shell sees the exchange below /host.
         ASSERT_EQ(rig.Guest()
-                      .Run("sleep 600 < /dev/ttyUSB0 > /dev/null 2>&1 & echo $! > /host" + settings.Root() +
-                           "/holder.pid")
+                      .Run("(while [ ! -e /host" + holdNow + " ]; do usleep 20000; done; " +
+                           "sleep 600 < /dev/ttyUSB0 > /dev/null 2>&1 & echo $! > /host" + settings.Root() +
+                           "/holder.pid) > /dev/null 2>&1 &")
                       .ExitCode,
                   0);
     }
+    const int first = rig.StartCli(settings, args);
+    if (holdOldNode) {
+        sim.WaitForJournalCount(kPullPoint, 1);
+        vexa::testsupport::WriteTextFile(holdNow, "");
+    }
+    sim.WaitForJournalCount(kPullPoint, kPullPointCount);
+    std::optional<HeldSimulator> held(sim.Pid());
     rig.Guest().PullAdapter();
     const GuestResult pulled = rig.Guest().Wait(first);
     held.reset();
