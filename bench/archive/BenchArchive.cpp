@@ -231,7 +231,8 @@ int main() {
     std::printf("  best wall time            %.4f s = %.2f x the bound of %.1f s (%s)\n", best,
                 best / kTimeBoundSeconds, kTimeBoundSeconds, best < kTimeBoundSeconds ? "met" : "NOT met");
     std::printf("  best CPU time             %.4f s = %.2f x the bound of %.1f s (%s)\n", bestCpu,
-                bestCpu / kTimeBoundSeconds, kTimeBoundSeconds, bestCpu < kTimeBoundSeconds ? "met" : "NOT met");
+                bestCpu / kTimeBoundSeconds, kTimeBoundSeconds,
+                bestCpu < kTimeBoundSeconds ? "met" : "NOT met");
     std::printf("  of which the archive file %.4f s CPU (best of %d, from record texts decoded beforehand)\n",
                 archiveOnlyCpu, kRuns);
     std::printf(

@@ -188,7 +188,7 @@ std::string FormatRun::Convert(const Directive& d, const FormatArg::Value& arg) 
     case 's':
         if (text == nullptr) Invalid();
         return std::string(d.precision == kNotGiven ? *text
-                                                   : text->substr(0, static_cast<size_t>(d.precision)));
+                                                    : text->substr(0, static_cast<size_t>(d.precision)));
     case 'p':
         if (pointer == nullptr) Invalid();
         return HexText(reinterpret_cast<uintptr_t>(*pointer), static_cast<int>(sizeof(void*) * 2));

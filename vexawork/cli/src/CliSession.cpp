@@ -53,8 +53,7 @@ CliSession::~CliSession() {
 
 std::string CliSession::Port() {
     if (!port_) {
-        const PortResolution resolution =
-            ResolvePortName(options_.Port ? *options_.Port : settings_.ComPort);
+        const PortResolution resolution = ResolvePortName(options_.Port ? *options_.Port : settings_.ComPort);
         if (!resolution.Notice.empty()) router_.AddMessage(0, resolution.Notice);
         port_ = resolution.Port;
     }

@@ -6,7 +6,8 @@
 
 namespace vexa::cli {
 
-ConsoleStreams::ConsoleStreams() : ConsoleStreams(STDOUT_FILENO, STDERR_FILENO, ::isatty(STDERR_FILENO) == 1) {}
+ConsoleStreams::ConsoleStreams()
+    : ConsoleStreams(STDOUT_FILENO, STDERR_FILENO, ::isatty(STDERR_FILENO) == 1) {}
 
 ConsoleStreams::ConsoleStreams(int outFd, int errFd, bool progressLine)
     : outFd_(outFd), errFd_(errFd), progressLine_(progressLine) {}

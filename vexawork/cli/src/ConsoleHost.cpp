@@ -96,7 +96,7 @@ void ConsoleHost::ProcessMessages() {
 }
 
 Answer ConsoleHost::Ask(const std::string& caption, const std::string& question, unsigned buttons,
-                         int helpContext) {
+                        int helpContext) {
     if (AbortSignalReceived()) return NegativeAnswer(buttons);
     if (options_.AssumeYes && AnsweredByYesOption(helpContext)) return PositiveAnswer(buttons);
     if (!options_.Interactive) {

@@ -13,7 +13,8 @@ public:
     }
 
 protected:
-    virtual int Run(ConsoleStreams& console, const CliOptions& options, const CliLanguage& language) const = 0;
+    virtual int Run(ConsoleStreams& console, const CliOptions& options,
+                    const CliLanguage& language) const = 0;
 };
 
 } // namespace vexa::cli

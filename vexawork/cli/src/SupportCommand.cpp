@@ -49,7 +49,8 @@ std::string SupportCommand::Description() const {
                      "der Zutrittscode ist darin maskiert");
 }
 
-int SupportCommand::Run(ConsoleStreams& console, const CliOptions& options, const CliLanguage& language) const {
+int SupportCommand::Run(ConsoleStreams& console, const CliOptions& options,
+                        const CliLanguage& language) const {
     std::string programDir;
     try {
         programDir = GetProgramDir();

@@ -4,8 +4,7 @@
 
 namespace vexa {
 
-DownloadParams DownloadParamsFrom(const AppSettings& settings, std::string programDir,
-                                   OperationHost& host) {
+DownloadParams DownloadParamsFrom(const AppSettings& settings, std::string programDir, OperationHost& host) {
     DownloadParams params;
     params.HexPath = settings.HexPath;
     params.ComPort = settings.ComPort;

@@ -54,7 +54,7 @@ std::string UdevText(const std::string& text) {
 } // namespace
 
 std::optional<UsbSerialAdapter> FindUsbSerialAdapter(const std::string& kernelName,
-                                                      const DeviceRoots& roots) {
+                                                     const DeviceRoots& roots) {
     if (kernelName.empty() || kernelName.find('/') != std::string::npos) return std::nullopt;
     std::error_code error;
     const fs::path sysRoot = fs::weakly_canonical(roots.Sys, error);

@@ -33,7 +33,7 @@ struct DeviceRoots {
 // The adapter behind a port name ("ttyUSB0"); nothing for a port that is
 // no USB device (a UART, a pseudo-terminal) or is not there.
 std::optional<UsbSerialAdapter> FindUsbSerialAdapter(const std::string& kernelName,
-                                                      const DeviceRoots& roots = {});
+                                                     const DeviceRoots& roots = {});
 
 // Every USB serial adapter present, by kernel name.
 std::vector<UsbSerialAdapter> ListUsbSerialAdapters(const DeviceRoots& roots = {});

@@ -29,7 +29,8 @@ int32_t LoggerReader::ConnectStep() {
         const std::string serialNo = VexaSerialNoText(state_.DeviceData);
         const std::string version = VexaVersionText(state_.DeviceData);
         host_.AddMessage(MSG_MEMO_ONLY, "");
-        host_.AddMessage(kMsgVexaIdentity, Format(Tr("Readout", "Auszulesendes Vexa: %s V %s"), {serialNo, version}));
+        host_.AddMessage(kMsgVexaIdentity,
+                         Format(Tr("Readout", "Auszulesendes Vexa: %s V %s"), {serialNo, version}));
     }
     // The idle function stays installed for the whole run: the protocol
     // driver reports progress through ProgressProc between telegrams, but

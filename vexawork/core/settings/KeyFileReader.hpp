@@ -27,7 +27,7 @@ struct KeyFileFault {
 
 struct KeyFileText {
     std::optional<std::string> Text; // set when the file can be used
-    KeyFileFault Fault;             // why not, otherwise
+    KeyFileFault Fault;              // why not, otherwise
 };
 
 KeyFileText ReadKeyFile(const std::string& path);

@@ -37,7 +37,7 @@ const std::array<SetVexaValue, 5> kOrderedValues{{
      VEXA_TEXT_NOOP("SetValues", "das Vexa nimmt nur 0 oder 1")},
 }};
 const SetVexaValue kDateTimeValue{VEXA_TEXT_NOOP("SetValues", "Datum und Uhrzeit"), "VEXADATE", WV_DATETIME,
-                                   VEXA_TEXT_NOOP("SetValues", "das Vexa nimmt nur ein Datum mit Uhrzeit")};
+                                  VEXA_TEXT_NOOP("SetValues", "das Vexa nimmt nur ein Datum mit Uhrzeit")};
 
 // The longest text the write buffer holds, without its ending zero.
 constexpr std::size_t kLongestValue = kWriteBufferSize - 1;
@@ -189,7 +189,7 @@ void SetVexaModel::FocusField(SetVexaField field) {
 }
 
 bool SetVexaModel::CheckField(SetVexaField field, const std::string& messagePattern,
-                               const std::function<void()>& check) {
+                              const std::function<void()>& check) {
     try {
         check();
         return true;
@@ -271,7 +271,7 @@ bool SetVexaModel::RequestClose(TModalResult result) {
 }
 
 int32_t SetVexaModel::SetValue(const std::string& name, const std::string& key, const std::string& newText,
-                                int32_t identifier) {
+                               int32_t identifier) {
     if (Utf8ToCp1252(newText) == Value(key)) {
         errorText_ =
             Format(Tr("SetValues", "Fehler beim Setzen des Wertes %s"), {Tr("SetValues", name.c_str())});
@@ -290,8 +290,7 @@ int32_t SetVexaModel::SendValue(const std::string& name, const std::string& newT
     return rc;
 }
 
-std::string SetVexaModel::WriteErrorText(const SetVexaValue& value, const std::string& newText,
-                                          int32_t rc) {
+std::string SetVexaModel::WriteErrorText(const SetVexaValue& value, const std::string& newText, int32_t rc) {
     std::string why = DriverErrorText(rc);
     if (rc == DRV_E_VALUE) {
         why = Utf8ToCp1252(newText).size() > kLongestValue

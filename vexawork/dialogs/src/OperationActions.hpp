@@ -28,7 +28,7 @@ struct DialogFrontEndParts {
     OperationHost& Host;
     QWidget* Parent = nullptr; // the main window; parents the dialogs
     std::string ProgramDir;    // where the driver libraries are
-    HelpOpener Help;          // empty: no help
+    HelpOpener Help;           // empty: no help
 };
 
 // "Vexa setzen": connects, shows TFrmSetVexa and writes what was changed

@@ -330,7 +330,7 @@ AppSettings TFrmMain::OperationSettings() {
 
 DialogFrontEndParts TFrmMain::DialogFrontEnd() {
     return DialogFrontEndParts{host_, this, context_.ProgramDir,
-                           [this](int helpContext) { help_.ShowContext(helpContext); }};
+                               [this](int helpContext) { help_.ShowContext(helpContext); }};
 }
 
 void TFrmMain::ActSettingsExecute() {

@@ -9,7 +9,8 @@
 
 namespace vexa {
 
-TFrmSelectCom::TFrmSelectCom(QWidget* parent, const std::vector<std::string>& serialPorts, const HelpViewer* help)
+TFrmSelectCom::TFrmSelectCom(QWidget* parent, const std::vector<std::string>& serialPorts,
+                             const HelpViewer* help)
     : TOKBottomDlg(parent, DerivedLayout{}), ui_(std::make_unique<Ui::TFrmSelectCom>()), help_(help) {
     ui_->setupUi(this);
     BindButtons(ui_->OKBtn, ui_->CancelBtn);

@@ -44,7 +44,7 @@ void QtOperationHost::ProcessMessages() {
 }
 
 Answer QtOperationHost::Ask(const std::string& caption, const std::string& question, unsigned buttons,
-                             int helpContext) {
+                            int helpContext) {
     if (Ending()) return (buttons & ButtonCancel) != 0 ? Answer::Cancel : Answer::No;
     return dialogs_.Ask(DialogParent(), ToQ(caption), ToQ(question), buttons, helpContext);
 }
@@ -54,7 +54,7 @@ void QtOperationHost::ShowMessage(const std::string& caption, const std::string&
 }
 
 void QtOperationHost::ShowMessageWithHelp(const std::string& caption, const std::string& text,
-                                           MessageKind kind, int helpContext) {
+                                          MessageKind kind, int helpContext) {
     if (Ending()) return;
     dialogs_.ShowMessage(DialogParent(), ToQ(caption), ToQ(text), kind, helpContext);
     if (kind == MessageKind::Error) KeepInMessageList(caption, text);

@@ -31,7 +31,7 @@ QMessageBox::Icon IconOf(MessageKind kind) {
 } // namespace
 
 QuestionBox MakeQuestionBox(QWidget* parent, const QString& caption, const QString& question,
-                             unsigned buttons) {
+                            unsigned buttons) {
     QuestionBox questionBox;
     questionBox.Box = std::make_unique<QMessageBox>(
         QMessageBox::Question,
@@ -64,7 +64,7 @@ QuestionBox MakeQuestionBox(QWidget* parent, const QString& caption, const QStri
 }
 
 MessageBox MakeMessageBox(QWidget* parent, const QString& caption, const QString& text, MessageKind kind,
-                           bool withHelp) {
+                          bool withHelp) {
     MessageBox messageBox;
     messageBox.Box =
         std::make_unique<QMessageBox>(IconOf(kind), caption, text, QMessageBox::NoButton, parent);
@@ -98,7 +98,7 @@ void PlaceClearOfProgress(QMessageBox& box, const QWidget* parent) {
 }
 
 QAbstractButton* QtDialogs::ExecWithHelp(QMessageBox& box, const QAbstractButton* help,
-                                          int helpContext) const {
+                                         int helpContext) const {
     for (;;) {
         box.exec();
         QAbstractButton* clicked = box.clickedButton();
@@ -113,7 +113,7 @@ QAbstractButton* QtDialogs::ExecWithHelp(QMessageBox& box, const QAbstractButton
 }
 
 Answer QtDialogs::Ask(QWidget* parent, const QString& caption, const QString& question, unsigned buttons,
-                       int helpContext) {
+                      int helpContext) {
     const QuestionBox questionBox = MakeQuestionBox(parent, caption, question, buttons);
     PlaceClearOfProgress(*questionBox.Box, parent);
     const QAbstractButton* clicked = ExecWithHelp(*questionBox.Box, questionBox.Help, helpContext);
@@ -123,7 +123,7 @@ Answer QtDialogs::Ask(QWidget* parent, const QString& caption, const QString& qu
 }
 
 void QtDialogs::ShowMessage(QWidget* parent, const QString& caption, const QString& text, MessageKind kind,
-                             int helpContext) {
+                            int helpContext) {
     const MessageBox messageBox = MakeMessageBox(parent, caption, text, kind, helpContext != 0);
     PlaceClearOfProgress(*messageBox.Box, parent);
     ExecWithHelp(*messageBox.Box, messageBox.Help, helpContext);

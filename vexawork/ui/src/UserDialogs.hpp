@@ -41,7 +41,7 @@ struct QuestionBox {
     QAbstractButton* Help = nullptr;
 };
 QuestionBox MakeQuestionBox(QWidget* parent, const QString& caption, const QString& question,
-                             unsigned buttons);
+                            unsigned buttons);
 
 // A message box as the program shows it, not yet shown; Help is null
 // without a help button.
@@ -50,7 +50,7 @@ struct MessageBox {
     QAbstractButton* Help = nullptr;
 };
 MessageBox MakeMessageBox(QWidget* parent, const QString& caption, const QString& text, MessageKind kind,
-                           bool withHelp = false);
+                          bool withHelp = false);
 
 // A box over the progress window would hide the step it is about: it goes
 // below the window, or above it when the screen has no room below. Other

@@ -79,7 +79,7 @@ void TestSettings::WriteStandardPaths(const QByteArray& extra) const {
 }
 
 Answer ScriptedDialogs::Ask(QWidget*, const QString& caption, const QString& question, unsigned buttons,
-                             int helpContext) {
+                            int helpContext) {
     Questions.append({caption, question, buttons, helpContext, MessageKind::Information});
     if (OnAsk) OnAsk();
     if (answers_.empty()) return Answer::Cancel;
@@ -89,7 +89,7 @@ Answer ScriptedDialogs::Ask(QWidget*, const QString& caption, const QString& que
 }
 
 void ScriptedDialogs::ShowMessage(QWidget*, const QString& caption, const QString& text, MessageKind kind,
-                                   int helpContext) {
+                                  int helpContext) {
     Messages.append({caption, text, 0, helpContext, kind});
 }
 
@@ -101,7 +101,7 @@ MainWindowFixture::MainWindowFixture(const QByteArray& storedCom, std::vector<st
 }
 
 ShellContext TestContext(const TestSettings& settings, std::vector<std::string> ports,
-                          ScriptedDialogs& dialogs, QList<QUrl>& openedUrls, const QString& programFile) {
+                         ScriptedDialogs& dialogs, QList<QUrl>& openedUrls, const QString& programFile) {
     ShellContext context;
     context.ProgramFile = programFile.isEmpty() ? BinDir() + "/vexawork" : programFile;
     context.ProgramDir = FromQ(BinDir()) + "/";

@@ -81,8 +81,8 @@ private:
 // $VEXA_BIN_DIR/vexawork (its language modules and drivers), unless
 // programFile says otherwise.
 ShellContext TestContext(const TestSettings& settings, std::vector<std::string> ports,
-                          ScriptedDialogs& dialogs, QList<QUrl>& openedUrls,
-                          const QString& programFile = QString());
+                         ScriptedDialogs& dialogs, QList<QUrl>& openedUrls,
+                         const QString& programFile = QString());
 
 // A main window under test on the standard paths with a stored port, its
 // scripted dialogs and the help addresses it opened. FormCreate is the

@@ -110,7 +110,7 @@ TEST_F(ArchiveFileTest, SlotsKeepValuesOfALongerRecordAndOverwriteConstants) {
 
 TEST_F(ArchiveFileTest, SourceZeroColumnKeepsItsFieldInTheMarkerLines) {
     ArchiveFileBuilder builder(Def(Definition("DESC=D\nCOLS=3\nCOL1=1,A,a,x\nCOL2=0,B,b,y\nCOL3=2,C,c,z\n")),
-                                Source());
+                               Source());
     EXPECT_EQ(builder.Content(), "[DATA]\r\nM\tD\t345\tKYTO20\r\n;\r\n;\r\n;\r\n;\r\n"
                                  "#\tB\tC\r\nE\tb\tc\r\nO\ty\tz\r\n");
 }

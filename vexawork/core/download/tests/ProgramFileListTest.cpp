@@ -123,7 +123,7 @@ TEST(ProgramFilePath, RefusesNamesThatLeaveTheDirectory) {
 
 TEST(GetSelectedFile, FullPathOfTheSelectionOrEmptyWithoutOne) {
     const std::vector<ProgramFileEntry> entries = {{"A", "a.hex", "/hex/A.PDC"},
-                                                    {"B", "../b.hex", "/hex/B.PDC"}};
+                                                   {"B", "../b.hex", "/hex/B.PDC"}};
     EXPECT_EQ(GetSelectedFile("/hex", entries, 0), "/hex/a.hex");
     EXPECT_EQ(GetSelectedFile("/hex", entries, -1), "");
     EXPECT_EQ(GetSelectedFile("/hex", entries, 2), "");
@@ -132,8 +132,8 @@ TEST(GetSelectedFile, FullPathOfTheSelectionOrEmptyWithoutOne) {
 
 TEST(FindProgramFileEntry, ByDescriptionFirstThenByDescriptionFileName) {
     const std::vector<ProgramFileEntry> entries = {{"Version 2", "v2.hex", "/hex/V1.PDC"},
-                                                    {"V1", "v1.hex", "/hex/V2.pdc"},
-                                                    {"Version 2", "x.hex", "/hex/X.PDC"}};
+                                                   {"V1", "v1.hex", "/hex/V2.pdc"},
+                                                   {"Version 2", "x.hex", "/hex/X.PDC"}};
     EXPECT_EQ(FindProgramFileEntry(entries, "Version 2"), 0);
     EXPECT_EQ(FindProgramFileEntry(entries, "V1"), 1); // the description wins over V1.PDC
     EXPECT_EQ(FindProgramFileEntry(entries, "v2.PDC"), 1);

@@ -353,7 +353,7 @@ const UnitError kUnitErrors[] = {
      [](const std::string& dir) {
          TArchivDef definitions = DefinitionsIn(dir);
          ArchiveFileBuilder builder(definitions,
-                                     {{"1:180.0(4712)", "3:A01.0(3)", "3:A32.0(3)"}, "", "", "4712"});
+                                    {{"1:180.0(4712)", "3:A01.0(3)", "3:A32.0(3)"}, "", "", "4712"});
      },
      "Device type not defined (value 1:181 missing from the device data of device 4712)"},
     {"DefinitionsMissing", [](const std::string& dir) { TArchivDef(dir + "/NONE.DEF"); },
