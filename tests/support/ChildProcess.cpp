@@ -140,16 +140,6 @@ bool ChildProcess::WaitUntil(std::chrono::steady_clock::time_point deadline) {
     return pid_ < 0;
 }
 
-bool ChildProcess::WaitFor(const std::function<bool()>& done,
-                           std::chrono::steady_clock::time_point deadline) {
-    constexpr std::chrono::milliseconds kPollInterval{5};
-    while (!done()) {
-        const bool ended = WaitUntil(std::min(deadline, std::chrono::steady_clock::now() + kPollInterval));
-        if (ended || std::chrono::steady_clock::now() >= deadline) return done();
-    }
-    return true;
-}
-
 bool ChildProcess::WaitForOutput(const std::string& text, std::chrono::steady_clock::time_point deadline) {
     // Woken by each write to the output file or by the child's end, so a
     // busy machine spends no time on polling here.

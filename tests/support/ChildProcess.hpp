@@ -8,7 +8,6 @@
 #include "TestFiles.hpp"
 
 #include <chrono>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -45,11 +44,8 @@ public:
     // Waits until the child has ended by itself or `deadline` has come;
     // true when it ended.
     bool WaitUntil(std::chrono::steady_clock::time_point deadline);
-    // Waits until `done` holds (asked every few milliseconds while the child
-    // runs, and once more after it has ended) or `deadline` has come; true
-    // when it holds.
-    bool WaitFor(const std::function<bool()>& done, std::chrono::steady_clock::time_point deadline);
-    // WaitFor the child's standard output to hold `text`.
+    // Waits until the child's standard output holds `text` (woken by its
+    // writes and by its end) or `deadline` has come; true when it holds.
     bool WaitForOutput(const std::string& text, std::chrono::steady_clock::time_point deadline);
     // A descriptor that becomes readable when the child ends, for a wait on
     // several things at once; -1 once it has been reaped.

@@ -8,6 +8,7 @@
 #include "ChildProcess.hpp"
 #include "SettingsTree.hpp"
 #include "SimulatorProcess.hpp"
+#include "TraceLineBytes.hpp"
 #include "TraceReader.hpp"
 
 #include <algorithm>
@@ -25,24 +26,6 @@ namespace vexa::cli::testing {
 namespace {
 
 using namespace vexa::testsupport;
-
-// Every byte of the line, in order: "S44" sent by the program, "R2B" received.
-std::vector<std::string> LineBytes(const std::string& tracePath) {
-    std::vector<std::string> bytes;
-    const vexasim::Trace trace = vexasim::ReadTraceFile(tracePath);
-    for (const vexasim::TraceSession& session : trace.Sessions) {
-        for (const vexasim::TraceEvent& event : session.Events) {
-            if (event.Kind != vexasim::TraceEventKind::Sent &&
-                event.Kind != vexasim::TraceEventKind::Received)
-                continue;
-            char text[8];
-            std::snprintf(text, sizeof text, "%c%02X",
-                          event.Kind == vexasim::TraceEventKind::Sent ? 'S' : 'R', event.Byte.value_or(0));
-            bytes.emplace_back(text);
-        }
-    }
-    return bytes;
-}
 
 // Deletion requests on the line: "C" or "N" from the program, echoed.
 size_t DeletionRequests(const std::vector<std::string>& bytes) {
@@ -145,7 +128,7 @@ TEST_P(ReplayRoundTrip, ReplayedRunDoesWhatTheRecordedRunDid) {
             // come; the replay cancels after as many bytes on the line.
             cancel = [&] {
                 if (!JournalHas(sim.Journal(), "SILENT")) return false;
-                cancelAfter = LineBytes(recorded.TracePath).size();
+                cancelAfter = TraceLineBytes(recorded.TracePath).size();
                 return true;
             };
         }
@@ -153,7 +136,7 @@ TEST_P(ReplayRoundTrip, ReplayedRunDoesWhatTheRecordedRunDid) {
         for (const std::string& line : sim.Journal())
             if (line.starts_with("DELETE")) deletions.push_back(line);
     }
-    const std::vector<std::string> recordedBytes = LineBytes(recorded.TracePath);
+    const std::vector<std::string> recordedBytes = TraceLineBytes(recorded.TracePath);
     ASSERT_FALSE(recordedBytes.empty()) << recorded.Result.Out << recorded.Result.Err;
     if (row.CancelOnSilence) {
         ASSERT_GT(cancelAfter, 0u) << "the recorded run was not cancelled";
@@ -164,7 +147,7 @@ TEST_P(ReplayRoundTrip, ReplayedRunDoesWhatTheRecordedRunDid) {
     std::function<bool()> cancel;
     if (row.CancelOnSilence)
         cancel = [&] {
-            return FileExists(replayed.TracePath) && LineBytes(replayed.TracePath).size() >= cancelAfter;
+            return FileExists(replayed.TracePath) && TraceLineBytes(replayed.TracePath).size() >= cancelAfter;
         };
     replayed.Start(row, replay, cancel);
     const std::vector<std::string> journal = replay.WaitForJournalPrefix("REPLAY-END");
@@ -176,10 +159,10 @@ TEST_P(ReplayRoundTrip, ReplayedRunDoesWhatTheRecordedRunDid) {
     EXPECT_EQ(replayed.Messages(replay.LinkPath()), recorded.Messages(recordedPort));
     EXPECT_EQ(replayed.Files(), recorded.Files());
     // The same bytes both ways: the same requests, answers and deletions.
-    EXPECT_EQ(LineBytes(replayed.TracePath), recordedBytes);
+    EXPECT_EQ(TraceLineBytes(replayed.TracePath), recordedBytes);
     // The Vexa's journal of the recorded run and the replayed run's line
     // agree on the deletions asked for.
-    EXPECT_EQ(DeletionRequests(LineBytes(replayed.TracePath)), deletions.size());
+    EXPECT_EQ(DeletionRequests(TraceLineBytes(replayed.TracePath)), deletions.size());
 }
 
 const RoundTripCase kCases[] = {

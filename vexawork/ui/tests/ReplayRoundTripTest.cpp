@@ -9,6 +9,7 @@
 #include "FrmMain.hpp"
 #include "SimulatorProcess.hpp"
 #include "TestFiles.hpp"
+#include "TraceLineBytes.hpp"
 #include "TraceReader.hpp"
 #include "UiTestSupport.hpp"
 #include "UiText.hpp"
@@ -38,18 +39,8 @@ namespace {
 // Every byte of the line, in order: "S44" sent by the program, "R2B" received.
 QStringList LineBytes(const std::string& tracePath) {
     QStringList bytes;
-    const vexasim::Trace trace = vexasim::ReadTraceFile(tracePath);
-    for (const vexasim::TraceSession& session : trace.Sessions) {
-        for (const vexasim::TraceEvent& event : session.Events) {
-            if (event.Kind != vexasim::TraceEventKind::Sent &&
-                event.Kind != vexasim::TraceEventKind::Received)
-                continue;
-            char text[8];
-            std::snprintf(text, sizeof text, "%c%02X",
-                          event.Kind == vexasim::TraceEventKind::Sent ? 'S' : 'R', event.Byte.value_or(0));
-            bytes.append(QString::fromLatin1(text));
-        }
-    }
+    for (const std::string& byte : vexa::testsupport::TraceLineBytes(tracePath))
+        bytes.append(QString::fromStdString(byte));
     return bytes;
 }
 
