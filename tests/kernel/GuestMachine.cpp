@@ -83,6 +83,9 @@ GuestMachine::GuestMachine(const std::string& exchangeDir, const std::string& ua
     fs::create_directories(exchange_ + "/cmd");
     fs::create_directories(exchange_ + "/out");
     WriteTextFile(exchange_ + "/path", exchange_ + "\n");
+    // The guest lays fresh file systems over /tmp and /run; a checkout or a
+    // build tree there must stay visible to the programs it runs.
+    WriteTextFile(exchange_ + "/keep", std::string(VEXA_SOURCE_ROOT) + "\n" + VEXA_BINARY_ROOT + "\n");
     const std::vector<std::string> args{
         "-machine",   "pc",
         "-accel",     "tcg",
