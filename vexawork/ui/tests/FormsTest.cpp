@@ -24,15 +24,6 @@ using namespace vexa::uitest;
 
 namespace {
 
-// Collects what an operation reports.
-class Messages final : public MessageSink {
-public:
-    void AddMessage(int code, std::string_view text) override {
-        Lines << QString::number(code) + ":" + ToQ(text);
-    }
-    QStringList Lines;
-};
-
 // An operation's view of the Qt host: an owner window, the host and the
 // core's progress dialog, which opens the progress window through it.
 class ProgressFixture {
@@ -45,7 +36,7 @@ public:
 
 private:
     QWidget owner_;
-    Messages messages_;
+    CollectedMessages messages_;
     ScriptedDialogs dialogs_;
     QtOperationHost host_;
     HostScope scope_;

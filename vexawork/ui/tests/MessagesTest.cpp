@@ -24,14 +24,6 @@ using namespace vexa::uitest;
 
 namespace {
 
-class Messages final : public MessageSink {
-public:
-    void AddMessage(int code, std::string_view text) override {
-        Lines << QString::number(code) + ":" + ToQ(text);
-    }
-    QStringList Lines;
-};
-
 enum class BoxKind { ConnectQuestion, DownloadSucceeded, DownloadTimedOut };
 
 // What the box looked like when it came back after its help button.
@@ -85,7 +77,7 @@ void MessagesTest::boxWithHelpOverTheProgressWindow() {
         QVERIFY(language.Current() != nullptr);
     }
     QWidget owner;
-    Messages messages;
+    CollectedMessages messages;
     QList<int> helpOpened;
     QtDialogs dialogs([&helpOpened](int context) { helpOpened << context; });
     QtOperationHost host(owner, messages, dialogs);

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "FrmMain.hpp"
+#include "runlog/MessageSink.hpp"
 #include "ShellContext.hpp"
+#include "UiText.hpp"
 #include "UserDialogs.hpp"
 
 #include <deque>
@@ -13,9 +15,11 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QWidget;
@@ -48,6 +52,15 @@ public:
 
 private:
     QTemporaryDir dir_;
+};
+
+// Collects what an operation reports to the message list, as "code:text".
+class CollectedMessages final : public MessageSink {
+public:
+    void AddMessage(int code, std::string_view text) override {
+        Lines << QString::number(code) + ":" + ToQ(text);
+    }
+    QStringList Lines;
 };
 
 // Questions and boxes as a test sees them.
