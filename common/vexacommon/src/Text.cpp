@@ -85,6 +85,16 @@ size_t DecodeUtf8(std::string_view text, size_t pos, char32_t& cp) {
     return length;
 }
 
+size_t Utf8CharacterCount(std::string_view text) {
+    size_t count = 0;
+    for (size_t pos = 0; pos < text.size(); ++count) {
+        char32_t cp = 0;
+        const size_t length = DecodeUtf8(text, pos, cp);
+        pos += length == 0 ? 1 : length;
+    }
+    return count;
+}
+
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kUtf8Replacement;
     if (cp < 0x80) {

@@ -107,6 +107,19 @@ TEST(Utf8, EncodesWhatItDecodesAndReplacesTheRest) {
     }
 }
 
+TEST(Utf8, CountsCharactersNotBytes) {
+    EXPECT_EQ(Utf8CharacterCount(""), 0u);
+    EXPECT_EQ(Utf8CharacterCount("SCHL\xC3\x9C"
+                                 "SSEL"),
+              9u);
+    EXPECT_EQ(Utf8CharacterCount("\xE2\x82\xAC\xF0\x9F\x98\x80"), 2u);
+    // A stray continuation byte and a cut-off sequence show as one
+    // replacement character each.
+    EXPECT_EQ(Utf8CharacterCount("a\x80"
+                                 "b\xC3"),
+              4u);
+}
+
 TEST(ToDisplayText, KeepsUtf8AndReadsTheRestAsCp1252) {
     EXPECT_EQ(ToDisplayText("Grüße"), "Grüße");
     EXPECT_EQ(ToDisplayText("Gr\xFC\xDF"

@@ -3,6 +3,7 @@
 #include "CommandRegistry.hpp"
 #include "OptionTable.hpp"
 #include "vexa/common/Format.hpp"
+#include "vexa/common/Text.hpp"
 #include "vexa/common/TextCatalogue.hpp"
 
 #include <cstddef>
@@ -14,19 +15,12 @@ namespace {
 // Where the descriptions start; a name that reaches it gets a line of its own.
 constexpr std::size_t kDescriptionColumn = 26;
 
-// Characters, not bytes: the names hold umlauts.
-std::size_t DisplayWidth(std::string_view text) {
-    std::size_t width = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++width;
-    return width;
-}
-
 // "  name    first line of the description\n" and the further lines below it.
 std::string Row(const std::string& name, const std::string& description) {
     const std::string indent(kDescriptionColumn, ' ');
     std::string row = "  " + name;
-    const std::size_t width = DisplayWidth(row);
+    // Characters, not bytes: the names hold umlauts.
+    const std::size_t width = Utf8CharacterCount(row);
     row += width < kDescriptionColumn ? std::string(kDescriptionColumn - width, ' ') : "\n" + indent;
     for (const char c : description) {
         row += c;

@@ -6,6 +6,7 @@
 #include "GermanText.hpp"
 #include "HelpText.hpp"
 #include "OptionTable.hpp"
+#include "vexa/common/Text.hpp"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -19,13 +20,6 @@ using namespace vexa::testsupport;
 
 // The column the descriptions start in, as the help has always laid them out.
 constexpr std::size_t kColumn = 26;
-
-std::size_t Width(std::string_view text) {
-    std::size_t width = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++width;
-    return width;
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -56,7 +50,7 @@ void ExpectRowOf(const std::string& usage, const CliCommand& command) {
         ASSERT_LT(at, lines.size());
         const std::size_t found = lines[at].find(part);
         ASSERT_NE(found, std::string::npos) << "'" << part << "' not in line '" << lines[at] << "'";
-        EXPECT_EQ(Width(lines[at].substr(0, found)), kColumn) << lines[at];
+        EXPECT_EQ(Utf8CharacterCount(lines[at].substr(0, found)), kColumn) << lines[at];
         ++at;
     }
 }

@@ -22,6 +22,9 @@ inline constexpr char32_t kUtf8Replacement = 0xFFFD;
 // One UTF-8 sequence at pos, well-formed (no overlong form, no surrogate, at
 // most U+10FFFF): its length, with its code point in cp; 0 when malformed.
 size_t DecodeUtf8(std::string_view text, size_t pos, char32_t& cp);
+// How many characters a UTF-8 text shows (its layout width in a terminal's
+// fixed columns); a malformed byte counts as one, as its replacement would.
+size_t Utf8CharacterCount(std::string_view text);
 // Appends cp as UTF-8; a surrogate or a value above U+10FFFF as U+FFFD.
 void AppendUtf8(std::string& out, char32_t cp);
 // Characters that code page 1252 cannot hold become "?".
