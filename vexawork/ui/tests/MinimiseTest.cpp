@@ -14,6 +14,11 @@ using namespace vexa::uitest;
 
 namespace {
 
+// Each wait ends with the event it waits for; the bound only stops a test
+// that would hang. An X server and a window manager beside a loaded machine
+// answer slowly (seconds, not milliseconds), so it is generous.
+constexpr int kPatienceMs = 60000;
+
 bool Minimised(const QWidget* widget) {
     return widget->windowHandle() != nullptr && widget->windowHandle()->windowState() == Qt::WindowMinimized;
 }
@@ -25,7 +30,7 @@ bool RoundTripThroughWindowManager() {
     QWidget probe;
     probe.resize(40, 40);
     probe.show();
-    return QTest::qWaitForWindowExposed(&probe);
+    return QTest::qWaitForWindowExposed(&probe, kPatienceMs);
 }
 
 } // namespace
@@ -55,16 +60,16 @@ void MinimiseTest::minimisingDuringAnOperationMinimisesTheProgram() {
     MainWindowFixture f;
     QVERIFY(f.Main->FormCreate());
     f.Main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.Main.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(f.Main.get(), kPatienceMs));
     f.Main->Host().OpenProgress("Auslesen Vexa");
     TFrmProgress* progress = f.Main->FrmProgress();
-    QVERIFY(QTest::qWaitForWindowExposed(progress));
+    QVERIFY(QTest::qWaitForWindowExposed(progress, kPatienceMs));
 
     // A request to the window manager, as a task bar sends it; the window
     // learns of it only from the window manager's answer, as after a click
     // on its minimise box.
     (fromProgress ? static_cast<QWidget*>(progress) : f.Main.get())->windowHandle()->showMinimized();
-    QTRY_VERIFY(Minimised(f.Main.get()) && !progress->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Minimised(f.Main.get()) && !progress->isVisible(), kPatienceMs);
     QVERIFY(RoundTripThroughWindowManager());
     QVERIFY2(Minimised(f.Main.get()), "the main window came back by itself");
     QVERIFY2(!progress->isVisible(), "the progress window came back by itself");
@@ -72,8 +77,8 @@ void MinimiseTest::minimisingDuringAnOperationMinimisesTheProgram() {
     // The person brings the program back from the task bar: the progress
     // window returns, not minimised, and the program stays up.
     QCOMPARE(QProcess::execute("xdotool", {"windowactivate", QString::number(f.Main->winId())}), 0);
-    QTRY_VERIFY(!Minimised(f.Main.get()) && progress->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(progress));
+    QTRY_VERIFY_WITH_TIMEOUT(!Minimised(f.Main.get()) && progress->isVisible(), kPatienceMs);
+    QVERIFY(QTest::qWaitForWindowExposed(progress, kPatienceMs));
     QVERIFY(RoundTripThroughWindowManager());
     QVERIFY(!Minimised(f.Main.get()));
     QVERIFY(!Minimised(progress));
